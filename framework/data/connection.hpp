@@ -1,0 +1,74 @@
+#pragma once
+// The one small database interface: a connection, statements with bound
+// parameters, forward-only cursors and transactions. Implementations on the
+// databases' own client libraries (SQLite, libpq) live beside this file.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qaru::data {
+
+enum class Dialect { Sqlite, Postgres };
+
+// Carries the driver's own text and the statement that failed.
+class DataError : public std::runtime_error {
+ public:
+  DataError(const std::string& driverText, const std::string& statement)
+      : std::runtime_error(driverText + (statement.empty() ? "" : " -- while running: " + statement)),
+        driverText_(driverText),
+        statement_(statement) {}
+  const std::string& driverText() const { return driverText_; }
+  const std::string& statement() const { return statement_; }
+
+ private:
+  std::string driverText_;
+  std::string statement_;
+};
+
+// NULL, an integer, a real or a text (UTF-8). Dates travel as ISO text.
+using Param = std::variant<std::monostate, std::int64_t, double, std::string>;
+using Params = std::vector<Param>;
+
+class Cursor {
+ public:
+  virtual ~Cursor() = default;
+  // Moves to the next row; false at the end.
+  virtual bool next() = 0;
+  virtual int columnCount() const = 0;
+  virtual std::string columnName(int i) const = 0;
+  virtual bool isNull(int i) const = 0;
+  virtual std::string text(int i) const = 0;  // NULL reads as ""
+  virtual std::int64_t integer(int i) const = 0;
+  virtual double real(int i) const = 0;
+};
+
+class Statement {
+ public:
+  virtual ~Statement() = default;
+  // Placeholders are written "?" in the module's SQL on both databases;
+  // the PostgreSQL implementation turns them into $1, $2, ...
+  virtual void bind(int index, const Param& value) = 0;  // index from 1
+  virtual void execute() = 0;
+  virtual std::unique_ptr<Cursor> query() = 0;
+};
+
+class Connection {
+ public:
+  virtual ~Connection() = default;
+  virtual Dialect dialect() const = 0;
+  virtual std::unique_ptr<Statement> prepare(const std::string& sql) = 0;
+  void execute(const std::string& sql, const Params& params = {});
+  std::unique_ptr<Cursor> query(const std::string& sql, const Params& params = {});
+  virtual void begin() = 0;
+  virtual void commit() = 0;
+  virtual void rollback() = 0;
+};
+
+// "sqlite:PATH" (or a plain path) opens or creates a SQLite file;
+// "postgresql://..." or "postgres://..." connects to PostgreSQL.
+std::unique_ptr<Connection> openConnection(const std::string& url);
+
+}  // namespace qaru::data

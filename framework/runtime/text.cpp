@@ -1,0 +1,83 @@
+#include "framework/runtime/text.hpp"
+
+#include <algorithm>
+
+namespace qaru {
+
+namespace {
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Upper and lower case for ASCII and the Latin-1 letters Spanish uses
+// (á é í ó ú ü ñ and the rest of U+00E0..U+00FE), in UTF-8.
+std::string mapCase(std::string_view s, bool toUpper) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      if (toUpper && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+      if (!toUpper && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+      out.push_back(static_cast<char>(c));
+    } else if (c == 0xC3 && i + 1 < s.size()) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      // U+00C0..U+00DE upper (but U+00D7 ×), U+00E0..U+00FE lower (but U+00F7 ÷)
+      if (toUpper && d >= 0xA0 && d <= 0xBE && d != 0xB7) d = static_cast<unsigned char>(d - 0x20);
+      if (!toUpper && d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
+      out.push_back(static_cast<char>(c));
+      out.push_back(static_cast<char>(d));
+      ++i;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::string clip(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+  return std::string(s.substr(0, n));
+}
+
+std::string upper(std::string_view s) { return mapCase(s, true); }
+std::string lower(std::string_view s) { return mapCase(s, false); }
+
+std::size_t charCount(std::string_view s) {
+  return static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
+}
+
+std::string leftChars(std::string_view s, std::size_t n) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!isContinuation(static_cast<unsigned char>(s[i]))) {
+      if (chars == n) return std::string(s.substr(0, i));
+      ++chars;
+    }
+  }
+  return std::string(s);
+}
+
+std::string padRight(std::string_view s, std::size_t n) {
+  std::string out = leftChars(s, n);
+  std::size_t have = charCount(out);
+  if (have < n) out.append(n - have, ' ');
+  return out;
+}
+
+namespace {
+int compareClipped(std::string_view a, std::string_view b) {
+  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+  int c = a.compare(b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+}  // namespace
+
+int compareText(std::string_view a, std::string_view b) { return compareClipped(a, b); }
+int compareTextNoCase(std::string_view a, std::string_view b) {
+  return compareClipped(upper(a), upper(b));
+}
+
+}  // namespace qaru
