@@ -68,6 +68,12 @@ void writePdf(const std::vector<report::Page>& pages, const std::string& path) {
   writePdf(VectorPageSource(pages), path);
 }
 
+std::string writePdfBeside(const PageSource& pages, const std::string& baseFileName) {
+  const std::string path = baseFileName + ".pdf";
+  writePdf(pages, path);
+  return path;
+}
+
 void renderPng(const report::Page& page, const std::string& path, double dpi) {
   ensureApplication();
   const QRectF rect = pageRectAt(page, dpi);

@@ -18,6 +18,10 @@ QPageLayout pageLayoutOf(const report::Page& page);
 void writePdf(const PageSource& pages, const std::string& path);
 void writePdf(const std::vector<report::Page>& pages, const std::string& path);
 
+// The pages of a run beside its base file name (base "/tmp/run/R" gives
+// "/tmp/run/R.pdf"); returns the path written.
+std::string writePdfBeside(const PageSource& pages, const std::string& baseFileName);
+
 // Writes one page as a PNG image at `dpi` dots per inch on white paper.
 void renderPng(const report::Page& page, const std::string& path, double dpi = 96);
 

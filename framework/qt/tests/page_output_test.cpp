@@ -128,6 +128,13 @@ TEST_F(PageOutputTest, PngPaintsColoursLinesAndImages) {
   EXPECT_TRUE(blueText);
 }
 
+TEST_F(PageOutputTest, RunPdfGoesBesideTheBaseFileName) {
+  const std::string base = test::outDir() + "/R";
+  std::filesystem::remove(base + ".pdf");
+  EXPECT_EQ(writePdfBeside(VectorPageSource(test::samplePages()), base), base + ".pdf");
+  EXPECT_NE(test::capture("pdftotext '" + base + ".pdf' -").find("Empleado204"), std::string::npos);
+}
+
 TEST_F(PageOutputTest, UnwritablePdfGivesAMessage) {
   try {
     writePdf(test::samplePages(), "/nonexistent-folder/R.pdf");
