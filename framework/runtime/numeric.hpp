@@ -17,10 +17,14 @@ constexpr double kRoundingStep = 0.01;
 // be written with 15 significant digits, so 1.005 rounds to 1.01 although the
 // nearest double lies a hair below it.
 double roundDecimals(double v, int decimals);
-inline double round2(double v) { return roundDecimals(v, 2); }
+inline double round2(double v) {
+  return roundDecimals(v, 2);
+}
 // Rounds to a multiple of step (0.01, 1.0, 0.5 ...), halves away from zero.
 double roundTo(double v, double step);
-inline double roundAmount(double v) { return roundTo(v, kRoundingStep); }
+inline double roundAmount(double v) {
+  return roundTo(v, kRoundingStep);
+}
 
 // The decimal digits of |v| rounded to `decimals` places, halves away from
 // zero: intDigits has no leading zeros ("0" for values below one), fracDigits
@@ -47,18 +51,24 @@ I truncateTo(double v) {
     long long w = static_cast<long long>(std::fmod(t, 256.0));
     return static_cast<std::uint8_t>(w < 0 ? w + 256 : w);
   } else {
-    if (t >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
-    if (t <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+    if (t >= static_cast<double>(std::numeric_limits<I>::max()))
+      return std::numeric_limits<I>::max();
+    if (t <= static_cast<double>(std::numeric_limits<I>::min()))
+      return std::numeric_limits<I>::min();
     return static_cast<I>(t);
   }
 }
-inline std::int32_t truncateToLong(double v) { return truncateTo<std::int32_t>(v); }
+inline std::int32_t truncateToLong(double v) {
+  return truncateTo<std::int32_t>(v);
+}
 
 // BYTE arithmetic: the result of any sum or difference kept modulo 256.
 inline std::uint8_t wrapByte(long long v) {
   long long w = v % 256;
   return static_cast<std::uint8_t>(w < 0 ? w + 256 : w);
 }
-inline std::uint8_t byteAdd(std::uint8_t a, long long b) { return wrapByte(a + b); }
+inline std::uint8_t byteAdd(std::uint8_t a, long long b) {
+  return wrapByte(a + b);
+}
 
 }  // namespace qaru

@@ -29,8 +29,12 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-char lowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char lowerChar(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // Reads a run of digits at pos; -1 when there is none or it is absurdly long.
 int readNumber(std::string_view s, std::size_t& pos) {

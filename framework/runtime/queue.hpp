@@ -210,7 +210,8 @@ class Queue {
   std::string name() const { return def_ && !def_->prefix.empty() ? def_->prefix : "sin nombre"; }
   std::size_t checkedCurrent(const char* what) const {
     if (current_ < 1 || current_ > rows_.size()) {
-      throw RuntimeError(std::string("No hay registro actual para ") + what + " en la cola " + name());
+      throw RuntimeError(std::string("No hay registro actual para ") + what + " en la cola " +
+                         name());
     }
     return current_;
   }

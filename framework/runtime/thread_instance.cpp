@@ -63,6 +63,8 @@ void clearThreadSlot(std::uint64_t id) {
   gone.reset();  // destroyed after the map no longer lists it
 }
 
-std::uint64_t nextThreadInstanceId() { return ++lastId; }
+std::uint64_t nextThreadInstanceId() {
+  return ++lastId;
+}
 
 }  // namespace qaru::detail

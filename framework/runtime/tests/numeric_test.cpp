@@ -1,18 +1,18 @@
+#include "framework/runtime/numeric.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "framework/runtime/numeric.hpp"
 
 using namespace qaru;
 
 TEST(Numeric, RoundsToTwoDecimalsHalvesAwayFromZero) {
   struct {
     double in, out;
-  } cases[] = {{10.5014, 10.50}, {2.7397, 2.74},   {1.005, 1.01},   {-1.005, -1.01},
-               {2.675, 2.68},    {0.125, 0.13},    {-0.125, -0.13}, {1234.5, 1234.5},
-               {0.004, 0},       {-0.004, 0},      {999.995, 1000}, {1e15 + 0.25, 1e15 + 0.25}};
+  } cases[] = {{10.5014, 10.50}, {2.7397, 2.74}, {1.005, 1.01},   {-1.005, -1.01},
+               {2.675, 2.68},    {0.125, 0.13},  {-0.125, -0.13}, {1234.5, 1234.5},
+               {0.004, 0},       {-0.004, 0},    {999.995, 1000}, {1e15 + 0.25, 1e15 + 0.25}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(round2(c.in), c.out) << c.in;
   EXPECT_FALSE(std::signbit(round2(-0.004)));
 }
@@ -20,10 +20,11 @@ TEST(Numeric, RoundsToTwoDecimalsHalvesAwayFromZero) {
 TEST(Numeric, RoundsToAStep) {
   struct {
     double in, step, out;
-  } cases[] = {{1234.5, 1.0, 1235},  {-1234.5, 1.0, -1235}, {10.5014, 0.01, 10.50},
-               {7.25, 0.5, 7.5},     {7.2, 0.5, 7.0},       {149, 100, 100},
-               {150, 100, 200},      {3.3, 0, 3.3},         {2.675, kRoundingStep, 2.68}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundTo(c.in, c.step), c.out) << c.in << " " << c.step;
+  } cases[] = {{1234.5, 1.0, 1235}, {-1234.5, 1.0, -1235}, {10.5014, 0.01, 10.50},
+               {7.25, 0.5, 7.5},    {7.2, 0.5, 7.0},       {149, 100, 100},
+               {150, 100, 200},     {3.3, 0, 3.3},         {2.675, kRoundingStep, 2.68}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(roundTo(c.in, c.step), c.out) << c.in << " " << c.step;
   EXPECT_DOUBLE_EQ(roundAmount(1000.0 / 3), 333.33);
 }
 

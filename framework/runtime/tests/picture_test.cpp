@@ -1,3 +1,5 @@
+#include "framework/runtime/picture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -5,7 +7,6 @@
 
 #include "framework/runtime/date.hpp"
 #include "framework/runtime/error.hpp"
-#include "framework/runtime/picture.hpp"
 
 using namespace qaru;
 
@@ -17,7 +18,9 @@ struct Case {
 };
 
 // Printed as the picture and value, so a failing case names itself.
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.picture << "\" " << c.value.toText(); }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << '"' << c.picture << "\" " << c.value.toText();
+}
 
 const Date kNewYearsEve = dateFromYmd(2024, 12, 31);
 const Date kFifthJan = dateFromYmd(2024, 1, 5);
@@ -61,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"d6_", kNewYearsEve, "31 12 2024"}, Case{"D12", kFifthJan, "20240105"},
         Case{"@D12", 0, ""}, Case{"d6.", 0, ""}, Case{"d6.", 1, "01.01.1801"},
         Case{"d6.", Value(std::to_string(kNewYearsEve)), "31.12.2024"},
-        Case{"t4.", kMorning, "09.05.03"}, Case{"@T4", kMorning, "09:05:03"},
-        Case{"t4.", 0, ""}, Case{"t4.", timeFromHms(23, 59, 59, 99), "23.59.59"},
+        Case{"t4.", kMorning, "09.05.03"}, Case{"@T4", kMorning, "09:05:03"}, Case{"t4.", 0, ""},
+        Case{"t4.", timeFromHms(23, 59, 59, 99), "23.59.59"},
         Case{"pPagina <<<#p", 5, "Pagina    5"}, Case{"@pPagina <<<#p", 1234, "Pagina 1234"},
         Case{"pPagina <<<#p", 0, "Pagina    0"}, Case{"pPagina <<<#p", 12345, "Pagina ####"},
         Case{"PPag. <<#p", 7.6, "Pag.   8"}, Case{"p<<<#p", -5, "  -5"},
@@ -75,9 +78,12 @@ TEST(Picture, ParsedFormKnowsItsKindAndWidth) {
     int width;
     int decimals;
   } cases[] = {
-      {"@n015.2", Picture::Kind::Number, 15, 2}, {"N-13.2b", Picture::Kind::Number, 13, 2},
-      {"@s255", Picture::Kind::Text, 255, 0},    {"d6.", Picture::Kind::Date, 10, 0},
-      {"@D12", Picture::Kind::Date, 8, 0},       {"t4.", Picture::Kind::Time, 8, 0},
+      {"@n015.2", Picture::Kind::Number, 15, 2},
+      {"N-13.2b", Picture::Kind::Number, 13, 2},
+      {"@s255", Picture::Kind::Text, 255, 0},
+      {"d6.", Picture::Kind::Date, 10, 0},
+      {"@D12", Picture::Kind::Date, 8, 0},
+      {"t4.", Picture::Kind::Time, 8, 0},
       {"pPagina <<<#p", Picture::Kind::Pattern, 11, 0},
       {"@S20    ", Picture::Kind::Text, 20, 0},  // as a blank-padded STRING(50) holds it
       {"", Picture::Kind::None, 0, 0},
@@ -91,9 +97,9 @@ TEST(Picture, ParsedFormKnowsItsKindAndWidth) {
 }
 
 TEST(Picture, UnknownPicturesGetAClearMessage) {
-  const char* bad[] = {"x12",   "@",      "@s",    "s0",         "n",     "n-",     "n015,",
-                       "n5.",   "n12.99", "n10.2c", "d7",         "d6x",   "D12.",   "t3",
-                       "p",     "pp",     "pabcp", "pPagina <<<", "s9999999", "n12.2bb", "@@s5"};
+  const char* bad[] = {"x12", "@",      "@s",     "s0",          "n",        "n-",      "n015,",
+                       "n5.", "n12.99", "n10.2c", "d7",          "d6x",      "D12.",    "t3",
+                       "p",   "pp",     "pabcp",  "pPagina <<<", "s9999999", "n12.2bb", "@@s5"};
   for (const char* text : bad) {
     try {
       Picture::parse(text);
@@ -126,14 +132,22 @@ TEST(Picture, ReadsTypedEntries) {
     const char* typed;
     Value expected;
   } cases[] = {
-      {"@d6", "31/12/2024", kNewYearsEve},   {"@d6.", "31.12.2024", kNewYearsEve},
-      {"d6.", "5/1/2024", kFifthJan},        {"d6", " 31-12-2024 ", kNewYearsEve},
-      {"d6.", "", 0},                        {"D12", "20240105", kFifthJan},
-      {"n12.2", "1,234.50", 1234.5},         {"n-13.2", "-1234.567", -1234.57},
-      {"n015", "000000000000042", 42},       {"n11", "", 0},
-      {"n11", " 12 ", 12},                   {"t4.", "09.05.03", timeFromHms(9, 5, 3)},
-      {"t4", "9:05", timeFromHms(9, 5, 0)},  {"t4.", "", 0},
-      {"pPagina <<<#p", "Pagina   12", 12},  {"s3", "abcdef", "abc"},
+      {"@d6", "31/12/2024", kNewYearsEve},
+      {"@d6.", "31.12.2024", kNewYearsEve},
+      {"d6.", "5/1/2024", kFifthJan},
+      {"d6", " 31-12-2024 ", kNewYearsEve},
+      {"d6.", "", 0},
+      {"D12", "20240105", kFifthJan},
+      {"n12.2", "1,234.50", 1234.5},
+      {"n-13.2", "-1234.567", -1234.57},
+      {"n015", "000000000000042", 42},
+      {"n11", "", 0},
+      {"n11", " 12 ", 12},
+      {"t4.", "09.05.03", timeFromHms(9, 5, 3)},
+      {"t4", "9:05", timeFromHms(9, 5, 0)},
+      {"t4.", "", 0},
+      {"pPagina <<<#p", "Pagina   12", 12},
+      {"s3", "abcdef", "abc"},
   };
   for (const auto& c : cases) {
     Value v = deformatPicture(c.picture, c.typed);

@@ -1,3 +1,5 @@
+#include "framework/runtime/queue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "framework/runtime/error.hpp"
-#include "framework/runtime/queue.hpp"
 
 using namespace qaru;
 
@@ -17,14 +18,16 @@ struct Criteria {
   std::int32_t savedPriority = 0;
 };
 const RecordDef& criteriaDef() {
-  static const RecordDef def{"QCL",
-                             {field<&Criteria::cns>("CNS"), field<&Criteria::clasifica>("CLASIFICA"),
-                              field<&Criteria::desde>("DESDE"),
-                              field<&Criteria::savedPriority>("CriteriaSavedPriority")}};
+  static const RecordDef def{
+      "QCL",
+      {field<&Criteria::cns>("CNS"), field<&Criteria::clasifica>("CLASIFICA"),
+       field<&Criteria::desde>("DESDE"), field<&Criteria::savedPriority>("CriteriaSavedPriority")}};
   return def;
 }
 using Order = QueueOrder<Criteria>;
-Order byPriority() { return Order().ascending<&Criteria::savedPriority>(); }
+Order byPriority() {
+  return Order().ascending<&Criteria::savedPriority>();
+}
 
 // Fills a queue by appending rows "label:priority".
 Queue<Criteria> queueOf(const std::vector<std::pair<const char*, int>>& rows) {
@@ -74,8 +77,7 @@ TEST(Queue, StableSortBothWays) {
     const char* expected;
   } cases[] = {{false, "C F A D B E"}, {true, "B E A D C F"}};
   for (const auto& c : cases) {
-    Queue<Criteria> q =
-        queueOf({{"A", 1}, {"B", 2}, {"C", 0}, {"D", 1}, {"E", 2}, {"F", 0}});
+    Queue<Criteria> q = queueOf({{"A", 1}, {"B", 2}, {"C", 0}, {"D", 1}, {"E", 2}, {"F", 0}});
     c.descending ? q.sortDescending(byPriority()) : q.sort(byPriority());
     EXPECT_EQ(labels(q), c.expected) << c.descending;
     EXPECT_EQ(q.pointer(), 0u);
@@ -89,10 +91,9 @@ TEST(Queue, WriteBackRepositionsByKey) {
     const char* expected;
     std::size_t pointerAfter;
   } cases[] = {
-      {2, 0, "A B C D", 2},  // unchanged key: stays among its equals
-      {1, 1, "B C A D", 3},  // moves past the zeros, still before D
-      {1, 5, "B C D A", 4},
-      {4, 0, "A B C D", 4},  // D rises to 0 and is still in order after C
+      {2, 0, "A B C D", 2},                         // unchanged key: stays among its equals
+      {1, 1, "B C A D", 3},                         // moves past the zeros, still before D
+      {1, 5, "B C D A", 4},  {4, 0, "A B C D", 4},  // D rises to 0 and is still in order after C
       {3, -1, "C A B D", 1},
   };
   for (const auto& c : cases) {

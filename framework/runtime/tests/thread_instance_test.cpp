@@ -1,3 +1,5 @@
+#include "framework/runtime/thread_instance.hpp"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -5,8 +7,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "framework/runtime/thread_instance.hpp"
 
 using namespace qaru;
 
