@@ -5,6 +5,7 @@
 
 #include "framework/report/error.hpp"
 #include "framework/report/format.hpp"
+#include "framework/runtime/picture.hpp"
 
 namespace qaru::report {
 
@@ -64,6 +65,15 @@ void ReportManager::open() {
   if (layout_.details.empty()) throw ReportError("El formato del reporte no tiene banda de detalle");
   if (layout_.details.size() > 64) throw ReportError("El formato del reporte tiene demasiadas bandas de detalle");
   if (layout_.area.width <= 0 || layout_.area.height <= 0) throw ReportError("El área del reporte no tiene tamaño");
+  for (Band* band : layout_.allBands()) {
+    for (const Control& c : band->controls) {
+      try {
+        Picture::parse(c.picture);
+      } catch (const RuntimeError&) {
+        throw ReportError("La banda " + band->name + " tiene un formato de presentación desconocido: " + c.picture);
+      }
+    }
+  }
   breaks_ = GroupBreaks(layout_.breaks.size());
   prepareTotals();
   open_ = true;

@@ -218,6 +218,12 @@ TEST(ReportManager, BadLayoutsAreRefusedWithAMessage) {
     EXPECT_THROW(rm.open(), ReportError);
   }
   {
+    ReportLayout l = fixture::employeesLayout(buf);
+    l.details[0].controls.push_back(variableAt(0, 0, [] { return Value(1); }, "q9"));
+    ReportManager rm(std::move(l), sink);
+    EXPECT_THROW(rm.open(), ReportError);
+  }
+  {
     ReportManager rm(fixture::employeesLayout(buf), sink);
     rm.open();
     EXPECT_THROW(rm.print("DETAIL9"), ReportError);
