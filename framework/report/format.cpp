@@ -4,6 +4,8 @@
 
 namespace qaru::report {
 
-std::string formatValue(std::string_view picture, const Value& value) { return formatPicture(picture, value); }
+std::string formatValue(std::string_view picture, const Value& value) {
+  return formatPicture(picture, value);
+}
 
 }  // namespace qaru::report

@@ -29,14 +29,15 @@ TEST(ReportMemory, HundredThousandRecordsKeepThePeakFlat) {
   rm.open();
   long at10k = 0;
   for (long i = 0; i < 100000; ++i) {
-    buf.current = {"D" + std::to_string(i / 37), "Empleado " + std::to_string(i), static_cast<double>(i % 1000)};
+    buf.current = {"D" + std::to_string(i / 37), "Empleado " + std::to_string(i),
+                   static_cast<double>(i % 1000)};
     rm.print("detail");
     if (i + 1 == 10000) at10k = peakKb();
   }
   rm.endReport();
   const long at100k = peakKb();
-  std::cout << "VmHWM after 10,000 records: " << at10k << " kB; after 100,000: " << at100k << " kB; pages "
-            << pages.pageFiles().size() << "\n";
+  std::cout << "VmHWM after 10,000 records: " << at10k << " kB; after 100,000: " << at100k
+            << " kB; pages " << pages.pageFiles().size() << "\n";
   ASSERT_GT(at10k, 0);
   EXPECT_GT(pages.pageFiles().size(), 8000u);
   // Ten times the records: the peak grows by the page-file names only.

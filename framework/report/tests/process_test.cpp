@@ -107,7 +107,8 @@ TEST(ProcessClass, UnknownCountWithAStepper) {
     int n = 0;
     bool next() override { return ++n <= 26; }
   } src;
-  StringStepper stepper([&] { return Value(std::string(1, static_cast<char>('A' + src.n - 1))); }, "A", "Z");
+  StringStepper stepper([&] { return Value(std::string(1, static_cast<char>('A' + src.n - 1))); },
+                        "A", "Z");
   ProcessClass p(src);
   p.setStepper(&stepper);
   p.setRecordsPerStep(13);

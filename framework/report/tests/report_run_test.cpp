@@ -30,15 +30,16 @@ std::string readAll(const std::filesystem::path& p) {
 }
 
 const std::vector<Employee> kStaff = {
-    {"ADM", "Ana", 1000}, {"ADM", "Beto", 2000.5}, {"OPS", "Dario", 100}, {"OPS", "Elena", 200},
-    {"OPS", "Fabio", 300}, {"VEN", "Hugo", 50},    {"VEN", "Ines", 60},
+    {"ADM", "Ana", 1000},  {"ADM", "Beto", 2000.5}, {"OPS", "Dario", 100}, {"OPS", "Elena", 200},
+    {"OPS", "Fabio", 300}, {"VEN", "Hugo", 50},     {"VEN", "Ines", 60},
 };
 
 class ReportRun : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("qaru-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("qaru-run-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     base_ = (dir_ / "R").string();
@@ -56,7 +57,8 @@ class ReportRun : public ::testing::Test {
     process.setRecordsPerStep(2);
     process.setTakeRecord([&] {
       rm.print("detail");
-      out_.add(FileLine().text(buf_.current.dept).text(buf_.current.name).amount(buf_.current.salary));
+      out_.add(
+          FileLine().text(buf_.current.dept).text(buf_.current.name).amount(buf_.current.salary));
       if (process.recordsRead() == cancelAt) process.cancel();
       return TakeResult::Ok;
     });
@@ -80,22 +82,27 @@ TEST_F(ReportRun, CompletedRunThroughFilesBundleAndPreview) {
   PageFileSink pages;
   ASSERT_EQ(run(pages, 0), ProcessState::Completed);
   ASSERT_EQ(pages.pageFiles().size(), 3u);
-  EXPECT_EQ(readAll(base_ + ".kwt"),
-            "ADM,Ana,000000001000.00,\r\nADM,Beto,000000002000.50,\r\nOPS,Dario,000000000100.00,\r\n"
-            "OPS,Elena,000000000200.00,\r\nOPS,Fabio,000000000300.00,\r\nVEN,Hugo,000000000050.00,\r\n"
-            "VEN,Ines,000000000060.00,\r\n");
+  EXPECT_EQ(
+      readAll(base_ + ".kwt"),
+      "ADM,Ana,000000001000.00,\r\nADM,Beto,000000002000.50,\r\nOPS,Dario,000000000100.00,\r\n"
+      "OPS,Elena,000000000200.00,\r\nOPS,Fabio,000000000300.00,\r\nVEN,Hugo,000000000050.00,\r\n"
+      "VEN,Ines,000000000060.00,\r\n");
 
   const std::string geometry = geometryLine(fixture::employeesLayout(buf_));
   const MailBundle bundle = writeMailBundle(pages.pageFiles(), base_, geometry);
   ASSERT_EQ(bundle.pageFiles.size(), 3u);
   const std::string wkw = readAll(bundle.bundleFile);
-  EXPECT_EQ(wkw.substr(0, wkw.find("\r\n")), "#REPORT,AT(250,600,8000,1500),PAPER(PAPER:USER,8500,3000)#DETAIL,AT(,,,125)");
+  EXPECT_EQ(wkw.substr(0, wkw.find("\r\n")),
+            "#REPORT,AT(250,600,8000,1500),PAPER(PAPER:USER,8500,3000)#DETAIL,AT(,,,125)");
 
   // The page files read back through libwmf hold the page's texts.
   const std::string svg = bundle.pageFiles[1] + ".svg";
-  ASSERT_EQ(std::system(("wmf2svg -o '" + svg + "' '" + bundle.pageFiles[1] + "' 2>/dev/null").c_str()), 0);
+  ASSERT_EQ(
+      std::system(("wmf2svg -o '" + svg + "' '" + bundle.pageFiles[1] + "' 2>/dev/null").c_str()),
+      0);
   const std::string text = readAll(svg);
-  for (const char* want : {"EMPRESA DEMO", "Pagina    2", "Departamento:", "OPS", "Fabio", "600.00", "Empleados:"}) {
+  for (const char* want :
+       {"EMPRESA DEMO", "Pagina    2", "Departamento:", "OPS", "Fabio", "600.00", "Empleados:"}) {
     EXPECT_NE(text.find(want), std::string::npos) << want;
   }
 

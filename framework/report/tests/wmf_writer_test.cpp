@@ -60,7 +60,8 @@ TEST(WmfWriter, PlaceableHeaderInThousandthsOfAnInch) {
   const std::string b = wmfBytes(samplePage());
   ASSERT_GT(b.size(), 40u);
   auto u16 = [&](std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+    return static_cast<unsigned>(static_cast<unsigned char>(b[at]) |
+                                 static_cast<unsigned char>(b[at + 1]) << 8);
   };
   EXPECT_EQ(u16(0), 0xCDD7u);
   EXPECT_EQ(u16(2), 0x9AC6u);
