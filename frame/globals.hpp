@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "frame/queue_records.hpp"
-#include "frame/queue_stand_in.hpp"
 #include "framework/runtime/date.hpp"
+#include "framework/runtime/queue.hpp"
 #include "framework/runtime/text.hpp"
 
 namespace qaru {
@@ -107,7 +107,7 @@ struct ModuleGlobals {
   BreakText camrpmto;            // GLO:CAMRPMTO: the group's fields
   BreakText rpmto;               // GLO:RPMTO: the group's key
   BreakText descpmto;            // GLO:DESCPMTO: the group's description
-  Queue<QclRecord> qcl;          // the criteria queue GLO:QCL, with its buffer
+  Queue<QclRecord> qcl{&qclDef()};  // the criteria queue GLO:QCL, with its buffer
 };
 
 // KWD:SELFSV: the keys of the record whose visibility is asked for.

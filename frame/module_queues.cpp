@@ -41,14 +41,14 @@ const std::vector<BoundRecord>& boundRecords() {
   static const std::vector<BoundRecord> records = [] {
     ModuleQueues& q = moduleQueues();
     return std::vector<BoundRecord>{
-        {"glo:qcl", RecordRef(&qclDef(), &glo().qcl.buffer())},
-        {"qcll", RecordRef(&qcllDef(), &q.qcll.buffer())},
-        {"qcli", RecordRef(&qcliDef(), &q.qcli.buffer())},
-        {"qcls", RecordRef(&qclsDef(), &q.qcls.buffer())},
-        {"qcla", RecordRef(&qclaDef(), &q.qcla.buffer())},
-        {"qsal", RecordRef(&qsalDef(), &q.qsal.buffer())},
-        {"qag", RecordRef(&qagDef(), &q.qag.buffer())},
-        {"qcon", RecordRef(&qconDef(), &q.qcon.buffer())},
+        {"glo:qcl", glo().qcl.bufferRef()},
+        {"qcll", q.qcll.bufferRef()},
+        {"qcli", q.qcli.bufferRef()},
+        {"qcls", q.qcls.bufferRef()},
+        {"qcla", q.qcla.bufferRef()},
+        {"qsal", q.qsal.bufferRef()},
+        {"qag", q.qag.bufferRef()},
+        {"qcon", q.qcon.bufferRef()},
     };
   }();
   return records;

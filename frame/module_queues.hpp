@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "frame/queue_records.hpp"
-#include "frame/queue_stand_in.hpp"
+#include "framework/runtime/queue.hpp"
 #include "framework/runtime/text.hpp"
 
 namespace qaru {
 
 struct ModuleQueues {
-  Queue<QcllRecord> qcll;  // year ranges
-  Queue<QcliRecord> qcli;  // marital statuses
-  Queue<QclsRecord> qcls;  // sexes
-  Queue<QclaRecord> qcla;  // single-field chooser
-  Queue<QsalRecord> qsal;  // salary-sorted cap list
-  Queue<QagRecord> qag;    // grouping data
-  Queue<QconRecord> qcon;  // concept totals
+  Queue<QcllRecord> qcll{&qcllDef()};  // year ranges
+  Queue<QcliRecord> qcli{&qcliDef()};  // marital statuses
+  Queue<QclsRecord> qcls{&qclsDef()};  // sexes
+  Queue<QclaRecord> qcla{&qclaDef()};  // single-field chooser
+  Queue<QsalRecord> qsal{&qsalDef()};  // salary-sorted cap list
+  Queue<QagRecord> qag{&qagDef()};    // grouping data
+  Queue<QconRecord> qcon{&qconDef()};  // concept totals
 };
 
 ModuleQueues& moduleQueues();

@@ -39,7 +39,7 @@ TEST_F(GlobalsTest, StartZeroOrEmpty) {
   EXPECT_TRUE(glo().orden.empty());
   EXPECT_TRUE(kwd().proceso.empty());
   EXPECT_EQ(kwd().proceso.str().size(), 25u);
-  EXPECT_EQ(glo().qcl.count(), 0u);
+  EXPECT_EQ(glo().qcl.records(), 0u);
 }
 
 struct Declared {

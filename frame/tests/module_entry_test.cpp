@@ -179,10 +179,10 @@ TEST_F(ModuleEntryTest, UnloadEmptiesReferencesAndFreesQueues) {
   EXPECT_FALSE(moduleLoaded());
   EXPECT_EQ(activeErrors(), nullptr);
   EXPECT_EQ(activeIniManager(), nullptr);
-  EXPECT_EQ(q.qcli.count(), 0u);
-  EXPECT_EQ(q.qcls.count(), 0u);
-  EXPECT_EQ(q.qag.count(), 0u);
-  EXPECT_EQ(q.qcon.count(), 0u);
+  EXPECT_EQ(q.qcli.records(), 0u);
+  EXPECT_EQ(q.qcls.records(), 0u);
+  EXPECT_EQ(q.qag.records(), 0u);
+  EXPECT_EQ(q.qcon.records(), 0u);
   // The file name is left alone at unload and blanked at the next load.
   EXPECT_EQ(reportTextFileName().clipped(), "/tmp/informe.kwt");
   EXPECT_THROW(moduleErrors(), RuntimeError);
