@@ -20,7 +20,10 @@ class ModuleInitializer {
   ModuleInitializer(ErrorManager& errors, IniManager& settings, Translator& translator,
                     FuzzyMatcher& fuzzy)
       : settings_(settings), translator_(translator), fuzzy_(fuzzy) {
-    errors.init(&threadErrorStatus());
+    // The loading thread may end long before the library is unloaded: its
+    // status stays with the module's error manager until then.
+    loadingStatus_ = sharedThreadErrorStatus();
+    errors.init(loadingStatus_.get());
     settings.init(kModuleIniFile, 0, 0);
     gActiveIniManager = &settings;
     if (!gActiveErrors) gActiveErrors = &errors;
@@ -43,6 +46,7 @@ class ModuleInitializer {
   IniManager& settings_;
   Translator& translator_;
   FuzzyMatcher& fuzzy_;
+  std::shared_ptr<ErrorStatus> loadingStatus_;
 };
 
 struct ModuleObjects {

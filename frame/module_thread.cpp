@@ -33,9 +33,9 @@ class ThreadAttachment {
   ~ThreadAttachment() {
     if (status_) runCleanups();
   }
-  ErrorStatus& status() {
-    if (!status_) status_ = std::make_unique<ErrorStatus>();
-    return *status_;
+  const std::shared_ptr<ErrorStatus>& status() {
+    if (!status_) status_ = std::make_shared<ErrorStatus>();
+    return status_;
   }
   bool attached() const { return status_ != nullptr; }
   void detach() {
@@ -45,7 +45,7 @@ class ThreadAttachment {
   }
 
  private:
-  std::unique_ptr<ErrorStatus> status_;
+  std::shared_ptr<ErrorStatus> status_;
 };
 
 ThreadAttachment& attachment() {
@@ -55,7 +55,9 @@ ThreadAttachment& attachment() {
 
 }  // namespace
 
-ErrorStatus& threadErrorStatus() { return attachment().status(); }
+ErrorStatus& threadErrorStatus() { return *attachment().status(); }
+
+std::shared_ptr<ErrorStatus> sharedThreadErrorStatus() { return attachment().status(); }
 
 void attachThread() { attachment().status(); }
 

@@ -3,12 +3,17 @@
 // made when the thread first enters the module and destroyed when it ends,
 // and the per-thread files and views of the reports, which the units release
 // through their cleanup routines when the thread ends.
+#include <memory>
+
 #include "frame/framework_objects.hpp"
 
 namespace qaru {
 
 // The calling thread's error status; attaches the thread on first use.
 ErrorStatus& threadErrorStatus();
+// The same object, shared: whoever keeps it (the module's error manager keeps
+// the loading thread's) keeps it alive after the thread has ended.
+std::shared_ptr<ErrorStatus> sharedThreadErrorStatus();
 // Attaches the calling thread if it has not entered the module yet.
 void attachThread();
 bool threadAttached();

@@ -54,3 +54,21 @@ TEST(ModuleThread, DetachRunsCleanupsAndTheThreadAttachesAgain) {
 }
 
 }  // namespace
+
+#include "frame/module_objects.hpp"
+
+namespace {
+
+TEST(ModuleThread, LoadingThreadStatusOutlivesTheThread) {
+  std::weak_ptr<ErrorStatus> loadingStatus;
+  std::thread([&loadingStatus] {
+    moduleLoad();
+    loadingStatus = sharedThreadErrorStatus();
+  }).join();
+  ASSERT_FALSE(loadingStatus.expired());
+  EXPECT_EQ(moduleErrors().status(), loadingStatus.lock().get());
+  moduleUnload();
+  EXPECT_TRUE(loadingStatus.expired());
+}
+
+}  // namespace
