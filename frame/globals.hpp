@@ -154,16 +154,4 @@ ModuleGlobals& glo();
 ServiceGlobals& kwd();
 RequestVariables& requests();
 
-// The requests and responses of the protocol between windows.
-namespace request {
-constexpr std::uint8_t kNone = 0;
-constexpr std::uint8_t kChangeRecord = 2;
-constexpr std::uint8_t kSelectRecord = 4;
-constexpr std::uint8_t kViewRecord = 6;
-}  // namespace request
-namespace response {
-constexpr std::uint8_t kCompleted = 1;
-constexpr std::uint8_t kCancelled = 2;
-}  // namespace response
-
 }  // namespace qaru

@@ -130,7 +130,7 @@ TEST_F(GlobalsTest, BindingsReadAndWriteTheVariablesInAnyLetterCase) {
 }
 
 TEST_F(GlobalsTest, RequestVariablesArePerThread) {
-  requests().globalRequest = request::kSelectRecord;
+  requests().globalRequest = 4;  // select a record
   std::uint8_t seen = 99;
   std::thread([&seen] { seen = requests().globalRequest; }).join();
   EXPECT_EQ(seen, 0);
