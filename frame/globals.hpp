@@ -3,12 +3,12 @@
 // reports and to each other: the module's own GLO: globals, the GLO: globals
 // of the data dictionary and the KWD: globals of the system services.
 //
-// Naming: a global keeps its suite name in lower camel case, underscores
-// dropped: GLO:TIPO_INF is glo().tipoInf, GLO:F_D is glo().fD, GLO:STRING99 is
-// glo().string99, KWD:A_VERONLY is kwd().aVeronly. Widths and types are the
-// suite's: CString<N> for CSTRING(N), String<N> for STRING(N), std::uint8_t for
-// BYTE, std::int16_t for SHORT, std::int32_t for LONG, Date / Time (LONG day
-// numbers and times) and double for REAL.
+// Naming: a global is its suite name in lower case, as the dictionary's
+// record fields are: GLO:TIPO_INF is glo().tipo_inf, GLO:F_D is glo().f_d,
+// KWD:A_VERONLY is kwd().a_veronly. Widths and types are the suite's:
+// CString<N> for CSTRING(N), String<N> for STRING(N), std::uint8_t for BYTE,
+// std::int16_t for SHORT, std::int32_t for LONG, Date / Time (LONG day numbers
+// and times) and double for REAL.
 //
 // Everything here exists once per process, starts zero or empty and has no
 // lock: one feature at a time uses it, and values stay from one feature to the
@@ -31,22 +31,22 @@ struct ModuleGlobals {
   // Options shared by many features.
   std::uint8_t retirados = 0;    // GLO:RETIRADOS: 1 = include retired employees
   std::uint8_t salto = 0;        // GLO:SALTO: 1 = new page after each group
-  CString<21> tipoInf;           // GLO:TIPO_INF: the report kind chosen
-  CString<21> tipPr;             // GLO:TIP_PR: the presentation chosen
-  double diasAno = 0;            // GLO:DIAS_ANO: days per year, 365 or 360
+  CString<21> tipo_inf;           // GLO:TIPO_INF: the report kind chosen
+  CString<21> tip_pr;             // GLO:TIP_PR: the presentation chosen
+  double dias_ano = 0;            // GLO:DIAS_ANO: days per year, 365 or 360
   CString<2> tope;               // GLO:TOPE: "T", "M", "A", "N" (children: "S", "R")
-  double topeMinimo = 0;         // GLO:TOPE_MINIMO
-  double topeMaximo = 0;         // GLO:TOPE_MAXIMO
-  Date fD = 0;                   // GLO:F_D: start of the last date range chosen
-  Date fH = 0;                   // GLO:F_H: its end
-  Date fecD = 0;                 // GLO:FEC_D
-  Date fecH = 0;                 // GLO:FEC_H
+  double tope_minimo = 0;         // GLO:TOPE_MINIMO
+  double tope_maximo = 0;         // GLO:TOPE_MAXIMO
+  Date f_d = 0;                   // GLO:F_D: start of the last date range chosen
+  Date f_h = 0;                   // GLO:F_H: its end
+  Date fec_d = 0;                 // GLO:FEC_D
+  Date fec_h = 0;                 // GLO:FEC_H
   Date fec = 0;                  // GLO:FEC: cut-off date
   CString<36> apenmb;            // GLO:APENMB: surname, blank, given names
-  CString<22> tipoInfor;         // GLO:TIPO_INFOR
+  CString<22> tipo_infor;         // GLO:TIPO_INFOR
   std::int32_t pos = 0;          // GLO:POS: minimum age / current year range
   CString<21> informe;           // GLO:INFORME: columnar report definition
-  CString<21> tipDat;            // GLO:TIP_DAT: kind of average
+  CString<21> tip_dat;            // GLO:TIP_DAT: kind of average
   CString<226> regla;            // GLO:REGLA: condition of the column in hand
 
   // Options of single features.
@@ -54,49 +54,49 @@ struct ModuleGlobals {
   CString<26> informacion;       // GLO:INFORMACION
   std::uint8_t parciales = 0;    // GLO:PARCIALES
   CString<13> clasifica;         // GLO:CLASIFICA
-  CString<21> clasifInf;         // GLO:CLASIF_INF
+  CString<21> clasif_inf;         // GLO:CLASIF_INF
   std::int32_t inicio = 0;       // GLO:INICIO
   std::int32_t incremento = 0;   // GLO:INCREMENTO
-  CString<5> asociacionD;        // GLO:ASOCIACION_D
-  CString<5> asociacionH;        // GLO:ASOCIACION_H
-  CString<5> cptD;               // GLO:CPT_D
-  CString<5> cptH;               // GLO:CPT_H
-  CString<21> agrupCptD;         // GLO:AGRUP_CPT_D
-  CString<5> anoD;               // GLO:ANO_D
-  CString<3> mesD;               // GLO:MES_D
-  CString<3> prdD;               // GLO:PRD_D
-  CString<5> anoH;               // GLO:ANO_H
-  CString<3> mesH;               // GLO:MES_H
-  CString<3> prdH;               // GLO:PRD_H
-  std::int32_t porcIncrem = 0;   // GLO:PORC_INCREM
-  std::int32_t porProy = 0;      // GLO:POR_PROY
+  CString<5> asociacion_d;        // GLO:ASOCIACION_D
+  CString<5> asociacion_h;        // GLO:ASOCIACION_H
+  CString<5> cpt_d;               // GLO:CPT_D
+  CString<5> cpt_h;               // GLO:CPT_H
+  CString<21> agrup_cpt_d;         // GLO:AGRUP_CPT_D
+  CString<5> ano_d;               // GLO:ANO_D
+  CString<3> mes_d;               // GLO:MES_D
+  CString<3> prd_d;               // GLO:PRD_D
+  CString<5> ano_h;               // GLO:ANO_H
+  CString<3> mes_h;               // GLO:MES_H
+  CString<3> prd_h;               // GLO:PRD_H
+  std::int32_t porc_increm = 0;   // GLO:PORC_INCREM
+  std::int32_t por_proy = 0;      // GLO:POR_PROY
   CString<21> campo;             // GLO:CAMPO
   CString<61> param;             // GLO:PARAM
   CString<61> acumulado;         // GLO:ACUMULADO
 
   // Names that reports bind but no procedure sets: they keep their start.
   CString<2> tipo;               // GLO:TIPO
-  std::uint8_t todosAnos = 0;    // GLO:TODOS_ANOS
+  std::uint8_t todos_anos = 0;    // GLO:TODOS_ANOS
   CString<5> asociacion;         // GLO:ASOCIACION
-  Date fAntiguedad = 0;          // GLO:F_ANTIGUEDAD
-  CString<21> relLabD;           // GLO:REL_LAB_D
-  CString<21> relLabH;           // GLO:REL_LAB_H
-  CString<7> ccostoD;            // GLO:CCOSTO_D
-  CString<7> ccostoH;            // GLO:CCOSTO_H
-  CString<5> motAum;             // GLO:MOT_AUM
-  CString<3> claseD;             // GLO:CLASE_D
-  CString<51> anosDesc;          // GLO:ANOS_DESC
+  Date f_antiguedad = 0;          // GLO:F_ANTIGUEDAD
+  CString<21> rel_lab_d;           // GLO:REL_LAB_D
+  CString<21> rel_lab_h;           // GLO:REL_LAB_H
+  CString<7> ccosto_d;            // GLO:CCOSTO_D
+  CString<7> ccosto_h;            // GLO:CCOSTO_H
+  CString<5> mot_aum;             // GLO:MOT_AUM
+  CString<3> clase_d;             // GLO:CLASE_D
+  CString<51> anos_desc;          // GLO:ANOS_DESC
   double anos1 = 0;              // GLO:ANOS1
 
   // Globals of the data dictionary.
   CString<21> string99;          // GLO:STRING99: a pick list's answer
   CString<21> indice;            // GLO:INDICE: level label for structure lookups
   CString<21> ciausr;            // GLO:CIAUSR: the user's company
-  CString<21> eD;                // GLO:E_D: first employee of the range
-  CString<21> eH;                // GLO:E_H: last employee of the range
-  CString<5> tipoNom;            // GLO:TIPO_NOM: payroll type
-  CString<5> claseNom;           // GLO:CLASE_NOM: payroll class
-  CString<3> claseAntg;          // GLO:CLASE_ANTG: seniority class
+  CString<21> e_d;                // GLO:E_D: first employee of the range
+  CString<21> e_h;                // GLO:E_H: last employee of the range
+  CString<5> tipo_nom;            // GLO:TIPO_NOM: payroll type
+  CString<5> clase_nom;           // GLO:CLASE_NOM: payroll class
+  CString<3> clase_antg;          // GLO:CLASE_ANTG: seniority class
   CString<11> driverpegar;       // GLO:DRIVERPEGAR: SQL text-concatenation operator
   Date fecha = 0;                // GLO:FECHA: date of the report run
   Time hora = 0;                 // GLO:HORA: time of the report run
@@ -122,10 +122,10 @@ struct ServiceGlobals {
   String<12> aplicacion;         // KWD:APLICACION
   CString<21> usuario;           // KWD:USUARIO
   String<4> grupo;               // KWD:GRUPO
-  std::uint8_t aAdi = 0;         // KWD:A_ADI
-  std::uint8_t aMod = 0;         // KWD:A_MOD
-  std::uint8_t aBor = 0;         // KWD:A_BOR
-  std::uint8_t aVeronly = 0;     // KWD:A_VERONLY
+  std::uint8_t a_adi = 0;         // KWD:A_ADI
+  std::uint8_t a_mod = 0;         // KWD:A_MOD
+  std::uint8_t a_bor = 0;         // KWD:A_BOR
+  std::uint8_t a_veronly = 0;     // KWD:A_VERONLY
   String<60> cnfopcion;          // KWD:CNFOPCION: version text
   String<9> destino;             // KWD:DESTINO: output destination
   String<60> tmpfile;            // KWD:TMPFILE: base name of output files

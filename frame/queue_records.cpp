@@ -17,7 +17,7 @@ const RecordDef& qclDef() {
 const RecordDef& qcllDef() {
   static const RecordDef def{
       "QCLL",
-      {field<&QcllRecord::limInf>("LIM_INF"), field<&QcllRecord::limSup>("LIM_SUP"),
+      {field<&QcllRecord::lim_inf>("LIM_INF"), field<&QcllRecord::lim_sup>("LIM_SUP"),
        field<&QcllRecord::contador>("CONTADOR"), field<&QcllRecord::rango>("RANGO")}};
   return def;
 }
@@ -25,7 +25,7 @@ const RecordDef& qcllDef() {
 const RecordDef& qcliDef() {
   static const RecordDef def{
       "QCLI",
-      {field<&QcliRecord::estCivil>("EST_CIVIL"), field<&QcliRecord::descripcion>("DESCRIPCION")}};
+      {field<&QcliRecord::est_civil>("EST_CIVIL"), field<&QcliRecord::descripcion>("DESCRIPCION")}};
   return def;
 }
 
@@ -45,7 +45,7 @@ const RecordDef& qsalDef() {
   static const RecordDef def{
       "QSAL",
       {field<&QsalRecord::empleado>("EMPLEADO"), field<&QsalRecord::nombre>("NOMBRE"),
-       field<&QsalRecord::ciclo>("CICLO"), field<&QsalRecord::salM>("SAL_M"),
+       field<&QsalRecord::ciclo>("CICLO"), field<&QsalRecord::sal_m>("SAL_M"),
        field<&QsalRecord::aumento>("AUMENTO"), field<&QsalRecord::otro>("OTRO")}};
   return def;
 }

@@ -22,15 +22,15 @@ struct QclRecord {
 
 // Year ranges, at most 99.
 struct QcllRecord {
-  std::int32_t limInf = 0;    // QCLL:LIM_INF
-  std::int32_t limSup = 0;    // QCLL:LIM_SUP
+  std::int32_t lim_inf = 0;    // QCLL:LIM_INF
+  std::int32_t lim_sup = 0;    // QCLL:LIM_SUP
   std::int32_t contador = 0;  // QCLL:CONTADOR
   std::int32_t rango = 0;     // QCLL:RANGO
 };
 
 // Marital statuses and their descriptions.
 struct QcliRecord {
-  String<2> estCivil;      // QCLI:EST_CIVIL
+  String<2> est_civil;      // QCLI:EST_CIVIL
   String<20> descripcion;  // QCLI:DESCRIPCION
 };
 
@@ -51,7 +51,7 @@ struct QsalRecord {
   String<12> empleado;        // QSAL:EMPLEADO
   String<35> nombre;          // QSAL:NOMBRE
   std::int32_t ciclo = 0;     // QSAL:CICLO
-  std::int32_t salM = 0;      // QSAL:SAL_M
+  std::int32_t sal_m = 0;      // QSAL:SAL_M
   std::int32_t aumento = 0;   // QSAL:AUMENTO
   String<20> otro;            // QSAL:OTRO
 };

@@ -20,8 +20,8 @@ class GlobalsTest : public ::testing::Test {
 };
 
 TEST_F(GlobalsTest, TextsKeepTheirWidths) {
-  glo().tipoInf = "Sin Clasificación y algo mas";  // CSTRING(21): 20 characters
-  EXPECT_EQ(glo().tipoInf.str(), "Sin Clasificación y ");
+  glo().tipo_inf = "Sin Clasificación y algo mas";  // CSTRING(21): 20 characters
+  EXPECT_EQ(glo().tipo_inf.str(), "Sin Clasificación y ");
   glo().tope = "TM";  // CSTRING(2): one letter
   EXPECT_EQ(glo().tope.str(), "T");
   kwd().destino = "Archivo";  // STRING(9): blank-padded
@@ -34,8 +34,8 @@ TEST_F(GlobalsTest, TextsKeepTheirWidths) {
 
 TEST_F(GlobalsTest, StartZeroOrEmpty) {
   EXPECT_EQ(glo().retirados, 0);
-  EXPECT_EQ(glo().diasAno, 0.0);
-  EXPECT_EQ(glo().fD, 0);
+  EXPECT_EQ(glo().dias_ano, 0.0);
+  EXPECT_EQ(glo().f_d, 0);
   EXPECT_TRUE(glo().orden.empty());
   EXPECT_TRUE(kwd().proceso.empty());
   EXPECT_EQ(kwd().proceso.str().size(), 25u);
@@ -116,15 +116,15 @@ TEST_F(GlobalsTest, BindingsReadAndWriteTheVariablesInAnyLetterCase) {
   const GlobalVariable* tipoInf = findGlobalVariable("glo:Tipo_Inf");
   ASSERT_NE(tipoInf, nullptr);
   tipoInf->set(Value("Bonificacion con un texto largo"));
-  EXPECT_EQ(glo().tipoInf.str(), "Bonificacion con un ");
-  glo().diasAno = 360;
+  EXPECT_EQ(glo().tipo_inf.str(), "Bonificacion con un ");
+  glo().dias_ano = 360;
   EXPECT_EQ(findGlobalVariable("GLO:DIAS_ANO")->get().toNumber(), 360);
   findGlobalVariable("glo:retirados")->set(Value(257));  // a BYTE wraps
   EXPECT_EQ(glo().retirados, 1);
   findGlobalVariable("kwd:destino")->set(Value("Archivo"));
   EXPECT_EQ(kwd().destino.str(), "Archivo  ");
   findGlobalVariable("glo:f_d")->set(Value(80000));
-  EXPECT_EQ(glo().fD, 80000);
+  EXPECT_EQ(glo().f_d, 80000);
   EXPECT_EQ(findGlobalVariable("GLO:NADA"), nullptr);
   EXPECT_EQ(findGlobalVariable("TIPO_INF"), nullptr);
 }
@@ -143,7 +143,7 @@ TEST_F(GlobalsTest, QueueRecordsAreBoundByTheirNames) {
   ASSERT_TRUE(qcli.valid());
   int field = qcli.def().find("QCLI:EST_CIVIL");
   ASSERT_GE(field, 0);
-  moduleQueues().qcli.buffer().estCivil = "CA";
+  moduleQueues().qcli.buffer().est_civil = "CA";
   EXPECT_EQ(qcli.get(field).toText(), "CA");
 
   RecordRef qcl = findBoundRecord("glo:qcl");

@@ -169,7 +169,7 @@ TEST_F(ModuleEntryTest, KillLeavesModuleObjectsAndInitStillWorksAfterIt) {
 TEST_F(ModuleEntryTest, UnloadEmptiesReferencesAndFreesQueues) {
   qaruInit(&hostErrors_, &hostSettings_);
   ModuleQueues& q = moduleQueues();
-  q.qcli.buffer().estCivil = "SO";
+  q.qcli.buffer().est_civil = "SO";
   q.qcli.add();
   q.qcls.add();
   q.qag.add();
@@ -188,7 +188,7 @@ TEST_F(ModuleEntryTest, UnloadEmptiesReferencesAndFreesQueues) {
   EXPECT_THROW(moduleErrors(), RuntimeError);
   moduleLoad();
   EXPECT_EQ(reportTextFileName().clipped(), "");
-  EXPECT_EQ(q.qcli.buffer().estCivil.clipped(), "");
+  EXPECT_EQ(q.qcli.buffer().est_civil.clipped(), "");
 }
 
 TEST_F(ModuleEntryTest, ReloadClearsTheOnceFlags) {
