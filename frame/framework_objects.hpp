@@ -2,64 +2,62 @@
 // The framework objects the module keeps one of per process: error manager
 // and error status, settings manager, translator and fuzzy matcher.
 // A minimal form until the window layer provides them; only what the module
-// frame calls is here.
+// frame calls is here, in the window layer's shape.
+#include <filesystem>
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace qaru {
 
-// Error state of one thread.
-class ErrorStatus {};
+struct ErrorStatus {
+  int code = 0;
+  std::string message;
+  std::string table;
+};
 
 class ErrorManager {
  public:
   virtual ~ErrorManager() = default;
-  void init(ErrorStatus* status) { status_ = status; }
-  void kill() { status_ = nullptr; }
-  void setProcedureName(std::string_view name = {}) { procedureName_ = name; }
+  void Init(ErrorStatus* status = nullptr) { status_ = status; }
+  void Kill() { status_ = nullptr; }
+  void SetProcedureName(std::string name = {}) { procedureName_ = std::move(name); }
   const std::string& procedureName() const { return procedureName_; }
   ErrorStatus* status() const { return status_; }
 
  private:
-  ErrorStatus* status_ = nullptr;
   std::string procedureName_;
+  ErrorStatus* status_ = nullptr;
 };
 
 class IniManager {
  public:
   virtual ~IniManager() = default;
-  void init(std::string_view fileName, int, int) { fileName_ = fileName; }
-  void kill() {}
-  const std::string& fileName() const { return fileName_; }
+  void Init(const std::string& fileName, int = 0, int = 0) { file_ = fileName; }
+  void Kill() {}
+  const std::filesystem::path& file() const { return file_; }
 
  private:
-  std::string fileName_;
+  std::filesystem::path file_;
 };
 
 class Translator {
  public:
-  void init() { ready_ = true; }
-  void kill() { ready_ = false; }
-  bool ready() const { return ready_; }
-
- private:
-  bool ready_ = false;
+  virtual ~Translator() = default;
+  void Init() {}
+  void Kill() {}
 };
 
 class FuzzyMatcher {
  public:
-  void init() { ready_ = true; }
-  void kill() { ready_ = false; }
-  bool ready() const { return ready_; }
-  void setOption(int which, int value) { options_[which] = value; }
-  int option(int which) const {
-    auto it = options_.find(which);
+  void Init() { options_.clear(); }
+  void Kill() {}
+  void SetOption(int option, int value) { options_[option] = value; }
+  int GetOption(int option) const {
+    auto it = options_.find(option);
     return it == options_.end() ? 0 : it->second;
   }
 
  private:
-  bool ready_ = false;
   std::map<int, int> options_;
 };
 

@@ -23,19 +23,19 @@ class ModuleInitializer {
     // The loading thread may end long before the library is unloaded: its
     // status stays with the module's error manager until then.
     loadingStatus_ = sharedThreadErrorStatus();
-    errors.init(loadingStatus_.get());
-    settings.init(kModuleIniFile, 0, 0);
+    errors.Init(loadingStatus_.get());
+    settings.Init(kModuleIniFile, 0, 0);
     gActiveIniManager = &settings;
     if (!gActiveErrors) gActiveErrors = &errors;
-    translator.init();
-    fuzzy.init();
-    fuzzy.setOption(1, 1);
-    fuzzy.setOption(2, 0);
+    translator.Init();
+    fuzzy.Init();
+    fuzzy.SetOption(1, 1);
+    fuzzy.SetOption(2, 0);
   }
   ~ModuleInitializer() {
-    fuzzy_.kill();
-    translator_.kill();
-    settings_.kill();
+    fuzzy_.Kill();
+    translator_.Kill();
+    settings_.Kill();
     gActiveIniManager = nullptr;
     gActiveErrors = nullptr;
   }

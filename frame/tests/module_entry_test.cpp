@@ -8,6 +8,7 @@
 #include "frame/module_entry.hpp"
 #include "frame/module_objects.hpp"
 #include "frame/module_queues.hpp"
+#include "frame/module_thread.hpp"
 #include "frame/procedure_table.hpp"
 #include "frame/sibling_libraries.hpp"
 #include "framework/runtime/error.hpp"
@@ -83,10 +84,10 @@ class ModuleEntryTest : public ::testing::Test {
 TEST_F(ModuleEntryTest, LoadSetsUpTheModuleOwnObjects) {
   EXPECT_EQ(activeErrors(), &moduleErrors());
   EXPECT_EQ(activeIniManager(), &moduleIniManager());
-  EXPECT_EQ(moduleIniManager().fileName(), "QARU.INI");
-  EXPECT_TRUE(moduleTranslator().ready());
-  EXPECT_EQ(moduleFuzzyMatcher().option(1), 1);
-  EXPECT_EQ(moduleFuzzyMatcher().option(2), 0);
+  EXPECT_EQ(moduleIniManager().file().filename(), "QARU.INI");
+  EXPECT_EQ(moduleErrors().status(), &threadErrorStatus());
+  EXPECT_EQ(moduleFuzzyMatcher().GetOption(1), 1);
+  EXPECT_EQ(moduleFuzzyMatcher().GetOption(2), 0);
   EXPECT_TRUE(calls().empty());
 }
 
@@ -119,7 +120,7 @@ TEST_F(ModuleEntryTest, InitWithBothArgumentsEmptyKeepsModuleManagers) {
   qaruInit(nullptr, nullptr);
   EXPECT_EQ(activeErrors(), &moduleErrors());
   EXPECT_EQ(activeIniManager(), &moduleIniManager());
-  EXPECT_EQ(activeIniManager()->fileName(), "QARU.INI");
+  EXPECT_EQ(activeIniManager()->file().filename(), "QARU.INI");
   EXPECT_EQ(sinkCalls(), std::vector<ErrorManager*>{&moduleErrors()});
   ASSERT_EQ(libraries("INIT"), kOrder);
   for (const SiblingCall& c : calls()) {
