@@ -196,3 +196,31 @@ TEST(Picture, FormattedValuesReadBack) {
         << pictures[i];
   }
 }
+
+// Whatever a stored definition or a person types, the answer is a text or a
+// RuntimeError with a message, never another exception or a crash.
+TEST(Picture, ArbitraryInputOnlyEverGivesRuntimeErrors) {
+  const std::string alphabet = "@nNsSdDtTpPbB-0123456789.,<#_/: x";
+  const Value values[] = {0, -1, 1e300, -1e-300, 123456.789, Value("abc"), Value("31/12/2024"),
+                          2958465, 8640001};
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (unsigned n = next() % 9; n > 0; --n) text.push_back(alphabet[next() % alphabet.size()]);
+    try {
+      Picture p = Picture::parse(text);
+      for (const Value& v : values) {
+        try {
+          p.format(v);
+        } catch (const RuntimeError&) {
+        }
+      }
+      try {
+        p.deformat(text);
+      } catch (const RuntimeError&) {
+      }
+    } catch (const RuntimeError&) {
+    }
+  }
+}
