@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,9 +18,12 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 #include "framework/qt/page_output.hpp"
 #include "framework/qt/page_view.hpp"
+#include "framework/qt/preview_model_source.hpp"
+#include "framework/qt/qt_app.hpp"
 #include "framework/qt/qt_error.hpp"
 
 namespace qaru::qt {
@@ -37,6 +41,17 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PageSource> pages, QWidget* p
   buildActions();
   resize(900, 700);
   showPage(1);
+}
+
+PreviewWindow::PreviewWindow(report::PrintPreviewClass& model, QWidget* parent)
+    : PreviewWindow(std::make_shared<PreviewModelSource>(model), parent) {
+  model_ = &model;
+  model.open();
+  for (const auto& item : model.menuItems()) {
+    const std::string caption = item.caption;
+    addMenuItem(caption, [&model, caption] { model.choose(caption); });
+  }
+  showPage(model.currentPage() > 0 ? model.currentPage() : 1);
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -106,6 +121,7 @@ int PreviewWindow::pageCount() const { return pages_ ? pages_->pageCount() : 0; 
 void PreviewWindow::showPage(int number) {
   const int count = pageCount();
   current_ = count == 0 ? 0 : std::clamp(number, 1, count);
+  if (model_ != nullptr) model_->setCurrentPage(current_);
   refresh();
 }
 
@@ -152,6 +168,8 @@ void PreviewWindow::applyZoom() {
     }
     case PreviewZoom::Actual: view_->setScale(dpi / 1000.0); break;
   }
+  // The model keeps the zoom in percent of the page's real size.
+  if (model_ != nullptr) model_->setZoom(int(std::lround(view_->scale() * 1000.0 / dpi * 100.0)));
 }
 
 QAction* PreviewWindow::addMenuItem(const std::string& text, std::function<void()> action) {
@@ -166,6 +184,7 @@ QAction* PreviewWindow::addMenuItem(const std::string& text, std::function<void(
 void PreviewWindow::printTo(QPrinter& printer, int from, int to) {
   if (pages_) printPages(*pages_, printer, from, to);
   printed_ = true;
+  if (model_ != nullptr) model_->setAnswer(report::PreviewAnswer::Print);
 }
 
 bool PreviewWindow::printWithDialog() {
@@ -202,6 +221,34 @@ void PreviewWindow::resizeEvent(QResizeEvent* event) {
 void PreviewWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (onClosed_) onClosed_();
+}
+
+report::PreviewAnswer runPreview(report::PrintPreviewClass& model) {
+  ensureApplication();
+  model.setAnswer(report::PreviewAnswer::Close);
+  PreviewWindow window(model);
+  window.setWindowState(Qt::WindowMaximized);
+  window.runModal();
+  return model.answer();
+}
+
+void printWithSettings(const PageSource& pages, const report::PrinterSettings& settings) {
+  ensureApplication();
+  QPrinter printer(QPrinter::HighResolution);
+  if (settings.printToFile) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(settings.printFileName));
+  } else if (!settings.deviceName.empty()) {
+    const QString name = QString::fromStdString(settings.deviceName);
+    if (QPrinterInfo::printerInfo(name).isNull()) {
+      throw QtError("No existe la impresora " + settings.deviceName);
+    }
+    printer.setPrinterName(name);
+  } else if (QPrinterInfo::defaultPrinter().isNull()) {
+    throw QtError("No hay una impresora instalada");
+  }
+  printer.setCopyCount(std::max(settings.copies, 1));
+  printPages(pages, printer);
 }
 
 }  // namespace qaru::qt

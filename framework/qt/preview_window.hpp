@@ -8,6 +8,8 @@
 #include <string>
 
 #include "framework/qt/page_source.hpp"
+#include "framework/report/print_preview.hpp"
+#include "framework/report/printer_settings.hpp"
 
 class QAction;
 class QComboBox;
@@ -26,6 +28,10 @@ enum class PreviewZoom { FitPage, FitWidth, Actual };
 class PreviewWindow : public QMainWindow {
  public:
   explicit PreviewWindow(std::shared_ptr<const PageSource> pages, QWidget* parent = nullptr);
+  // A report's preview: its pages, the page it shows and the menu items its
+  // previewer adds in open(); the model learns the page shown, the zoom and
+  // whether the person printed.
+  explicit PreviewWindow(report::PrintPreviewClass& model, QWidget* parent = nullptr);
   ~PreviewWindow() override;
 
   int pageCount() const;
@@ -64,6 +70,7 @@ class PreviewWindow : public QMainWindow {
   void applyZoom();
 
   std::shared_ptr<const PageSource> pages_;
+  report::PrintPreviewClass* model_ = nullptr;
   int current_ = 0;
   PreviewZoom zoom_ = PreviewZoom::FitPage;
   bool printed_ = false;
@@ -76,5 +83,14 @@ class PreviewWindow : public QMainWindow {
   QAction* extraSeparator_ = nullptr;
   std::function<void()> onClosed_;
 };
+
+// Shows the preview of a report modally and answers what the person chose:
+// Print when they printed from it, Close otherwise.
+report::PreviewAnswer runPreview(report::PrintPreviewClass& model);
+
+// Prints without a dialog where the printer settings say: the named printer
+// (the default one when blank) or, printing to a file, a PDF of that name.
+// Throws QtError with a message when the printer does not exist.
+void printWithSettings(const PageSource& pages, const report::PrinterSettings& settings);
 
 }  // namespace qaru::qt
