@@ -47,9 +47,19 @@ PreviewWindow::PreviewWindow(report::PrintPreviewClass& model, QWidget* parent)
     : PreviewWindow(std::make_shared<PreviewModelSource>(model), parent) {
   model_ = &model;
   model.open();
+  std::vector<std::string> added;
   for (const auto& item : model.menuItems()) {
+    // A previewer opened before may have added its items already.
+    if (std::find(added.begin(), added.end(), item.caption) != added.end()) continue;
+    added.push_back(item.caption);
     const std::string caption = item.caption;
     addMenuItem(caption, [&model, caption] { model.choose(caption); });
+  }
+  if (!model.userZoomAllowed()) {
+    // The report fixed the zoom: the person sees it and cannot change it.
+    setZoomPercent(model.zoom());
+    zoomBox_->setEnabled(false);
+    for (QAction* action : zoomActions_) action->setEnabled(false);
   }
   showPage(model.currentPage() > 0 ? model.currentPage() : 1);
 }
@@ -103,16 +113,18 @@ void PreviewWindow::buildActions() {
   }
   bar->addSeparator();
   zoomBox_ = new QComboBox;
-  zoomBox_->addItems({"Página completa", "Ancho de página", "100%"});
+  zoomBox_->addItems({"Página completa", "Ancho de página", "100%", ""});
   zoomBox_->setToolTip("Zoom");
-  connect(zoomBox_, &QComboBox::activated, this,
-          [this](int index) { setZoom(static_cast<PreviewZoom>(index)); });
+  connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
+    if (index < 3) setZoom(static_cast<PreviewZoom>(index));
+  });
   bar->addWidget(zoomBox_);
   viewMenu->addSeparator();
   const char* zoomTexts[] = {"Página &completa", "A&ncho de página", "&100%"};
   for (int i = 0; i < 3; ++i) {
     QAction* action = viewMenu->addAction(zoomTexts[i]);
     connect(action, &QAction::triggered, this, [this, i] { setZoom(static_cast<PreviewZoom>(i)); });
+    zoomActions_.push_back(action);
   }
 }
 
@@ -141,9 +153,19 @@ double PreviewWindow::scale() const { return view_->scale(); }
 
 void PreviewWindow::setZoom(PreviewZoom zoom) {
   zoom_ = zoom;
-  if (zoomBox_ != nullptr) zoomBox_->setCurrentIndex(static_cast<int>(zoom));
+  if (zoomBox_ != nullptr) {
+    zoomBox_->setItemText(3, zoom == PreviewZoom::Percent ? QString("%1%").arg(zoomPercent_) : QString());
+    zoomBox_->setCurrentIndex(static_cast<int>(zoom));
+  }
   applyZoom();
 }
+
+void PreviewWindow::setZoomPercent(int percent) {
+  zoomPercent_ = std::clamp(percent, 10, 400);
+  setZoom(PreviewZoom::Percent);
+}
+
+bool PreviewWindow::zoomEnabled() const { return zoomBox_ != nullptr && zoomBox_->isEnabled(); }
 
 void PreviewWindow::applyZoom() {
   const auto& page = view_->page();
@@ -167,9 +189,10 @@ void PreviewWindow::applyZoom() {
       break;
     }
     case PreviewZoom::Actual: view_->setScale(dpi / 1000.0); break;
+    case PreviewZoom::Percent: view_->setScale(dpi / 1000.0 * zoomPercent_ / 100.0); break;
   }
   // The model keeps the zoom in percent of the page's real size.
-  if (model_ != nullptr) model_->setZoom(int(std::lround(view_->scale() * 1000.0 / dpi * 100.0)));
+  if (model_ != nullptr && model_->userZoomAllowed()) model_->setZoom(int(std::lround(view_->scale() * 1000.0 / dpi * 100.0)));
 }
 
 QAction* PreviewWindow::addMenuItem(const std::string& text, std::function<void()> action) {

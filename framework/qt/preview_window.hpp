@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/qt/page_source.hpp"
 #include "framework/report/print_preview.hpp"
@@ -23,7 +24,7 @@ namespace qaru::qt {
 
 class PageView;
 
-enum class PreviewZoom { FitPage, FitWidth, Actual };
+enum class PreviewZoom { FitPage, FitWidth, Actual, Percent };
 
 class PreviewWindow : public QMainWindow {
  public:
@@ -43,7 +44,10 @@ class PreviewWindow : public QMainWindow {
   void lastPage() { showPage(pageCount()); }
 
   void setZoom(PreviewZoom zoom);
+  // A zoom in percent of the page's real size (10 to 400).
+  void setZoomPercent(int percent);
   PreviewZoom zoom() const { return zoom_; }
+  bool zoomEnabled() const;
   double scale() const;  // screen pixels per thousandth of an inch
 
   // A command of the report in the preview's "Archivo" menu.
@@ -73,6 +77,8 @@ class PreviewWindow : public QMainWindow {
   report::PrintPreviewClass* model_ = nullptr;
   int current_ = 0;
   PreviewZoom zoom_ = PreviewZoom::FitPage;
+  int zoomPercent_ = 100;
+  std::vector<QAction*> zoomActions_;
   bool printed_ = false;
   PageView* view_ = nullptr;
   QScrollArea* scroll_ = nullptr;

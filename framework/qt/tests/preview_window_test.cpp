@@ -193,9 +193,10 @@ TEST_F(PreviewModelTest, ShowsTheModelsPagesAndAddedItemsAndReportsBack) {
   ASSERT_TRUE(window.pageView()->page().has_value());
   EXPECT_EQ(window.pageView()->page()->number, 2);
 
-  model.allowUserZoom(true);
-  window.setZoom(PreviewZoom::Actual);
-  EXPECT_EQ(model.zoom(), 100);
+  // The report fixed the zoom at 100%: shown so, and the person cannot change it.
+  EXPECT_FALSE(window.zoomEnabled());
+  EXPECT_EQ(window.zoom(), PreviewZoom::Percent);
+  EXPECT_DOUBLE_EQ(window.scale(), window.logicalDpiX() / 1000.0);
 
   EXPECT_EQ(model.answer(), report::PreviewAnswer::Close);
   QPrinter printer(QPrinter::HighResolution);
@@ -205,6 +206,19 @@ TEST_F(PreviewModelTest, ShowsTheModelsPagesAndAddedItemsAndReportsBack) {
   EXPECT_EQ(model.answer(), report::PreviewAnswer::Print);
   EXPECT_NE(test::capture("pdftotext '" + test::outDir() + "/from_model.pdf' -").find("Empleado204"),
             std::string::npos);
+}
+
+TEST_F(PreviewModelTest, AUserZoomGoesBackToTheModel) {
+  model.allowUserZoom(true);
+  model.setZoom(50);
+  PreviewWindow window(model);
+  window.show();
+  EXPECT_TRUE(window.zoomEnabled());
+  window.setZoomPercent(200);
+  EXPECT_EQ(model.zoom(), 200);
+  EXPECT_DOUBLE_EQ(window.scale(), window.logicalDpiX() / 1000.0 * 2);
+  window.setZoom(PreviewZoom::Actual);
+  EXPECT_EQ(model.zoom(), 100);
 }
 
 TEST_F(PreviewModelTest, RunPreviewAnswersCloseWhenClosedWithoutPrinting) {
