@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/qt/backend.hpp"
 #include "framework/qt/page_source.hpp"
 #include "framework/report/print_preview.hpp"
 #include "framework/report/printer_settings.hpp"
@@ -89,14 +90,5 @@ class PreviewWindow : public QMainWindow {
   QAction* extraSeparator_ = nullptr;
   std::function<void()> onClosed_;
 };
-
-// Shows the preview of a report modally and answers what the person chose:
-// Print when they printed from it, Close otherwise.
-report::PreviewAnswer runPreview(report::PrintPreviewClass& model);
-
-// Prints without a dialog where the printer settings say: the named printer
-// (the default one when blank) or, printing to a file, a PDF of that name.
-// Throws QtError with a message when the printer does not exist.
-void printWithSettings(const PageSource& pages, const report::PrinterSettings& settings);
 
 }  // namespace qaru::qt

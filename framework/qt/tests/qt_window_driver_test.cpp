@@ -361,8 +361,8 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
   ASSERT_TRUE(icon.save(QString::fromStdString(dir + "/Icono.png")));
   QtWindowDriver driver;
   driver.addImageFolder(dir);
-  EXPECT_EQ(driver.findImage("icono.png").toStdString(), dir + "/Icono.png");
-  EXPECT_TRUE(driver.findImage("missing.ico").isEmpty());
+  EXPECT_EQ(driver.findImage("icono.png"), dir + "/Icono.png");
+  EXPECT_TRUE(driver.findImage("missing.ico").empty());
 
   WindowLayout layout;
   layout.caption = "Controles";
