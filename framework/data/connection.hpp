@@ -52,7 +52,15 @@ class Statement {
   // the PostgreSQL implementation turns them into $1, $2, ...
   virtual void bind(int index, const Param& value) = 0;  // index from 1
   virtual void execute() = 0;
+  // A cursor over the result. On PostgreSQL the whole result comes to the
+  // client at once: right for key reads and small lists.
   virtual std::unique_ptr<Cursor> query() = 0;
+  // A cursor that fetches batchRows rows at a time, so memory stays flat over
+  // any number of rows (views, exports). Other statements may run on the same
+  // connection while it reads. SQLite steps rows either way.
+  virtual std::unique_ptr<Cursor> stream(int batchRows = 1000);
+  // A cursor reads from its statement: re-executing or destroying the
+  // statement ends the cursor.
 };
 
 class Connection {
@@ -62,9 +70,24 @@ class Connection {
   virtual std::unique_ptr<Statement> prepare(const std::string& sql) = 0;
   void execute(const std::string& sql, const Params& params = {});
   std::unique_ptr<Cursor> query(const std::string& sql, const Params& params = {});
+  std::unique_ptr<Cursor> stream(const std::string& sql, const Params& params = {}, int batchRows = 1000);
   virtual void begin() = 0;
   virtual void commit() = 0;
   virtual void rollback() = 0;
+};
+
+// begin() now, rollback() when left without commit(): a failed batch leaves
+// nothing half-written.
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+
+ private:
+  Connection* connection_;
 };
 
 // "sqlite:PATH" (or a plain path) opens or creates a SQLite file;

@@ -1,0 +1,86 @@
+#include "framework/data/connection.hpp"
+
+#include "framework/data/postgres_connection.hpp"
+#include "framework/data/sqlite_connection.hpp"
+
+namespace qaru::data {
+
+namespace {
+
+// Connection::query keeps its statement alive for as long as the cursor reads.
+class OwningCursor : public Cursor {
+ public:
+  OwningCursor(std::unique_ptr<Statement> statement, std::unique_ptr<Cursor> cursor)
+      : statement_(std::move(statement)), cursor_(std::move(cursor)) {}
+  ~OwningCursor() override {
+    cursor_.reset();  // the cursor goes before the statement it reads from
+  }
+  bool next() override { return cursor_->next(); }
+  int columnCount() const override { return cursor_->columnCount(); }
+  std::string columnName(int i) const override { return cursor_->columnName(i); }
+  bool isNull(int i) const override { return cursor_->isNull(i); }
+  std::string text(int i) const override { return cursor_->text(i); }
+  std::int64_t integer(int i) const override { return cursor_->integer(i); }
+  double real(int i) const override { return cursor_->real(i); }
+
+ private:
+  std::unique_ptr<Statement> statement_;
+  std::unique_ptr<Cursor> cursor_;
+};
+
+void bindAll(Statement& statement, const Params& params) {
+  for (std::size_t i = 0; i < params.size(); ++i) statement.bind(static_cast<int>(i) + 1, params[i]);
+}
+
+}  // namespace
+
+std::unique_ptr<Cursor> Statement::stream(int /*batchRows*/) { return query(); }
+
+void Connection::execute(const std::string& sql, const Params& params) {
+  auto statement = prepare(sql);
+  bindAll(*statement, params);
+  statement->execute();
+}
+
+std::unique_ptr<Cursor> Connection::query(const std::string& sql, const Params& params) {
+  auto statement = prepare(sql);
+  bindAll(*statement, params);
+  auto cursor = statement->query();
+  return std::make_unique<OwningCursor>(std::move(statement), std::move(cursor));
+}
+
+std::unique_ptr<Cursor> Connection::stream(const std::string& sql, const Params& params, int batchRows) {
+  auto statement = prepare(sql);
+  bindAll(*statement, params);
+  auto cursor = statement->stream(batchRows);
+  return std::make_unique<OwningCursor>(std::move(statement), std::move(cursor));
+}
+
+Transaction::Transaction(Connection& connection) : connection_(&connection) { connection_->begin(); }
+
+Transaction::~Transaction() {
+  if (!connection_) return;
+  try {
+    connection_->rollback();
+  } catch (...) {
+    // A destructor cannot report; the work is not committed either way.
+  }
+}
+
+void Transaction::commit() {
+  if (!connection_) return;
+  Connection* c = connection_;
+  connection_ = nullptr;
+  c->commit();
+}
+
+std::unique_ptr<Connection> openConnection(const std::string& url) {
+  if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
+    return openPostgres(url);
+  }
+  std::string path = url.rfind("sqlite:", 0) == 0 ? url.substr(7) : url;
+  if (path.empty()) throw DataError("No se indicó el archivo de la base de datos", "");
+  return openSqlite(path);
+}
+
+}  // namespace qaru::data

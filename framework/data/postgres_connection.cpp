@@ -1,0 +1,368 @@
+#include "framework/data/postgres_connection.hpp"
+
+#include <libpq-fe.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace qaru::data {
+
+namespace {
+
+constexpr Oid kInt8 = 20;
+constexpr Oid kFloat8 = 701;
+
+std::string trimMessage(const char* m) {
+  std::string s = m ? m : "";
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// What statements and cursors of one connection share. Streaming cursors
+// read through server-side cursors, which live inside a transaction: when
+// none is open, the first stream opens one of its own and the last stream to
+// close commits it. A transaction the caller begins meanwhile becomes a
+// savepoint inside it, so its commit or rollback keeps the streams reading.
+struct PgSession {
+  PGconn* conn = nullptr;
+  enum class Owner { None, Caller, Streams } owner = Owner::None;
+  bool callerSavepoint = false;  // caller's transaction inside the streams' one
+  int openStreams = 0;
+  unsigned transactionGeneration = 0;  // streams of an ended transaction are over
+  unsigned long nextName = 0;
+
+  ~PgSession() { PQfinish(conn); }
+
+  Result exec(const std::string& sql) {
+    Result r(PQexec(conn, sql.c_str()), &PQclear);
+    check(r.get(), sql);
+    return r;
+  }
+  void check(PGresult* r, const std::string& sql) {
+    ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) return;
+    std::string text = trimMessage(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
+    if (text.empty()) text = trimMessage(PQerrorMessage(conn));
+    afterError();
+    throw DataError(text, sql);
+  }
+  // An error inside the streams' own transaction aborts it: roll it back so
+  // the connection stays usable; its streams then report that they ended.
+  // Inside the caller's savepoint the caller's rollback() repairs it.
+  void afterError() {
+    if (owner == Owner::Streams && !callerSavepoint && PQtransactionStatus(conn) == PQTRANS_INERROR) {
+      Result r(PQexec(conn, "ROLLBACK"), &PQclear);
+      endTransaction();
+    }
+  }
+  void endTransaction() {
+    owner = Owner::None;
+    callerSavepoint = false;
+    ++transactionGeneration;
+  }
+  std::string newName(const char* stem) { return std::string(stem) + std::to_string(++nextName); }
+
+  void openStream() {
+    if (owner == Owner::None) {
+      exec("BEGIN");
+      owner = Owner::Streams;
+    }
+    ++openStreams;
+  }
+  void closeStream(unsigned generation, const std::string& cursorName) {
+    if (generation != transactionGeneration) return;
+    --openStreams;
+    if (PQtransactionStatus(conn) == PQTRANS_INTRANS) {
+      Result r(PQexec(conn, ("CLOSE " + cursorName).c_str()), &PQclear);
+    }
+    if (openStreams == 0 && owner == Owner::Streams && !callerSavepoint) {
+      Result r(PQexec(conn, "COMMIT"), &PQclear);
+      endTransaction();
+    }
+  }
+};
+
+// The text rows of one result, read in order.
+class PgResultReader {
+ public:
+  void reset(Result r) {
+    result_ = std::move(r);
+    row_ = -1;
+    rows_ = result_ ? PQntuples(result_.get()) : 0;
+  }
+  bool advance() { return ++row_ < rows_; }
+  bool exhausted() const { return row_ >= rows_; }
+  int columnCount() const { return result_ ? PQnfields(result_.get()) : 0; }
+  std::string columnName(int i) const {
+    const char* n = result_ ? PQfname(result_.get(), i) : nullptr;
+    return n ? n : "";
+  }
+  bool isNull(int i) const { return PQgetisnull(result_.get(), row_, i) != 0; }
+  std::string text(int i) const {
+    return std::string(PQgetvalue(result_.get(), row_, i),
+                       static_cast<std::size_t>(PQgetlength(result_.get(), row_, i)));
+  }
+  std::int64_t integer(int i) const {
+    const char* v = PQgetvalue(result_.get(), row_, i);
+    if (v[0] == 't' && v[1] == 0) return 1;  // booleans
+    if (std::strchr(v, '.') || std::strchr(v, 'e')) return static_cast<std::int64_t>(std::strtod(v, nullptr));
+    return std::strtoll(v, nullptr, 10);
+  }
+  double real(int i) const { return std::strtod(PQgetvalue(result_.get(), row_, i), nullptr); }
+
+ private:
+  Result result_{nullptr, &PQclear};
+  int row_ = -1;
+  int rows_ = 0;
+};
+
+class PgCursor : public Cursor {
+ public:
+  explicit PgCursor(Result r) { reader_.reset(std::move(r)); }
+  bool next() override { return reader_.advance(); }
+  int columnCount() const override { return reader_.columnCount(); }
+  std::string columnName(int i) const override { return reader_.columnName(i); }
+  bool isNull(int i) const override { return reader_.isNull(i); }
+  std::string text(int i) const override { return reader_.text(i); }
+  std::int64_t integer(int i) const override { return reader_.integer(i); }
+  double real(int i) const override { return reader_.real(i); }
+
+ private:
+  PgResultReader reader_;
+};
+
+// A server-side cursor fetched batchRows rows at a time.
+class PgStreamCursor : public Cursor {
+ public:
+  PgStreamCursor(std::shared_ptr<PgSession> session, std::string name, std::string sql, int batchRows)
+      : session_(std::move(session)),
+        name_(std::move(name)),
+        sql_(std::move(sql)),
+        batchRows_(batchRows > 0 ? batchRows : 1000),
+        fetch_("FETCH " + std::to_string(batchRows_) + " FROM " + name_),
+        generation_(session_->transactionGeneration) {}
+  ~PgStreamCursor() override { session_->closeStream(generation_, name_); }
+  bool next() override {
+    if (reader_.advance()) return true;
+    if (finished_) return false;
+    fetchBatch();
+    return reader_.advance();
+  }
+  int columnCount() const override {
+    ensureColumns();
+    return reader_.columnCount();
+  }
+  std::string columnName(int i) const override {
+    ensureColumns();
+    return reader_.columnName(i);
+  }
+  bool isNull(int i) const override { return reader_.isNull(i); }
+  std::string text(int i) const override { return reader_.text(i); }
+  std::int64_t integer(int i) const override { return reader_.integer(i); }
+  double real(int i) const override { return reader_.real(i); }
+
+ private:
+  void fetchBatch() {
+    if (generation_ != session_->transactionGeneration) {
+      finished_ = true;
+      throw DataError("la lectura se interrumpió: terminó la transacción en que se leía", sql_);
+    }
+    Result r(PQexec(session_->conn, fetch_.c_str()), &PQclear);
+    fetched_ = true;
+    try {
+      session_->check(r.get(), sql_);
+    } catch (...) {
+      finished_ = true;
+      throw;
+    }
+    // A short batch is the last one: no need to ask again.
+    if (PQntuples(r.get()) < batchRows_) finished_ = true;
+    reader_.reset(std::move(r));
+  }
+  // Column names before the first row: fetch the first batch early.
+  void ensureColumns() const {
+    if (!fetched_) const_cast<PgStreamCursor*>(this)->fetchBatch();
+  }
+  std::shared_ptr<PgSession> session_;
+  std::string name_, sql_;
+  int batchRows_;
+  std::string fetch_;
+  unsigned generation_;
+  PgResultReader reader_;
+  bool fetched_ = false, finished_ = false;
+};
+
+bool isSelect(const std::string& sql) {
+  std::size_t i = 0;
+  while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+  std::string word;
+  while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]))) {
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i++])));
+  }
+  return word == "SELECT" || word == "WITH" || word == "VALUES" || word == "TABLE";
+}
+
+class PgStatement : public Statement {
+ public:
+  PgStatement(std::shared_ptr<PgSession> session, std::string sql)
+      : session_(std::move(session)), sql_(std::move(sql)) {
+    int n = 0;
+    numbered_ = numberPlaceholders(sql_, &n);
+    values_.resize(n);
+    nulls_.assign(n, true);
+    types_.assign(n, 0);
+  }
+  ~PgStatement() override {
+    if (!name_.empty() && session_->conn && PQtransactionStatus(session_->conn) != PQTRANS_INERROR) {
+      Result r(PQexec(session_->conn, ("DEALLOCATE " + name_).c_str()), &PQclear);
+    }
+  }
+  void bind(int index, const Param& value) override {
+    if (index < 1 || index > static_cast<int>(values_.size())) {
+      throw DataError("parámetro " + std::to_string(index) + " fuera de rango", sql_);
+    }
+    std::size_t k = static_cast<std::size_t>(index - 1);
+    nulls_[k] = false;
+    Oid type = 0;
+    if (std::holds_alternative<std::monostate>(value)) {
+      nulls_[k] = true;
+      values_[k].clear();
+    } else if (auto* i = std::get_if<std::int64_t>(&value)) {
+      values_[k] = std::to_string(*i);
+      type = kInt8;
+    } else if (auto* d = std::get_if<double>(&value)) {
+      values_[k] = realText(*d);
+      type = kFloat8;
+    } else {
+      values_[k] = std::get<std::string>(value);
+    }
+    if (name_.empty() && type != 0) types_[k] = type;
+  }
+  void execute() override { run(); }
+  std::unique_ptr<Cursor> query() override { return std::make_unique<PgCursor>(run()); }
+  std::unique_ptr<Cursor> stream(int batchRows) override {
+    if (!isSelect(sql_)) return query();
+    session_->openStream();
+    std::string cursorName = session_->newName("qaru_c");
+    std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR FOR " + numbered_;
+    auto pointers = valuePointers();
+    Result r(PQexecParams(session_->conn, declare.c_str(), static_cast<int>(values_.size()), types_.data(),
+                          pointers.data(), nullptr, nullptr, 0),
+             &PQclear);
+    try {
+      session_->check(r.get(), sql_);
+    } catch (...) {
+      session_->closeStream(session_->transactionGeneration, cursorName);
+      throw;
+    }
+    return std::make_unique<PgStreamCursor>(session_, std::move(cursorName), sql_, batchRows);
+  }
+
+ private:
+  static std::string realText(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", d);
+    return buffer;
+  }
+  std::vector<const char*> valuePointers() const {
+    std::vector<const char*> p(values_.size());
+    for (std::size_t i = 0; i < values_.size(); ++i) p[i] = nulls_[i] ? nullptr : values_[i].c_str();
+    return p;
+  }
+  // Prepared on first use, when the bound values tell the numeric types of
+  // placeholders the server could not infer ("? IS NULL", "SELECT ?").
+  void ensurePrepared() {
+    if (!name_.empty()) return;
+    std::string name = session_->newName("qaru_s");
+    Result r(PQprepare(session_->conn, name.c_str(), numbered_.c_str(), static_cast<int>(types_.size()),
+                       types_.data()),
+             &PQclear);
+    session_->check(r.get(), sql_);
+    name_ = std::move(name);
+  }
+  Result run() {
+    ensurePrepared();
+    auto pointers = valuePointers();
+    Result r(PQexecPrepared(session_->conn, name_.c_str(), static_cast<int>(values_.size()), pointers.data(),
+                            nullptr, nullptr, 0),
+             &PQclear);
+    session_->check(r.get(), sql_);
+    return r;
+  }
+
+  std::shared_ptr<PgSession> session_;
+  std::string sql_, numbered_, name_;
+  std::vector<std::string> values_;
+  std::vector<bool> nulls_;
+  std::vector<Oid> types_;
+};
+
+class PgConnection : public Connection {
+ public:
+  explicit PgConnection(std::shared_ptr<PgSession> s) : s_(std::move(s)) {}
+  Dialect dialect() const override { return Dialect::Postgres; }
+  std::unique_ptr<Statement> prepare(const std::string& sql) override {
+    return std::make_unique<PgStatement>(s_, sql);
+  }
+  void begin() override {
+    using Owner = PgSession::Owner;
+    if (s_->owner == Owner::Streams && !s_->callerSavepoint) {
+      s_->exec("SAVEPOINT qaru_caller");
+      s_->callerSavepoint = true;
+    } else if (s_->owner == Owner::None) {
+      s_->exec("BEGIN");
+      s_->owner = Owner::Caller;
+    } else {
+      throw DataError("ya hay una transacción abierta", "BEGIN");
+    }
+  }
+  void commit() override { finish(true); }
+  void rollback() override { finish(false); }
+
+ private:
+  void finish(bool commit) {
+    using Owner = PgSession::Owner;
+    if (s_->callerSavepoint) {
+      s_->callerSavepoint = false;
+      s_->exec(commit ? "RELEASE SAVEPOINT qaru_caller" : "ROLLBACK TO SAVEPOINT qaru_caller");
+      if (!commit) s_->exec("RELEASE SAVEPOINT qaru_caller");
+      if (s_->openStreams == 0) {
+        s_->exec("COMMIT");
+        s_->endTransaction();
+      }
+      return;
+    }
+    if (s_->owner != Owner::Caller) throw DataError("no hay una transacción abierta", commit ? "COMMIT" : "ROLLBACK");
+    s_->endTransaction();
+    s_->exec(commit ? "COMMIT" : "ROLLBACK");
+  }
+  std::shared_ptr<PgSession> s_;
+};
+
+void ignoreNotice(void*, const char*) {}
+
+}  // namespace
+
+std::unique_ptr<Connection> openPostgres(const std::string& url) {
+  auto session = std::make_shared<PgSession>();
+  session->conn = PQconnectdb(url.c_str());
+  if (PQstatus(session->conn) != CONNECTION_OK) {
+    throw DataError("No se pudo conectar con la base de datos PostgreSQL: " + trimMessage(PQerrorMessage(session->conn)),
+                    "");
+  }
+  PQsetNoticeProcessor(session->conn, ignoreNotice, nullptr);
+  if (PQsetClientEncoding(session->conn, "UTF8") != 0) {
+    throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding");
+  }
+  session->exec("SET DateStyle = ISO, YMD");
+  return std::make_unique<PgConnection>(std::move(session));
+}
+
+}  // namespace qaru::data

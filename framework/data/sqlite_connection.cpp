@@ -1,0 +1,156 @@
+#include "framework/data/sqlite_connection.hpp"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace qaru::data {
+
+namespace {
+
+// The prepared statement, shared by the Statement and the cursors it hands
+// out, so a cursor left behind never reads a finalized statement.
+struct SqliteStmt {
+  sqlite3_stmt* stmt = nullptr;
+  std::string sql;
+  unsigned generation = 0;  // bumped on every execution; older cursors are over
+  bool stepped = false;
+  ~SqliteStmt() { sqlite3_finalize(stmt); }
+  [[noreturn]] void fail() const { throw DataError(sqlite3_errmsg(sqlite3_db_handle(stmt)), sql); }
+  void reset() {
+    if (stepped) {
+      sqlite3_reset(stmt);
+      stepped = false;
+    }
+  }
+};
+
+class SqliteCursor : public Cursor {
+ public:
+  explicit SqliteCursor(std::shared_ptr<SqliteStmt> s) : s_(std::move(s)), generation_(s_->generation) {}
+  bool next() override {
+    if (done_) return false;
+    if (s_->generation != generation_) {
+      throw DataError("la lectura terminó: su sentencia se volvió a ejecutar", s_->sql);
+    }
+    s_->stepped = true;
+    int rc = sqlite3_step(s_->stmt);
+    if (rc == SQLITE_ROW) return true;
+    done_ = true;
+    if (rc == SQLITE_DONE) return false;
+    s_->fail();
+  }
+  int columnCount() const override { return sqlite3_column_count(s_->stmt); }
+  std::string columnName(int i) const override {
+    const char* n = sqlite3_column_name(s_->stmt, i);
+    return n ? n : "";
+  }
+  bool isNull(int i) const override { return sqlite3_column_type(s_->stmt, i) == SQLITE_NULL; }
+  std::string text(int i) const override {
+    const unsigned char* t = sqlite3_column_text(s_->stmt, i);
+    if (!t) return {};
+    return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s_->stmt, i)));
+  }
+  std::int64_t integer(int i) const override { return sqlite3_column_int64(s_->stmt, i); }
+  double real(int i) const override { return sqlite3_column_double(s_->stmt, i); }
+
+ private:
+  std::shared_ptr<SqliteStmt> s_;
+  unsigned generation_;
+  bool done_ = false;
+};
+
+class SqliteStatement : public Statement {
+ public:
+  explicit SqliteStatement(std::shared_ptr<SqliteStmt> s) : s_(std::move(s)) {}
+  void bind(int index, const Param& value) override {
+    s_->reset();
+    int rc = SQLITE_OK;
+    if (std::holds_alternative<std::monostate>(value)) {
+      rc = sqlite3_bind_null(s_->stmt, index);
+    } else if (auto* i = std::get_if<std::int64_t>(&value)) {
+      rc = sqlite3_bind_int64(s_->stmt, index, *i);
+    } else if (auto* d = std::get_if<double>(&value)) {
+      rc = sqlite3_bind_double(s_->stmt, index, *d);
+    } else {
+      const std::string& t = std::get<std::string>(value);
+      rc = sqlite3_bind_text(s_->stmt, index, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) s_->fail();
+  }
+  void execute() override {
+    start();
+    int rc;
+    while ((rc = sqlite3_step(s_->stmt)) == SQLITE_ROW) {
+    }
+    s_->reset();
+    if (rc != SQLITE_DONE) s_->fail();
+  }
+  std::unique_ptr<Cursor> query() override {
+    start();
+    return std::make_unique<SqliteCursor>(s_);
+  }
+
+ private:
+  void start() {
+    s_->reset();
+    ++s_->generation;
+    s_->stepped = true;  // a failed step must be reset before the next run
+  }
+  std::shared_ptr<SqliteStmt> s_;
+};
+
+class SqliteConnection : public Connection {
+ public:
+  explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  ~SqliteConnection() override { sqlite3_close_v2(db_); }
+  Dialect dialect() const override { return Dialect::Sqlite; }
+  std::unique_ptr<Statement> prepare(const std::string& sql) override {
+    auto s = std::make_shared<SqliteStmt>();
+    s->sql = sql;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &s->stmt, &tail) != SQLITE_OK) {
+      throw DataError(sqlite3_errmsg(db_), sql);
+    }
+    if (!s->stmt) throw DataError("la sentencia está vacía", sql);
+    // One statement per text: a second one after ";" would be silently ignored.
+    if (tail && *tail) {
+      std::string rest(tail);
+      if (rest.find_first_not_of(" \t\r\n;") != std::string::npos) {
+        throw DataError("el texto tiene más de una sentencia", sql);
+      }
+    }
+    return std::make_unique<SqliteStatement>(std::move(s));
+  }
+  void begin() override { run("BEGIN"); }
+  void commit() override { run("COMMIT"); }
+  void rollback() override { run("ROLLBACK"); }
+
+ private:
+  void run(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+      std::string text = message ? message : sqlite3_errmsg(db_);
+      sqlite3_free(message);
+      throw DataError(text, sql);
+    }
+  }
+  sqlite3* db_;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> openSqlite(const std::string& path) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string text = db ? sqlite3_errmsg(db) : "sin memoria";
+    sqlite3_close_v2(db);
+    throw DataError("No se pudo abrir la base de datos " + path + ": " + text, "");
+  }
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_extended_result_codes(db, 0);
+  return std::make_unique<SqliteConnection>(db);
+}
+
+}  // namespace qaru::data

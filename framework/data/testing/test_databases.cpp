@@ -1,0 +1,87 @@
+#include "framework/data/testing/test_databases.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace qaru::data::testing {
+
+namespace {
+
+std::string randomSuffix() {
+  static std::mt19937_64 generator(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
+  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string s;
+  std::uniform_int_distribution<int> pick(0, 35);
+  for (int i = 0; i < 12; ++i) s += digits[pick(generator)];
+  return s;
+}
+
+const char* postgresUrl() {
+  const char* url = std::getenv("QARU_TEST_PG");
+  return url && *url ? url : nullptr;
+}
+
+}  // namespace
+
+bool postgresAvailable() { return postgresUrl() != nullptr; }
+
+std::vector<std::string> testDatabaseKinds() {
+  std::vector<std::string> kinds{kSqlite};
+  if (postgresAvailable()) kinds.emplace_back(kPostgres);
+  return kinds;
+}
+
+std::vector<std::unique_ptr<TestDatabase>> openTestDatabases() {
+  std::vector<std::unique_ptr<TestDatabase>> list;
+  for (const auto& kind : testDatabaseKinds()) list.push_back(std::make_unique<TestDatabase>(kind));
+  return list;
+}
+
+TestDatabase::TestDatabase(const std::string& kind) : kind_(kind) {
+  if (kind == kSqlite) {
+    path_ = (std::filesystem::temp_directory_path() / ("qaru_t_" + randomSuffix() + ".db")).string();
+    url_ = "sqlite:" + path_;
+    connection_ = openConnection(url_);
+    return;
+  }
+  if (kind != kPostgres) throw DataError("tipo de base de datos de prueba desconocido: " + kind, "");
+  const char* base = postgresUrl();
+  if (!base) throw DataError("QARU_TEST_PG no está definida", "");
+  std::string baseUrl = base;
+  schema_ = "qaru_t_" + randomSuffix();
+  admin_ = openConnection(baseUrl);
+  admin_->execute("CREATE SCHEMA " + schema_);
+  url_ = baseUrl + (baseUrl.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema_;
+  connection_ = openConnection(url_);
+  connection_->execute("SET search_path TO " + schema_);
+}
+
+TestDatabase::~TestDatabase() {
+  connection_.reset();
+  if (!path_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+    std::filesystem::remove(path_ + "-journal", ignored);
+  }
+  if (admin_) {
+    try {
+      admin_->execute("DROP SCHEMA " + schema_ + " CASCADE");
+    } catch (...) {
+      // Left behind only if the server went away; the cluster is throwaway.
+    }
+  }
+}
+
+void DatabaseTest::SetUp() {
+  if (GetParam() == kPostgres && !postgresAvailable()) GTEST_SKIP() << "QARU_TEST_PG no está definida";
+  database_ = std::make_unique<TestDatabase>(GetParam());
+}
+
+void DatabaseTest::TearDown() { database_.reset(); }
+
+std::string databaseTestName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+}  // namespace qaru::data::testing

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "framework/data/connection.hpp"
+#include "framework/data/testing/test_databases.hpp"
+#include "framework/runtime/text.hpp"
+
+namespace qaru::data {
+namespace {
+
+using testing::DatabaseTest;
+
+class ConnectionTest : public DatabaseTest {
+ protected:
+  void makeTable() {
+    db().execute("CREATE TABLE T (ID INTEGER, NAME VARCHAR(40), AMOUNT DOUBLE PRECISION)");
+    db().execute("CREATE TABLE X (A INTEGER)");
+  }
+  std::int64_t count(const std::string& table) {
+    auto c = db().query("SELECT COUNT(*) FROM " + table);
+    EXPECT_TRUE(c->next());
+    return c->integer(0);
+  }
+};
+
+TEST_P(ConnectionTest, ValuesRoundTripThroughBoundParameters) {
+  makeTable();
+  db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)", {std::int64_t{7}, std::string("Peña"), 1234.5});
+  db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)", {std::int64_t{8}, Param{}, Param{}});
+  auto c = db().query("SELECT ID, NAME, AMOUNT FROM T ORDER BY ID");
+  ASSERT_EQ(c->columnCount(), 3);
+  EXPECT_EQ(upper(c->columnName(1)), "NAME");
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->integer(0), 7);
+  EXPECT_EQ(c->text(1), "Peña");
+  EXPECT_DOUBLE_EQ(c->real(2), 1234.5);
+  EXPECT_FALSE(c->isNull(1));
+  ASSERT_TRUE(c->next());
+  EXPECT_TRUE(c->isNull(1));
+  EXPECT_TRUE(c->isNull(2));
+  EXPECT_EQ(c->text(1), "");
+  EXPECT_EQ(c->real(2), 0.0);
+  EXPECT_FALSE(c->next());
+  EXPECT_FALSE(c->next());
+}
+
+TEST_P(ConnectionTest, QuotesAndSemicolonsInValuesNeverChangeTheStatement) {
+  makeTable();
+  const std::string hostile = "O'Neil'; DROP TABLE X;--";
+  db().execute("INSERT INTO X (A) VALUES (1)");
+  db().execute("INSERT INTO T (ID, NAME) VALUES (?, ?)", {std::int64_t{1}, hostile});
+  db().execute("INSERT INTO T (ID, NAME) VALUES (?, ?)", {std::int64_t{2}, std::string("other")});
+  auto c = db().query("SELECT ID, NAME FROM T WHERE NAME = ?", {hostile});
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->integer(0), 1);
+  EXPECT_EQ(c->text(1), hostile);
+  EXPECT_FALSE(c->next());
+  c.reset();
+  // The same text as a "?" inside a literal is a literal, not a placeholder.
+  auto q = db().query("SELECT '?', ? FROM X", {std::string("a'b")});
+  ASSERT_TRUE(q->next());
+  EXPECT_EQ(q->text(0), "?");
+  EXPECT_EQ(q->text(1), "a'b");
+  q.reset();
+  EXPECT_EQ(count("X"), 1);
+  EXPECT_EQ(count("T"), 2);
+}
+
+TEST_P(ConnectionTest, OneStatementPerText) {
+  makeTable();
+  EXPECT_THROW(db().execute("SELECT 1; DROP TABLE X"), DataError);
+  EXPECT_EQ(count("X"), 0);
+  db().execute("INSERT INTO X (A) VALUES (1);");  // a closing semicolon is fine
+  EXPECT_EQ(count("X"), 1);
+}
+
+TEST_P(ConnectionTest, ErrorsCarryDriverTextAndStatement) {
+  makeTable();
+  const std::string bad = "SELECT NOPE FROM T";
+  try {
+    db().query(bad)->next();
+    FAIL() << "no error";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.statement(), bad);
+    EXPECT_NE(upper(e.driverText()).find("NOPE"), std::string::npos) << e.driverText();
+    EXPECT_NE(std::string(e.what()).find(bad), std::string::npos);
+  }
+  EXPECT_THROW(db().execute("INSERT INTO MISSING VALUES (1)"), DataError);
+  // The connection stays usable after an error.
+  EXPECT_EQ(count("T"), 0);
+}
+
+TEST_P(ConnectionTest, PreparedStatementIsReusedWithNewValues) {
+  makeTable();
+  auto insert = db().prepare("INSERT INTO T (ID, NAME) VALUES (?, ?)");
+  for (int i = 1; i <= 50; ++i) {
+    insert->bind(1, std::int64_t{i});
+    insert->bind(2, std::string("n") + std::to_string(i));
+    insert->execute();
+  }
+  auto read = db().prepare("SELECT NAME FROM T WHERE ID = ?");
+  for (int i : {3, 50, 51}) {
+    read->bind(1, std::int64_t{i});
+    auto c = read->query();
+    if (i == 51) {
+      EXPECT_FALSE(c->next());
+    } else {
+      ASSERT_TRUE(c->next());
+      EXPECT_EQ(c->text(0), "n" + std::to_string(i));
+    }
+  }
+  EXPECT_EQ(count("T"), 50);
+}
+
+TEST_P(ConnectionTest, TransactionsCommitAndRollBack) {
+  makeTable();
+  {
+    Transaction t(db());
+    db().execute("INSERT INTO X (A) VALUES (1)");
+  }  // left without commit
+  EXPECT_EQ(count("X"), 0);
+  {
+    Transaction t(db());
+    db().execute("INSERT INTO X (A) VALUES (2)");
+    t.commit();
+  }
+  EXPECT_EQ(count("X"), 1);
+  db().begin();
+  db().execute("INSERT INTO X (A) VALUES (3)");
+  db().rollback();
+  EXPECT_EQ(count("X"), 1);
+}
+
+TEST_P(ConnectionTest, StreamReadsInBatchesWhileOtherStatementsRun) {
+  makeTable();
+  {
+    Transaction t(db());
+    auto insert = db().prepare("INSERT INTO T (ID, NAME) VALUES (?, ?)");
+    for (int i = 1; i <= 2500; ++i) {
+      insert->bind(1, std::int64_t{i});
+      insert->bind(2, std::to_string(i));
+      insert->execute();
+    }
+    t.commit();
+  }
+  auto stream = db().stream("SELECT ID, NAME FROM T WHERE ID > ? ORDER BY ID", {std::int64_t{0}}, 1000);
+  EXPECT_EQ(stream->columnCount(), 2);
+  auto lookup = db().prepare("SELECT NAME FROM T WHERE ID = ?");
+  std::int64_t expected = 0;
+  while (stream->next()) {
+    ++expected;
+    ASSERT_EQ(stream->integer(0), expected);
+    if (expected % 500 == 0) {
+      lookup->bind(1, expected);
+      auto c = lookup->query();
+      ASSERT_TRUE(c->next());
+      EXPECT_EQ(c->text(0), std::to_string(expected));
+      // A caller's transaction in the middle of the reading.
+      Transaction t(db());
+      db().execute("INSERT INTO X (A) VALUES (?)", {expected});
+      t.commit();
+    }
+  }
+  EXPECT_EQ(expected, 2500);
+  stream.reset();
+  auto other = database().openAnother();
+  auto c = other->query("SELECT COUNT(*) FROM X");
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->integer(0), 5);  // committed, seen by another connection
+}
+
+TEST_P(ConnectionTest, EmptyStreamStillNamesItsColumns) {
+  makeTable();
+  auto s = db().stream("SELECT ID, NAME FROM T");
+  EXPECT_EQ(s->columnCount(), 2);
+  EXPECT_FALSE(s->next());
+}
+
+TEST_P(ConnectionTest, AnErrorDuringAStreamLeavesTheConnectionUsable) {
+  makeTable();
+  for (int i = 0; i < 3; ++i) db().execute("INSERT INTO X (A) VALUES (?)", {std::int64_t{i}});
+  auto s = db().stream("SELECT A FROM X ORDER BY A", {}, 1);
+  ASSERT_TRUE(s->next());
+  EXPECT_THROW(db().execute("INSERT INTO NOWHERE VALUES (1)"), DataError);
+  EXPECT_EQ(count("X"), 3);
+  // On SQLite the reading goes on; on PostgreSQL the failure ended the
+  // transaction it read in, and the stream says so instead of stopping quietly.
+  if (dialect() == Dialect::Sqlite) {
+    EXPECT_TRUE(s->next());
+  } else {
+    EXPECT_THROW(s->next(), DataError);
+  }
+}
+
+TEST_P(ConnectionTest, StatementsMayOutliveTheirConnection) {
+  makeTable();
+  auto other = database().openAnother();
+  auto statement = other->prepare("SELECT COUNT(*) FROM X");
+  other.reset();
+  statement.reset();  // no crash
+  SUCCEED();
+}
+
+QARU_DATABASE_TEST_SUITE(ConnectionTest);
+
+TEST(OpenConnection, ClearMessagesForBadTargets) {
+  EXPECT_THROW(openConnection("sqlite:"), DataError);
+  EXPECT_THROW(openConnection("sqlite:/nonexistent-dir/x/y.db"), DataError);
+  try {
+    openConnection("postgresql://someone:secreto@127.0.0.1:1/none");
+    FAIL();
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()).find("secreto"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace qaru::data
