@@ -4,7 +4,7 @@
 
 #include "framework/runtime/text.hpp"
 #include "framework/window/keys.hpp"
-#include "framework/window/picture.hpp"
+#include "framework/runtime/picture.hpp"
 #include "framework/window/window_error.hpp"
 #include "framework/window/window_manager.hpp"
 
@@ -37,6 +37,15 @@ std::string radioValue(const Control& r) {
 bool sameShown(const Value& a, std::string_view b) {
   if (a.isNumber()) return clip(b).size() && numberFromText(b) == a.toNumber();
   return equalTextNoCase(a.toText(), b);
+}
+
+// What a control shows under its picture, without the blanks that only
+// align it in its box (a right-aligned number, a padded text).
+std::string shownUnder(const Value& v, const std::string& picture) {
+  std::string t = formatPicture(picture, v);
+  if (picture.empty()) return t;
+  std::size_t b = t.find_first_not_of(' ');
+  return b == std::string::npos ? std::string() : clip(std::string_view(t).substr(b));
 }
 
 char acceleratorOf(const std::string& text) {
@@ -74,6 +83,13 @@ Window::Window(const WindowLayout& layout) : layout_(layout), caption_(layout.ca
     if (d.kind == ControlKind::DropList) c.entries = splitEntries(d.text);
     if (d.kind == ControlKind::List && !d.format.empty()) c.columns = parseListFormat(d.format);
     if (d.kind == ControlKind::Check) c.contents = Value(d.falseValue);
+    try {
+      if (!d.picture.empty()) Picture::parse(d.picture);
+      for (const ListColumn& col : c.columns)
+        if (!col.picture.empty()) Picture::parse(col.picture);
+    } catch (const RuntimeError& e) {
+      throw WindowError("El control " + d.useName + " de la ventana \"" + caption_ + "\": " + e.what());
+    }
     controls_.push_back(std::move(c));
   }
   for (Control& c : controls_) {
@@ -252,7 +268,7 @@ std::string Window::cellText(const ControlId& list, int row, int column) const {
   if (!c.rows || row < 1 || static_cast<std::size_t>(row) > c.rows->rowCount()) return "";
   Value v = c.rows->cell(static_cast<std::size_t>(row - 1), static_cast<std::size_t>(column));
   std::string pic = static_cast<std::size_t>(column) < c.columns.size() ? c.columns[static_cast<std::size_t>(column)].picture : "";
-  return formatForControl(v, pic);
+  return shownUnder(v, pic);
 }
 
 void Window::selectRow(const ControlId& list, int row) {
@@ -268,7 +284,7 @@ std::string Window::shownText(const ControlId& id) const {
   switch (c.def.kind) {
     case ControlKind::Entry:
     case ControlKind::Spin:
-      return formatForControl(c.contents, c.def.picture);
+      return shownUnder(c.contents, c.def.picture);
     case ControlKind::DropList:
       for (const std::string& e : c.entries)
         if (sameShown(c.contents, e)) return e;
@@ -280,7 +296,7 @@ std::string Window::shownText(const ControlId& id) const {
     case ControlKind::List:
       return c.selectedRow > 0 ? cellText(c.number, c.selectedRow, 0) : "";
     case ControlKind::String:
-      return c.use ? formatForControl(c.contents, c.def.picture) : c.text;
+      return c.use ? shownUnder(c.contents, c.def.picture) : c.text;
     default:
       return c.text;
   }
@@ -300,7 +316,11 @@ Event Window::typeInto(const ControlId& id, std::string_view text) {
   if (c.readOnly) throw WindowError(who + " es de solo lectura");
   switch (c.def.kind) {
     case ControlKind::Entry:
-      c.contents = parseFromControl(text, c.def.picture);
+      try {
+        c.contents = c.def.picture.empty() ? Value(std::string(text)) : deformatPicture(c.def.picture, text);
+      } catch (const RuntimeError& e) {
+        throw WindowError(who + ": " + e.what());
+      }
       break;
     case ControlKind::Spin: {
       double v = numberFromText(text);

@@ -4,7 +4,6 @@
 
 #include "framework/runtime/date.hpp"
 #include "framework/window/keys.hpp"
-#include "framework/window/picture.hpp"
 #include "framework/window/window_error.hpp"
 
 namespace qaru {
@@ -42,25 +41,31 @@ TEST(Keys, NamesAndCodes) {
   for (const char* bad : {"F13", "Meta+A", "", "AB"}) EXPECT_FALSE(keys::parseKey(bad)) << bad;
 }
 
-TEST(Picture, ShowsAndReadsValues) {
-  Date d = dateFromYmd(2024, 1, 31);
-  struct Case {
-    Value v;
-    const char* picture;
-    const char* shown;
-  } cases[] = {{Value("ABCDEFGHIJKLMNO"), "@s12", "ABCDEFGHIJKL"},
-               {Value(7), "@n3", "7"},
-               {Value(7), "@n03", "007"},
-               {Value(1234.5), "@n015.2", "000000001234.50"},
-               {Value(-0.001), "@n10.2", "0.00"},
-               {Value(static_cast<double>(d)), "@d6", "31/01/2024"},
-               {Value(0), "@d6", ""},
-               {Value("libre"), "", "libre"}};
-  for (const Case& c : cases) EXPECT_EQ(formatForControl(c.v, c.picture), c.shown) << c.picture;
-  EXPECT_EQ(parseFromControl("31/01/2024", "@d6").toNumber(), d);
-  EXPECT_EQ(parseFromControl("31/02/2024", "@d6").toNumber(), 0);
-  EXPECT_EQ(parseFromControl("12.5", "@n5.2").toNumber(), 12.5);
-  EXPECT_EQ(parseFromControl("ABCDEFGHIJKLMN", "@s12").toText(), "ABCDEFGHIJKL");
+TEST(EntryPictures, ShowAndReadTypedValues) {
+  std::int32_t date = dateFromYmd(2024, 1, 31);
+  double amount = 0;
+  WindowLayout layout{.caption = "Fechas",
+                      .controls = {ctl::entry("?Fecha", "@d6", {}), ctl::entry("?Valor", "@n12.2", {})}};
+  Window w(layout, {{"?Fecha", bind(date)}, {"?Valor", bind(amount)}});
+  w.display();
+  EXPECT_EQ(w.shownText("?Fecha"), "31/01/2024");
+  w.typeInto("?Fecha", "01/02/2024");
+  EXPECT_EQ(date, dateFromYmd(2024, 2, 1));
+  w.typeInto("?Valor", "1,234.50");
+  EXPECT_EQ(amount, 1234.5);
+  EXPECT_EQ(w.shownText("?Valor"), "1,234.50");
+  try {
+    w.typeInto("?Fecha", "31/02/2024");
+    FAIL() << "an impossible date must be refused";
+  } catch (const WindowError& e) {
+    EXPECT_NE(std::string(e.what()).find("?Fecha"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(date, dateFromYmd(2024, 2, 1));  // the variable keeps its value
+}
+
+TEST(EntryPictures, AnUnknownPictureFailsWhenTheWindowIsMade) {
+  WindowLayout layout{.caption = "Mala", .controls = {ctl::entry("?X", "@q9", {})}};
+  EXPECT_THROW(Window{layout}, WindowError);
 }
 
 struct Vars {
