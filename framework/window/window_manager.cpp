@@ -5,7 +5,8 @@
 
 namespace qaru {
 
-WindowManager::WindowManager(std::string procedureName) : procedureName_(std::move(procedureName)) {}
+WindowManager::WindowManager(std::string procedureName)
+    : procedureName_(std::move(procedureName)) {}
 
 WindowManager::~WindowManager() {
   closeWindow();
@@ -28,7 +29,8 @@ WindowDriver& WindowManager::driver() {
   if (!driver_) {
     driver_ = currentDriver();
     if (!driver_)
-      throw WindowError("No hay un controlador de ventanas para abrir la ventana de " + procedureName_);
+      throw WindowError("No hay un controlador de ventanas para abrir la ventana de " +
+                        procedureName_);
   }
   return *driver_;
 }
@@ -40,7 +42,9 @@ int WindowManager::Run() {
   return response_;
 }
 
-int WindowManager::Run(int, int) { return response::kCancelled; }
+int WindowManager::Run(int, int) {
+  return response::kCancelled;
+}
 
 int WindowManager::Init() {
   response_ = response::kCancelled;
@@ -115,18 +119,25 @@ int WindowManager::TakeEvent() {
 
 int WindowManager::TakeFieldEvent() {
   switch (event_.kind) {
-    case EventKind::Accepted: return TakeAccepted();
-    case EventKind::Selected: return TakeSelected();
-    case EventKind::NewSelection: return TakeNewSelection();
-    default: return level::kBenign;
+    case EventKind::Accepted:
+      return TakeAccepted();
+    case EventKind::Selected:
+      return TakeSelected();
+    case EventKind::NewSelection:
+      return TakeNewSelection();
+    default:
+      return level::kBenign;
   }
 }
 
 int WindowManager::TakeWindowEvent() {
   switch (event_.kind) {
-    case EventKind::CloseWindow: return TakeCloseEvent();
-    case EventKind::Timer: return TakeTimer();
-    default: return level::kBenign;
+    case EventKind::CloseWindow:
+      return TakeCloseEvent();
+    case EventKind::Timer:
+      return TakeTimer();
+    default:
+      return level::kBenign;
   }
 }
 
@@ -140,9 +151,15 @@ int WindowManager::TakeAccepted() {
   return level::kBenign;
 }
 
-int WindowManager::TakeSelected() { return level::kBenign; }
-int WindowManager::TakeNewSelection() { return level::kBenign; }
-int WindowManager::TakeTimer() { return level::kBenign; }
+int WindowManager::TakeSelected() {
+  return level::kBenign;
+}
+int WindowManager::TakeNewSelection() {
+  return level::kBenign;
+}
+int WindowManager::TakeTimer() {
+  return level::kBenign;
+}
 
 int WindowManager::TakeCloseEvent() {
   closing_ = true;
@@ -169,7 +186,7 @@ void WindowManager::Update() {
 }
 
 void WindowManager::Open(Window& w) {
-  if (open_) throw WindowError("La ventana de " + procedureName_ + " ya esta abierta");
+  if (open_) throw WindowError("La ventana de " + procedureName_ + " ya está abierta");
   window_ = &w;
   if (w.procedureName().empty()) w.setProcedureName(procedureName_);
   if (translator_) translator_->TranslateWindow(w);

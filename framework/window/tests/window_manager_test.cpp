@@ -13,17 +13,19 @@ namespace qaru {
 namespace {
 
 const WindowLayout& progressLayout() {
-  static const WindowLayout layout{.caption = "Generando Reportes...",
-                                   .controls = {ctl::progress("?Progress:Thermometer", {5, 5, 100, 10}),
-                                                ctl::button("?Progress:Cancel", "Cancel", {40, 20, 40, 14}),
-                                                ctl::button("?Imprimir", "&Imprimir", {5, 20, 30, 14})}};
+  static const WindowLayout layout{
+      .caption = "Generando Reportes...",
+      .controls = {ctl::progress("?Progress:Thermometer", {5, 5, 100, 10}),
+                   ctl::button("?Progress:Cancel", "Cancel", {40, 20, 40, 14}),
+                   ctl::button("?Imprimir", "&Imprimir", {5, 20, 30, 14})}};
   return layout;
 }
 
 // A long piece of work inside one handler, one event-loop pass per row.
 class LongWork : public WindowManager {
  public:
-  explicit LongWork(bool pushKey = false) : WindowManager("Test:Progress"), window_(progressLayout()), pushKey_(pushKey) {}
+  explicit LongWork(bool pushKey = false)
+      : WindowManager("Test:Progress"), window_(progressLayout()), pushKey_(pushKey) {}
   int Init() override {
     if (int l = WindowManager::Init()) return l;
     AddItem("?Progress:Cancel", response::kCancelled);
@@ -161,7 +163,8 @@ TEST(ErrorManagerTest, ReportsTableErrorsWithTheProcedureName) {
 TEST(TranslatorTest, SpanishTextsStayAsWritten) {
   Translator t;
   t.Init();
-  EXPECT_EQ(t.TranslateString("Parametros para Informes Columnarios"), "Parametros para Informes Columnarios");
+  EXPECT_EQ(t.TranslateString("Parametros para Informes Columnarios"),
+            "Parametros para Informes Columnarios");
   t.AddTranslation("Cancelar", "Cancel");
   EXPECT_EQ(t.TranslateString("Cancelar"), "Cancel");
 }

@@ -1,16 +1,16 @@
-#include "framework/window/window.hpp"
-
 #include <gtest/gtest.h>
 
 #include "framework/runtime/date.hpp"
 #include "framework/window/keys.hpp"
+#include "framework/window/window.hpp"
 #include "framework/window/window_error.hpp"
 
 namespace qaru {
 namespace {
 
 TEST(ListFormat, ReadsColumns) {
-  auto cols = parseListFormat("52L(2)|M~Empleado~@s12@150L(2)|M~Apellido               Nombre~@s35@20R(1)~Sexo~C(0)@n3@");
+  auto cols = parseListFormat(
+      "52L(2)|M~Empleado~@s12@150L(2)|M~Apellido               Nombre~@s35@20R(1)~Sexo~C(0)@n3@");
   ASSERT_EQ(cols.size(), 3u);
   EXPECT_EQ(cols[0].width, 52);
   EXPECT_EQ(cols[0].align, 'L');
@@ -31,7 +31,7 @@ TEST(Keys, NamesAndCodes) {
   struct Case {
     const char* name;
     int code;
-  } cases[] = {{"Alt+F11", 0x47A}, {"Alt+F12", 0x47B}, {"alt+i", 0x449}, {"Esc", 0x1B},
+  } cases[] = {{"Alt+F11", 0x47A}, {"Alt+F12", 0x47B}, {"alt+i", 0x449},       {"Esc", 0x1B},
                {"Enter", 0x0D},    {"F5", 0x74},       {"Ctrl+Shift+A", 0x341}};
   for (const Case& c : cases) {
     EXPECT_EQ(keys::parseKey(c.name), c.code) << c.name;
@@ -44,8 +44,9 @@ TEST(Keys, NamesAndCodes) {
 TEST(EntryPictures, ShowAndReadTypedValues) {
   std::int32_t date = dateFromYmd(2024, 1, 31);
   double amount = 0;
-  WindowLayout layout{.caption = "Fechas",
-                      .controls = {ctl::entry("?Fecha", "@d6", {}), ctl::entry("?Valor", "@n12.2", {})}};
+  WindowLayout layout{
+      .caption = "Fechas",
+      .controls = {ctl::entry("?Fecha", "@d6", {}), ctl::entry("?Valor", "@n12.2", {})}};
   Window w(layout, {{"?Fecha", bind(date)}, {"?Valor", bind(amount)}});
   w.display();
   EXPECT_EQ(w.shownText("?Fecha"), "31/01/2024");
