@@ -1,9 +1,20 @@
 #include "framework/window/window_manager.hpp"
 
+#include <algorithm>
+
 #include "framework/window/translator.hpp"
 #include "framework/window/window_error.hpp"
 
 namespace qaru {
+
+namespace {
+// The managers with an open window on this thread, the top one last.
+thread_local std::vector<WindowManager*> openManagers;
+}  // namespace
+
+WindowManager* WindowManager::current() {
+  return openManagers.empty() ? nullptr : openManagers.back();
+}
 
 WindowManager::WindowManager(std::string procedureName)
     : procedureName_(std::move(procedureName)) {}
@@ -17,6 +28,8 @@ void WindowManager::closeWindow() noexcept {
   if (!open_) return;
   open_ = false;
   window_->manager_ = nullptr;
+  openManagers.erase(std::remove(openManagers.begin(), openManagers.end(), this),
+                     openManagers.end());
   if (driver_) driver_->windowClosed(*window_);
 }
 
@@ -193,6 +206,7 @@ void WindowManager::Open(Window& w) {
   w.clearPosted();
   driver().windowOpened(w);
   w.manager_ = this;
+  openManagers.push_back(this);
   open_ = true;
   opened_ = true;
   w.post({EventKind::OpenWindow, 0, 0});

@@ -107,6 +107,9 @@ class WindowManager {
   // ready now (posted events, pushed keys, what the driver has), no timers.
   void yield();
   bool closing() const { return closing_; }
+  // The manager whose window is on top on the calling thread (nullptr when
+  // none): code deep in a long run reaches its progress window through it.
+  static WindowManager* current();
 
   // What the caller asked of this procedure (copied from the request global by Init).
   int originalRequest = request::kNone;

@@ -40,8 +40,10 @@ class LongWork : public WindowManager {
       return l;
     }
     for (rows = 0; rows < 100 && !closing(); ++rows) {
-      window_.setContents("?Progress:Thermometer", Value(rows));
-      yield();
+      // The row loop reaches its window as the thread's current one.
+      WindowManager* top = WindowManager::current();
+      top->window()->setContents("?Progress:Thermometer", Value(rows));
+      top->yield();
     }
     if (!closing()) SetResponse(response::kCompleted);
     return l;
@@ -80,6 +82,7 @@ TEST(WindowManager, WithoutACancelTheLongHandlerRunsToItsEnd) {
   EXPECT_EQ(w.Run(), response::kCompleted);
   script.finish();
   EXPECT_EQ(w.rows, 100);
+  EXPECT_EQ(WindowManager::current(), nullptr);
 }
 
 TEST(WindowManager, AKeyPushedIntoTheWindowPressesItsButton) {
