@@ -285,3 +285,29 @@ TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
 
 }  // namespace
 }  // namespace qaru
+
+namespace qaru {
+namespace {
+
+TEST(ScriptFile, ReadsAScriptFileAndNamesItInErrors) {
+  auto path = std::filesystem::temp_directory_path() /
+              ("qaru-script-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(path);
+    out << "# guion de prueba\nwindow Test:WinParams\npress ?NoExiste\n";
+  }
+  ScriptDriver script = ScriptDriver::fromFile(path);
+  ASSERT_NE(script.peek(), nullptr);
+  EXPECT_EQ(script.peek()->line, 2);
+  try {
+    script.finish();
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find(path.string() + ":2"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(path);
+  EXPECT_THROW(ScriptDriver::fromFile(path), ScriptError);
+}
+
+}  // namespace
+}  // namespace qaru

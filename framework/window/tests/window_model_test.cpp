@@ -226,3 +226,58 @@ TEST(WindowModelLayout, AHolderThatDoesNotExistIsAnError) {
 
 }  // namespace
 }  // namespace qaru
+
+namespace qaru {
+namespace {
+
+// A parameter window given control by control, as a layout table states it.
+const WindowLayout& columnarLayout() {
+  static const Font arial8{"Arial", 8};
+  static const WindowLayout layout{
+      .caption = "Parametros para Informes Columnarios",
+      .at = {0, 0, 149, 110},
+      .font = arial8,
+      .controls = {
+          ctl::prompt("?GLO:INFORME:PROMPT", "Informe Columnario:", {14, 7}),
+          ctl::entry("?GLO:INFORME", "@s20", {65, 7, 52, 9})
+              .msg("Informe Columnario:")
+              .tip("Seleccionar Informe"),
+          ctl::button("?CALLLOOKUP", "...", {118, 6, 12, 10}),
+          ctl::prompt("?GLO:TIP_DAT:PROMPT", "Tipo de Promedio :", {18, 20}),
+          ctl::dropList("?GLO:TIP_DAT", "Edades|Salario|Antiguedad|Ninguno", {65, 20, 52, 9})
+              .msg("Tipo de Dato")
+              .tip("Campo para promedio"),
+          ctl::prompt("?GLO:DIAS_ANO:PROMPT", "Dias del Año:", {30, 33}),
+          ctl::dropList("?GLO:DIAS_ANO", "365|360", {65, 33, 29, 9}).tip("Días del Año"),
+          ctl::string("?STRING1", "EMPLEADOS", {68, 47}),
+          ctl::prompt("?GLO:E_D:PROMPT:3", "Desde:", {45, 57}),
+          ctl::entry("?GLO:E_D", "@s12", {65, 57, 35, 9}).msg("Empleado").tip("Límite Inferior"),
+          ctl::button("?CALLLOOKUP:4", "...", {101, 56, 10, 11}),
+          ctl::prompt("?GLO:E_D:PROMPT:4", "Hasta:", {46, 70}),
+          ctl::entry("?GLO:E_H", "@s12", {65, 70, 35, 9}).msg("Empleado").tip("Límite Superior"),
+          ctl::button("?CALLLOOKUP:5", "...", {101, 69, 10, 11}),
+          ctl::button("?OKBUTTON", "Clasificación", {25, 90, 41, 14}),
+          ctl::button("?CLOSE", "Cancelar", {83, 90, 0, 16}).withIcon("cancelar.ico"),
+      }};
+  return layout;
+}
+
+TEST(LayoutTable, NamesUnderRightsReachTheirNumberedControls) {
+  Window w(columnarLayout());
+  EXPECT_EQ(w.count(), 16);
+  std::vector<int> numbers;
+  for (const char* name : {"?glo:informe", "?CallLookup", "?GLO:E_D", "?CallLookup:4", "?GLO:E_H",
+                           "?CallLookup:5", "?OkButton", "?Close"})
+    numbers.push_back(w.number(name));
+  EXPECT_EQ(numbers, (std::vector<int>{2, 3, 10, 11, 13, 14, 15, 16}));
+  const Control& close = w.control("?Close");
+  EXPECT_EQ(close.def.icon, "cancelar.ico");
+  EXPECT_EQ(close.at, (Rect{83, 90, 0, 16}));
+  EXPECT_EQ(w.control("?GLO:E_H").def.toolTip, "Límite Superior");
+  EXPECT_EQ(w.control("?GLO:DIAS_ANO").entries, (std::vector<std::string>{"365", "360"}));
+  EXPECT_EQ(w.layout().font, (Font{"Arial", 8}));
+  EXPECT_EQ(w.caption(), "Parametros para Informes Columnarios");
+}
+
+}  // namespace
+}  // namespace qaru
