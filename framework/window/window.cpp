@@ -34,8 +34,13 @@ std::string radioValue(const Control& r) {
   return t;
 }
 
+// A drop list's entry against the value of its variable: a number matches
+// an entry that spells it ("365" for 365.0), a text any letter case.
 bool sameShown(const Value& a, std::string_view b) {
-  if (a.isNumber()) return clip(b).size() && numberFromText(b) == a.toNumber();
+  std::string t = clip(b);
+  bool numeric =
+      !t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-' || t[0] == '.');
+  if (a.isNumber()) return numeric && numberFromText(t) == a.toNumber();
   return equalTextNoCase(a.toText(), b);
 }
 
@@ -302,6 +307,18 @@ void Window::selectRow(const ControlId& list, int row) {
   c.selectedRow = row < 0 ? 0 : (row > n ? n : row);
   c.loaded = true;
   notify(c.number);
+}
+
+bool Window::checked(const ControlId& id) const {
+  const Control& c = control(id);
+  return c.def.kind == ControlKind::Check && equalText(c.contents.toText(), c.def.trueValue);
+}
+
+bool Window::radioOn(const ControlId& id) const {
+  const Control& r = control(id);
+  if (r.def.kind != ControlKind::Radio || r.parent == 0) return false;
+  const Control& group = controls_[static_cast<std::size_t>(r.parent - 1)];
+  return group.loaded && equalTextNoCase(group.contents.toText(), radioValue(r));
 }
 
 std::string Window::shownText(const ControlId& id) const {

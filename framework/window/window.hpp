@@ -132,6 +132,9 @@ class Window {
   // The cell as the column's picture shows it; row from 1.
   std::string cellText(const ControlId& list, int row, int column) const;
 
+  // A check box is ticked; a radio is the option its group holds.
+  bool checked(const ControlId& id) const;
+  bool radioOn(const ControlId& id) const;
   // What the control shows, formatted as the user sees it.
   std::string shownText(const ControlId& id) const;
 

@@ -135,8 +135,11 @@ TEST_F(WindowModel, StoresTypedAndChosenValuesIntoTheirVariables) {
   EXPECT_EQ(v.letter.str(), "M");
   w.press("?Letter:T");
   EXPECT_EQ(v.letter.str(), "T");
+  EXPECT_TRUE(w.radioOn("?Letter:T"));
+  EXPECT_FALSE(w.radioOn("?Letter:M"));
   w.typeInto("?Flag", "1");
   EXPECT_EQ(v.flag.str(), "S");
+  EXPECT_TRUE(w.checked("?Flag"));
   w.press("?Flag");
   EXPECT_EQ(v.flag.str(), "N");
   w.typeInto("?Priority", "3");
@@ -277,6 +280,27 @@ TEST(LayoutTable, NamesUnderRightsReachTheirNumberedControls) {
   EXPECT_EQ(w.control("?GLO:DIAS_ANO").entries, (std::vector<std::string>{"365", "360"}));
   EXPECT_EQ(w.layout().font, (Font{"Arial", 8}));
   EXPECT_EQ(w.caption(), "Parametros para Informes Columnarios");
+}
+
+}  // namespace
+}  // namespace qaru
+
+namespace qaru {
+namespace {
+
+TEST(DropLists, ShowTheEntryThatSpellsTheVariable) {
+  double days = 360;
+  CString<21> kind("antiguedad");
+  double zero = 0;
+  WindowLayout layout{.caption = "Listas",
+                      .controls = {ctl::dropList("?Dias", "365|360", {}),
+                                   ctl::dropList("?Tipo", "Edades|Salario|Antiguedad", {}),
+                                   ctl::dropList("?Cero", "Edades|Salario", {})}};
+  Window w(layout, {{"?Dias", bind(days)}, {"?Tipo", bind(kind)}, {"?Cero", bind(zero)}});
+  w.display();
+  EXPECT_EQ(w.shownText("?Dias"), "360");
+  EXPECT_EQ(w.shownText("?Tipo"), "Antiguedad");
+  EXPECT_EQ(w.shownText("?Cero"), "0");  // no entry spells 0: none is shown as chosen
 }
 
 }  // namespace
