@@ -242,6 +242,10 @@ ScriptStep ScriptDriver::expectStep(std::string_view verb) {
   return s;
 }
 
+std::optional<std::vector<std::string>> ScriptDriver::scriptedAnswer(std::string_view verb) {
+  return expectStep(verb).args;
+}
+
 void ScriptDriver::finish() {
   if (!stack_.empty()) {
     std::string names;

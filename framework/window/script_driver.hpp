@@ -85,6 +85,8 @@ class ScriptDriver : public WindowDriver {
   Event nextEvent(Window& top) override;
   std::optional<Event> pollEvent(Window& top) override;
   int message(const MessageBox& box) override;
+  // expectStep(verb).args
+  std::optional<std::vector<std::string>> scriptedAnswer(std::string_view verb) override;
 
   // Timer events given in a row while the script waits for something else
   // before the wait counts as hung.

@@ -277,9 +277,13 @@ TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
   EXPECT_EQ(p.ticks, 3);
 
   ScriptDriver device;
-  device.step("device", {"Archivo", "/tmp/R"});
+  device.step("device", {"Archivo", "/tmp/R"}).step("device", {"Pantalla"});
   EXPECT_THROW(device.expectStep("preview"), ScriptError);
   EXPECT_EQ(device.expectStep("device").args[1], "/tmp/R");
+  // The same through the driver interface, as a dialog of another layer asks.
+  WindowDriver& asDriver = device;
+  EXPECT_EQ(asDriver.scriptedAnswer("device"), (std::vector<std::string>{"Pantalla"}));
+  EXPECT_THROW(asDriver.scriptedAnswer("device"), ScriptError);  // the script has no more
   device.finish();
 }
 
