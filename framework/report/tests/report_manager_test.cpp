@@ -60,14 +60,45 @@ TEST(ReportManager, GroupsPagesAndTotals) {
     EXPECT_EQ(r.sink.pages[i].number, static_cast<int>(i + 1));
   }
   const std::vector<std::string> want = {
-      "Departamento:", "ADM",    "Ana",        "1,000.00", "Beto",     "2,000.50",
-      "Carla",         "500.00", "Total",      "ADM",      "3,500.50", "3",
-      "Departamento:", "OPS",    "Dario",      "100.00",   "Elena",    "200.00",
-      "Fabio",         "300.00", "Gloria",     "400.00",   "Total",    "OPS",
-      "1,000.00",      "4",      "Empleados:", "7",  // page 1 ends after Gloria: 12 bands (the VEN
-                                                     // header stays with its line)
-      "Departamento:", "VEN",    "Hugo",       "50.00",    "Total",    "VEN",
-      "50.00",         "1",      "Empleados:", "8",
+      "Departamento:",
+      "ADM",
+      "Ana",
+      "1,000.00",
+      "Beto",
+      "2,000.50",
+      "Carla",
+      "500.00",
+      "Total",
+      "ADM",
+      "3,500.50",
+      "3",
+      "Departamento:",
+      "OPS",
+      "Dario",
+      "100.00",
+      "Elena",
+      "200.00",
+      "Fabio",
+      "300.00",
+      "Gloria",
+      "400.00",
+      "Total",
+      "OPS",
+      "1,000.00",
+      "4",
+      "Empleados:",
+      "7",  // page 1 ends after Gloria: 12 bands (the VEN
+            // header stays with its line)
+      "Departamento:",
+      "VEN",
+      "Hugo",
+      "50.00",
+      "Total",
+      "VEN",
+      "50.00",
+      "1",
+      "Empleados:",
+      "8",
   };
   EXPECT_EQ(allTexts(r.sink.pages), want);
 }
