@@ -344,3 +344,29 @@ TEST(ReportManager, UserFontAndLandscapeReachThePage) {
 
 }  // namespace
 }  // namespace qaru::report
+
+namespace qaru::report {
+namespace {
+
+TEST(ReportManager, BandsWithOnlyHiddenFieldsTakeNoRoomButCount) {
+  fixture::Buffer buf;
+  ReportLayout l = fixture::employeesLayout(buf);
+  for (Control& c : l.details[0].controls) c.hide();  // the summary presentation
+  for (Control& c : l.breaks[0].header->controls) c.hide();
+  MemoryPageSink sink;
+  ReportManager rm(std::move(l), sink);
+  rm.open();
+  for (int i = 0; i < 200; ++i) {
+    buf.current = {i < 100 ? "A" : "B", "x", 1};
+    rm.print();
+  }
+  rm.endReport();
+  ASSERT_EQ(sink.pages.size(), 1u);
+  EXPECT_EQ(fixture::texts(sink.pages[0]),
+            (std::vector<std::string>{"EMPRESA DEMO", "Pagina    1", "Sistema - Tornavex", "Total",
+                                      "A", "100.00", "100", "Total", "B", "100.00", "100",
+                                      "Empleados:", "200"}));
+}
+
+}  // namespace
+}  // namespace qaru::report
