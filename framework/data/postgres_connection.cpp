@@ -365,6 +365,8 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
     throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding");
   }
   session->exec("SET DateStyle = ISO, YMD");
+  // Streams are read to their end: plan them for the whole result, not the first rows.
+  session->exec("SET cursor_tuple_fraction = 1.0");
   return std::make_unique<PgConnection>(std::move(session));
 }
 
