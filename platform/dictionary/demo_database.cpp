@@ -1,5 +1,7 @@
 #include "platform/dictionary/demo_database.hpp"
 
+#include <algorithm>
+
 #include "framework/data/connection.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "platform/dictionary/demo_catalogue.hpp"
@@ -17,7 +19,12 @@ void Writers::flushAll() {
 data::TableWriter& Writers::writer(const data::TableDef& table) {
   auto& w = writers_[&table];
   // The whole database is one transaction of createDemoDatabase.
-  if (!w) w = std::make_unique<data::TableWriter>(db_, table, data::TableWriter::Options{0, 0});
+  if (!w) {
+    // Long statements pay on PostgreSQL, where each one is a round trip.
+    const int columns = static_cast<int>(table.columns.size());
+    const int rows = std::max(1, std::min(1000, 30000 / std::max(1, columns)));
+    w = std::make_unique<data::TableWriter>(db_, table, data::TableWriter::Options{rows, 0});
+  }
   return *w;
 }
 
