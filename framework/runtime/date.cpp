@@ -10,7 +10,7 @@ namespace qaru {
 
 namespace {
 // Days from 1970-01-01 for a civil date (H. Hinnant's algorithm).
-long daysFromCivil(int y, int m, int d) {
+constexpr long daysFromCivil(int y, int m, int d) {
   y -= m <= 2;
   const long era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -32,7 +32,7 @@ Ymd civilFromDays(long z) {
   return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const long kEpochOffset = daysFromCivil(1801, 1, 1) - 1;  // so that 1801-01-01 is day 1
+constexpr long kEpochOffset = daysFromCivil(1801, 1, 1) - 1;  // so that 1801-01-01 is day 1
 
 std::mutex clockMutex;
 ClockSource clockSource;
@@ -62,8 +62,9 @@ Date dateFromYmd(int y, int m, int d) {
 
 Ymd ymdFromDate(Date d) {
   if (d == 0) return {};
-  if (d < 0) throw RuntimeError("Fecha fuera de rango: dia " + std::to_string(d));
-  return civilFromDays(static_cast<long>(d) + kEpochOffset);
+  Ymd v = d < 0 ? Ymd{} : civilFromDays(static_cast<long>(d) + kEpochOffset);
+  if (d < 0 || v.year > kLastYear) throw RuntimeError("Fecha fuera de rango: dia " + std::to_string(d));
+  return v;
 }
 
 int dayOfWeek(Date d) {

@@ -29,7 +29,7 @@ bool validYmd(int year, int month, int day);
 
 // Throws RuntimeError for a date outside 1 January 1801 .. 31 December 9999.
 Date dateFromYmd(int year, int month, int day);
-// The blank date 0 gives {0,0,0}; a negative day number throws RuntimeError.
+// The blank date 0 gives {0,0,0}; a day before 1801 or after 9999 throws RuntimeError.
 Ymd ymdFromDate(Date d);
 // Day of week, 0 = Sunday.
 int dayOfWeek(Date d);

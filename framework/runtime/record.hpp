@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/runtime/numeric.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/runtime/value.hpp"
 
@@ -76,16 +77,7 @@ struct IsString<String<N>> : std::true_type {};
 // REAL to an integer type truncates toward zero; BYTE wraps like the suite's.
 template <class I>
 I toInteger(double v) {
-  if (std::isnan(v)) return 0;
-  double t = std::trunc(v);
-  if constexpr (std::is_same_v<I, std::uint8_t>) {
-    long long w = static_cast<long long>(std::fmod(t, 256.0));
-    return static_cast<std::uint8_t>(w < 0 ? w + 256 : w);
-  } else {
-    if (t > static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
-    if (t < static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
-    return static_cast<I>(t);
-  }
+  return truncateTo<I>(v);
 }
 }  // namespace detail
 

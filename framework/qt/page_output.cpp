@@ -1,0 +1,117 @@
+#include "framework/qt/page_output.hpp"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/qt/page_painter.hpp"
+#include "framework/qt/qt_app.hpp"
+#include "framework/qt/qt_error.hpp"
+
+namespace qaru::qt {
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Fills one device page edge to edge: the device's full page rectangle in its
+// own pixels, whatever margins the device itself keeps.
+QRectF fullPage(QPagedPaintDevice& device, int dpi) {
+  return device.pageLayout().fullRectPixels(dpi).toRectF();
+}
+
+}  // namespace
+
+QPageLayout pageLayoutOf(const report::Page& page) {
+  const double w = std::max(page.width, 1) / 1000.0;
+  const double h = std::max(page.height, 1) / 1000.0;
+  // Paper sizes are named upright; a page wider than high is that paper
+  // turned, so printers feed it the way they know.
+  const bool wide = w > h;
+  const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Inch, QString(),
+                       QPageSize::ExactMatch);
+  return QPageLayout(size, wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+}
+
+void writePdf(const PageSource& pages, const std::string& path) {
+  ensureApplication();
+  QPdfWriter writer(qs(path));
+  writer.setResolution(1200);
+  writer.setCreator("QARU");
+  const int count = pages.pageCount();
+  if (count > 0) writer.setPageLayout(pageLayoutOf(pages.page(0)));
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    throw QtError("No se pudo crear el archivo PDF " + path);
+  }
+  for (int i = 0; i < count; ++i) {
+    const report::Page page = pages.page(i);
+    if (i > 0) {
+      writer.setPageLayout(pageLayoutOf(page));
+      writer.newPage();
+    }
+    paintPage(page, painter, fullPage(writer, writer.resolution()));
+  }
+  painter.end();
+  if (!QFileInfo(qs(path)).isFile()) {
+    throw QtError("No se pudo crear el archivo PDF " + path);
+  }
+}
+
+void writePdf(const std::vector<report::Page>& pages, const std::string& path) {
+  writePdf(VectorPageSource(pages), path);
+}
+
+std::string writePdfBeside(const PageSource& pages, const std::string& baseFileName) {
+  const std::string path = baseFileName + ".pdf";
+  writePdf(pages, path);
+  return path;
+}
+
+void renderPng(const report::Page& page, const std::string& path, double dpi) {
+  ensureApplication();
+  const QRectF rect = pageRectAt(page, dpi);
+  QImage image(std::max(1, int(std::ceil(rect.width()))), std::max(1, int(std::ceil(rect.height()))),
+               QImage::Format_RGB32);
+  image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+  image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    paintPage(page, painter, rect);
+  }
+  if (!image.save(qs(path), "PNG")) {
+    throw QtError("No se pudo grabar la imagen " + path);
+  }
+}
+
+void printPages(const PageSource& pages, QPrinter& printer, int from, int to) {
+  ensureApplication();
+  const int count = pages.pageCount();
+  const int first = std::max(from, 1);
+  const int last = (to <= 0 || to > count) ? count : to;
+  if (first > last) return;
+  printer.setFullPage(true);
+  printer.setPageLayout(pageLayoutOf(pages.page(first - 1)));
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    throw QtError("No se pudo iniciar la impresión en " + printer.printerName().toStdString());
+  }
+  for (int n = first; n <= last; ++n) {
+    const report::Page page = pages.page(n - 1);
+    if (n > first) {
+      printer.setPageLayout(pageLayoutOf(page));
+      printer.newPage();
+    }
+    paintPage(page, painter, fullPage(printer, printer.resolution()));
+  }
+  painter.end();
+}
+
+}  // namespace qaru::qt

@@ -1,0 +1,122 @@
+#include "framework/qt/page_painter.hpp"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageReader>
+#include <QPaintDevice>
+#include <QPen>
+#include <QString>
+#include <type_traits>
+
+namespace qaru::qt {
+namespace {
+
+QColor rgb(std::uint32_t color) {
+  return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+QPen penFor(int width, std::uint32_t color) {
+  // A zero width would be Qt's cosmetic one-pixel pen: on a 1200 dpi printer
+  // that is a hairline nobody sees, so the thinnest line is a thousandth.
+  QPen pen(rgb(color));
+  pen.setWidthF(width > 0 ? width : 1);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+Qt::Alignment horizontal(report::Align align) {
+  switch (align) {
+    case report::Align::Center: return Qt::AlignHCenter;
+    case report::Align::Right: return Qt::AlignRight;
+    case report::Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+void paintText(const report::TextItem& item, QPainter& painter, double dpi) {
+  if (item.text.empty()) return;
+  const QFont font = reportFont(item.font, dpi);
+  painter.setFont(font);
+  painter.setPen(rgb(item.font.color));
+  const QString text = QString::fromStdString(item.text);
+  if (item.width <= 0) {
+    // No box: the text starts at its position and is never cut.
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(item.x, item.y + metrics.ascent()), text);
+    return;
+  }
+  double height = item.height;
+  if (height <= 0) height = QFontMetricsF(font, painter.device()).height();
+  const QRectF box(item.x, item.y, item.width, height);
+  // Texts stay inside their box as the report layout placed it; what does not
+  // fit is cut at the box edge rather than spilling over its neighbours.
+  painter.drawText(box, int(horizontal(item.align) | Qt::AlignTop), text);
+}
+
+void paintImage(const report::ImageItem& item, QPainter& painter) {
+  if (item.path.empty() || item.width <= 0 || item.height <= 0) return;
+  QImageReader reader(QString::fromStdString(item.path));
+  const QImage image = reader.read();
+  // A missing logo leaves its place blank: the report itself still prints.
+  if (image.isNull()) return;
+  painter.drawImage(QRectF(item.x, item.y, item.width, item.height), image);
+}
+
+}  // namespace
+
+QFont reportFont(const report::Font& font, double deviceDpi) {
+  QFont result(QString::fromStdString(font.face));
+  result.setStyleHint(QFont::SansSerif);
+  // Qt turns points into device units with the device's dpi; the painter's
+  // unit is a thousandth of an inch, so the size is given in those.
+  result.setPointSizeF(font.points * 1000.0 / (deviceDpi > 0 ? deviceDpi : 96.0));
+  result.setBold(font.bold);
+  result.setItalic(font.italic);
+  result.setUnderline(font.underline);
+  // Hinting would snap glyphs to the scaled pixel grid and change widths
+  // between screen and paper.
+  result.setHintingPreference(QFont::PreferNoHinting);
+  result.setKerning(true);
+  return result;
+}
+
+QRectF pageRectAt(const report::Page& page, double dpi) {
+  return QRectF(0, 0, page.width * dpi / 1000.0, page.height * dpi / 1000.0);
+}
+
+void paintPage(const report::Page& page, QPainter& painter, const QRectF& target) {
+  if (page.width <= 0 || page.height <= 0 || target.isEmpty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / page.width, target.height() / page.height);
+  painter.setClipRect(QRectF(0, 0, page.width, page.height), Qt::IntersectClip);
+  const double dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96.0;
+  for (const report::PageItem& entry : page.items) {
+    std::visit(
+        [&](const auto& item) {
+          using T = std::decay_t<decltype(item)>;
+          if constexpr (std::is_same_v<T, report::TextItem>) {
+            paintText(item, painter, dpi);
+          } else if constexpr (std::is_same_v<T, report::LineItem>) {
+            painter.setPen(penFor(item.penWidth, item.color));
+            painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
+          } else if constexpr (std::is_same_v<T, report::BoxItem>) {
+            // A box without a pen width is a shaded area with no outline.
+            painter.setPen(item.penWidth > 0 ? penFor(item.penWidth, item.color) : QPen(Qt::NoPen));
+            painter.setBrush(item.filled ? QBrush(rgb(item.fill)) : QBrush(Qt::NoBrush));
+            painter.drawRect(QRectF(item.x, item.y, item.width, item.height));
+          } else {
+            paintImage(item, painter);
+          }
+        },
+        entry);
+  }
+  painter.restore();
+}
+
+}  // namespace qaru::qt

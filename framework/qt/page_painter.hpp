@@ -1,0 +1,24 @@
+#pragma once
+// The one paint routine of the page model. The preview, the printer, PDF files
+// and page images all call it, so what a person sees is what is printed.
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+
+#include "framework/report/page.hpp"
+
+namespace qaru::qt {
+
+// The Qt font for a report font, sized for a painter whose logical unit is a
+// thousandth of an inch on a device of `deviceDpi` dots per inch.
+QFont reportFont(const report::Font& font, double deviceDpi);
+
+// Paints the page into `target` (device coordinates of the painter): the
+// page's paper, thousandths of an inch, is stretched onto the rectangle.
+// The painter's state is restored afterwards.
+void paintPage(const report::Page& page, QPainter& painter, const QRectF& target);
+
+// The paper outline of a page in device pixels at `dpi`.
+QRectF pageRectAt(const report::Page& page, double dpi);
+
+}  // namespace qaru::qt

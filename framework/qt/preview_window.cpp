@@ -1,0 +1,207 @@
+#include "framework/qt/preview_window.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <algorithm>
+
+#include "framework/qt/page_output.hpp"
+#include "framework/qt/page_view.hpp"
+#include "framework/qt/qt_error.hpp"
+
+namespace qaru::qt {
+
+PreviewWindow::PreviewWindow(std::shared_ptr<const PageSource> pages, QWidget* parent)
+    : QMainWindow(parent), pages_(std::move(pages)) {
+  setWindowTitle("Vista Previa");
+  view_ = new PageView;
+  scroll_ = new QScrollArea;
+  scroll_->setBackgroundRole(QPalette::Dark);
+  scroll_->setAlignment(Qt::AlignCenter);
+  scroll_->setWidget(view_);
+  scroll_->setWidgetResizable(false);
+  setCentralWidget(scroll_);
+  buildActions();
+  resize(900, 700);
+  showPage(1);
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::buildActions() {
+  fileMenu_ = menuBar()->addMenu("&Archivo");
+  QMenu* viewMenu = menuBar()->addMenu("&Ver");
+  QToolBar* bar = addToolBar("Vista Previa");
+  bar->setMovable(false);
+
+  QAction* print = fileMenu_->addAction("&Imprimir...");
+  print->setShortcut(QKeySequence::Print);
+  connect(print, &QAction::triggered, this, [this] { printWithDialog(); });
+  extraSeparator_ = fileMenu_->addSeparator();
+  QAction* close = fileMenu_->addAction("&Cerrar");
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  bar->addAction(print);
+  bar->addSeparator();
+
+  struct Nav {
+    QStyle::StandardPixmap icon;
+    const char* text;
+    QKeySequence key;
+    void (PreviewWindow::*go)();
+  };
+  const Nav navs[] = {
+      {QStyle::SP_MediaSkipBackward, "&Primera página", QKeySequence(Qt::CTRL | Qt::Key_Home), &PreviewWindow::firstPage},
+      {QStyle::SP_MediaSeekBackward, "Página &anterior", QKeySequence(Qt::Key_PageUp), &PreviewWindow::previousPage},
+      {QStyle::SP_MediaSeekForward, "Página &siguiente", QKeySequence(Qt::Key_PageDown), &PreviewWindow::nextPage},
+      {QStyle::SP_MediaSkipForward, "&Última página", QKeySequence(Qt::CTRL | Qt::Key_End), &PreviewWindow::lastPage},
+  };
+  for (const Nav& nav : navs) {
+    QAction* action = viewMenu->addAction(style()->standardIcon(nav.icon), nav.text);
+    action->setShortcut(nav.key);
+    auto go = nav.go;
+    connect(action, &QAction::triggered, this, [this, go] { (this->*go)(); });
+    bar->addAction(action);
+    if (nav.go == &PreviewWindow::previousPage) {
+      pageBox_ = new QSpinBox;
+      pageBox_->setRange(pageCount() > 0 ? 1 : 0, std::max(pageCount(), 1));
+      pageBox_->setToolTip("Página");
+      connect(pageBox_, &QSpinBox::valueChanged, this, [this](int n) {
+        if (n != current_) showPage(n);
+      });
+      bar->addWidget(pageBox_);
+      ofLabel_ = new QLabel(QString(" de %1 ").arg(pageCount()));
+      bar->addWidget(ofLabel_);
+    }
+  }
+  bar->addSeparator();
+  zoomBox_ = new QComboBox;
+  zoomBox_->addItems({"Página completa", "Ancho de página", "100%"});
+  zoomBox_->setToolTip("Zoom");
+  connect(zoomBox_, &QComboBox::activated, this,
+          [this](int index) { setZoom(static_cast<PreviewZoom>(index)); });
+  bar->addWidget(zoomBox_);
+  viewMenu->addSeparator();
+  const char* zoomTexts[] = {"Página &completa", "A&ncho de página", "&100%"};
+  for (int i = 0; i < 3; ++i) {
+    QAction* action = viewMenu->addAction(zoomTexts[i]);
+    connect(action, &QAction::triggered, this, [this, i] { setZoom(static_cast<PreviewZoom>(i)); });
+  }
+}
+
+int PreviewWindow::pageCount() const { return pages_ ? pages_->pageCount() : 0; }
+
+void PreviewWindow::showPage(int number) {
+  const int count = pageCount();
+  current_ = count == 0 ? 0 : std::clamp(number, 1, count);
+  refresh();
+}
+
+void PreviewWindow::refresh() {
+  view_->setPage(current_ > 0 ? std::optional(pages_->page(current_ - 1)) : std::nullopt);
+  applyZoom();
+  if (pageBox_ != nullptr && pageBox_->value() != current_) {
+    const QSignalBlocker block(pageBox_);
+    pageBox_->setValue(current_);
+  }
+  statusBar()->showMessage(current_ > 0 ? QString("Página %1 de %2").arg(current_).arg(pageCount())
+                                        : QString("El informe no tiene páginas"));
+  scroll_->verticalScrollBar()->setValue(0);
+}
+
+double PreviewWindow::scale() const { return view_->scale(); }
+
+void PreviewWindow::setZoom(PreviewZoom zoom) {
+  zoom_ = zoom;
+  if (zoomBox_ != nullptr) zoomBox_->setCurrentIndex(static_cast<int>(zoom));
+  applyZoom();
+}
+
+void PreviewWindow::applyZoom() {
+  const auto& page = view_->page();
+  if (!page) return;
+  const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  // A few pixels spare keep rounding from calling up the scroll bars.
+  const QSize room = scroll_->viewport()->size() - QSize(2 * PageView::kMargin + 4, 2 * PageView::kMargin + 4);
+  const double byWidth = std::max(room.width(), 50) / double(page->width);
+  const double byHeight = std::max(room.height(), 50) / double(page->height);
+  // A whole page needs no scrolling; the other zooms scroll as needed.
+  const auto policy = zoom_ == PreviewZoom::FitPage ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  scroll_->setHorizontalScrollBarPolicy(policy);
+  scroll_->setVerticalScrollBarPolicy(policy);
+  switch (zoom_) {
+    case PreviewZoom::FitPage: view_->setScale(std::min(byWidth, byHeight)); break;
+    case PreviewZoom::FitWidth: {
+      // A vertical scroll bar will take its width once the page is taller.
+      const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+      const double narrow = std::max(room.width() - bar, 50) / double(page->width);
+      view_->setScale(narrow * page->height > room.height() ? narrow : byWidth);
+      break;
+    }
+    case PreviewZoom::Actual: view_->setScale(dpi / 1000.0); break;
+  }
+}
+
+QAction* PreviewWindow::addMenuItem(const std::string& text, std::function<void()> action) {
+  auto* item = new QAction(QString::fromStdString(text), this);
+  connect(item, &QAction::triggered, this, [action = std::move(action)] {
+    if (action) action();
+  });
+  fileMenu_->insertAction(extraSeparator_, item);
+  return item;
+}
+
+void PreviewWindow::printTo(QPrinter& printer, int from, int to) {
+  if (pages_) printPages(*pages_, printer, from, to);
+  printed_ = true;
+}
+
+bool PreviewWindow::printWithDialog() {
+  if (pageCount() == 0) return false;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  dialog.setMinMax(1, pageCount());
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const bool range = printer.printRange() == QPrinter::PageRange;
+  try {
+    printTo(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+  } catch (const QtError& e) {
+    QMessageBox::warning(this, "Impresión", QString::fromStdString(e.what()));
+    return false;
+  }
+  return true;
+}
+
+void PreviewWindow::runModal() {
+  QEventLoop loop;
+  onClosed_ = [&loop] { loop.quit(); };
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  loop.exec();
+  onClosed_ = nullptr;
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  applyZoom();
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (onClosed_) onClosed_();
+}
+
+}  // namespace qaru::qt

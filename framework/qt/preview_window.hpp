@@ -1,0 +1,80 @@
+#pragma once
+// The print preview: the report's pages one at a time, with page navigation,
+// zoom, printing to any installed printer or to PDF, and the commands a
+// report adds to it (the export of the preview data, for one).
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/qt/page_source.hpp"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QScrollArea;
+class QSpinBox;
+
+namespace qaru::qt {
+
+class PageView;
+
+enum class PreviewZoom { FitPage, FitWidth, Actual };
+
+class PreviewWindow : public QMainWindow {
+ public:
+  explicit PreviewWindow(std::shared_ptr<const PageSource> pages, QWidget* parent = nullptr);
+  ~PreviewWindow() override;
+
+  int pageCount() const;
+  int currentPage() const { return current_; }  // from 1; 0 without pages
+  void showPage(int number);                     // clamped to the pages there are
+  void firstPage() { showPage(1); }
+  void previousPage() { showPage(current_ - 1); }
+  void nextPage() { showPage(current_ + 1); }
+  void lastPage() { showPage(pageCount()); }
+
+  void setZoom(PreviewZoom zoom);
+  PreviewZoom zoom() const { return zoom_; }
+  double scale() const;  // screen pixels per thousandth of an inch
+
+  // A command of the report in the preview's "Archivo" menu.
+  QAction* addMenuItem(const std::string& text, std::function<void()> action);
+
+  // Prints pages from..to (from 1, 0 = all) on a printer already set up.
+  void printTo(QPrinter& printer, int from = 0, int to = 0);
+  // The printer dialog, then the pages it asks for. True when printed.
+  bool printWithDialog();
+  bool printed() const { return printed_; }
+
+  // Shows the window and waits in a nested event loop until it is closed.
+  void runModal();
+
+  PageView* pageView() const { return view_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildActions();
+  void refresh();
+  void applyZoom();
+
+  std::shared_ptr<const PageSource> pages_;
+  int current_ = 0;
+  PreviewZoom zoom_ = PreviewZoom::FitPage;
+  bool printed_ = false;
+  PageView* view_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QSpinBox* pageBox_ = nullptr;
+  QLabel* ofLabel_ = nullptr;
+  QComboBox* zoomBox_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QAction* extraSeparator_ = nullptr;
+  std::function<void()> onClosed_;
+};
+
+}  // namespace qaru::qt

@@ -1,0 +1,41 @@
+#include "framework/qt/qt_app.hpp"
+
+#include <QFont>
+#include <cstdlib>
+
+namespace qaru::qt {
+
+bool hasDisplay() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+void installFontSubstitutions() {
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("Helvetica", "Liberation Sans");
+  QFont::insertSubstitutions("Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+QApplication& ensureApplication() {
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    return *existing;
+  }
+  if (!hasDisplay()) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  }
+  // QApplication keeps references to argc and argv for its whole life.
+  static int argc = 1;
+  static char name[] = "qaru";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  installFontSubstitutions();
+  return *app;
+}
+
+}  // namespace qaru::qt

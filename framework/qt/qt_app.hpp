@@ -1,0 +1,21 @@
+#pragma once
+// The one Qt application object of the process. Everything in this folder that
+// draws (windows, preview, PDF, page images) needs it; a process without a
+// display gets the offscreen platform so that PDFs and screenshots still render.
+#include <QApplication>
+
+namespace qaru::qt {
+
+// True when a display is reachable (X11 or Wayland) or a platform was chosen
+// explicitly through QT_QPA_PLATFORM.
+bool hasDisplay();
+
+// Creates the application once (offscreen when there is no display) and
+// installs the font substitutions; later calls return the same object.
+QApplication& ensureApplication();
+
+// Report layouts and windows name Windows faces; these map them to the
+// metric-compatible free faces installed here so widths and positions hold.
+void installFontSubstitutions();
+
+}  // namespace qaru::qt

@@ -1,0 +1,148 @@
+// The paint routine through its file targets: PDF read back by poppler, PNG
+// read back as an image.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <filesystem>
+
+#include "framework/qt/page_output.hpp"
+#include "framework/qt/page_painter.hpp"
+#include "framework/qt/qt_error.hpp"
+#include "framework/qt/tests/test_support.hpp"
+
+namespace qaru::qt {
+namespace {
+
+using test::PdfWord;
+
+class PageOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::offscreenApp(); }
+};
+
+const PdfWord* findWord(const std::vector<PdfWord>& words, const std::string& text, int page) {
+  for (const auto& w : words) {
+    if (w.text == text && w.page == page) return &w;
+  }
+  return nullptr;
+}
+
+TEST_F(PageOutputTest, PdfKeepsEveryTextOnItsPageInPlace) {
+  const std::string pdf = test::outDir() + "/two_pages.pdf";
+  writePdf(test::samplePages(), pdf);
+  const auto words = test::pdfWords(pdf);
+
+  struct Case {
+    std::string text;
+    int page;
+    double centreX, top;  // in points, from the layout's thousandths
+  };
+  const std::vector<Case> cases = {
+      {"INFORME", 1, -1, 300 * 0.072},  {"Pagina", 1, -1, 300 * 0.072},
+      {"Empleado100", 1, 400 * 0.072 + 27, 1800 * 0.072},
+      {"Empleado204", 2, 400 * 0.072 + 27, 2600 * 0.072},
+      {"Columnas:", 2, -1, 10100 * 0.072},
+  };
+  for (const auto& c : cases) {
+    const PdfWord* w = findWord(words, c.text, c.page);
+    ASSERT_NE(w, nullptr) << c.text << " on page " << c.page;
+    EXPECT_NEAR(w->yMin, c.top, 4.0) << c.text;
+    if (c.centreX > 0) {
+      EXPECT_NEAR((w->xMin + w->xMax) / 2, c.centreX, 6.0) << c.text;
+    }
+  }
+  EXPECT_EQ(findWord(words, "Empleado100", 2), nullptr);
+
+  // Right aligned in its box ending at 13500; the title centred on 7000.
+  const PdfWord* number = findWord(words, "2", 2);
+  ASSERT_NE(number, nullptr);
+  EXPECT_NEAR(number->xMax, 13500 * 0.072, 2.0);
+  const PdfWord* first = findWord(words, "INFORME", 1);
+  const PdfWord* last = findWord(words, "RESUMIDO", 1);
+  ASSERT_TRUE(first && last);
+  EXPECT_NEAR((first->xMin + last->xMax) / 2, 7000 * 0.072, 3.0);
+
+  const std::string info = test::capture("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("1008 x 792 pts"), std::string::npos) << info;
+}
+
+TEST_F(PageOutputTest, PdfWordWidthsAreThoseOfTheArialMetrics) {
+  // Liberation Sans has Arial's widths: a word at 8 points measures in the PDF
+  // what the face measures, so columns laid out for Arial line up.
+  QFont face("Liberation Sans");
+  face.setPixelSize(800);
+  const double expected = QFontMetricsF(face).horizontalAdvance("Empleado100") / 100.0;
+  const std::string pdf = test::outDir() + "/widths.pdf";
+  writePdf(test::samplePages(), pdf);
+  const PdfWord* w = findWord(test::pdfWords(pdf), "Empleado100", 1);
+  ASSERT_NE(w, nullptr);
+  EXPECT_NEAR(w->xMax - w->xMin, expected, 0.6);
+  EXPECT_EQ(QFontInfo(reportFont(report::Font{}, 96)).family(), "Liberation Sans");
+}
+
+TEST_F(PageOutputTest, PdfRendersThroughPopplerWithTheLinesInPlace) {
+  const std::string dir = test::outDir();
+  const std::string pdf = dir + "/rendered.pdf";
+  writePdf(test::samplePages(), pdf);
+  std::filesystem::remove(dir + "/rendered-1.png");
+  test::capture("pdftoppm -r 50 -f 1 -l 1 -png '" + pdf + "' '" + dir + "/rendered'");
+  QImage image(QString::fromStdString(dir + "/rendered-1.png"));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), 700);
+  EXPECT_EQ(image.height(), 550);
+  // The rule under the header runs at 1.6 inches: 80 pixels down at 50 dpi.
+  EXPECT_LT(qGray(image.pixel(350, 80)), 128);
+  EXPECT_EQ(qGray(image.pixel(350, 70)), 255);
+}
+
+TEST_F(PageOutputTest, PngPaintsColoursLinesAndImages) {
+  const std::string dir = test::outDir();
+  const std::string logo = dir + "/logo.png";
+  QImage red(20, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(logo)));
+
+  report::Page page = test::samplePages().front();
+  page.items.push_back(report::ImageItem{500, 300, 1000, 500, logo});
+  page.items.push_back(report::ImageItem{2000, 300, 1000, 500, dir + "/no_such_logo.png"});
+  page.items.push_back(report::BoxItem{3000, 5000, 1000, 1000, 0, 0, true, 0x00FF00});
+  const std::string png = dir + "/page_100dpi.png";
+  renderPng(page, png, 100);
+
+  QImage image(QString::fromStdString(png));
+  ASSERT_EQ(image.size(), QSize(1400, 1100));
+  EXPECT_EQ(image.pixel(100, 55), qRgb(255, 0, 0));    // the logo
+  EXPECT_EQ(image.pixel(250, 55), qRgb(255, 255, 255));  // the missing logo left blank
+  EXPECT_EQ(image.pixel(350, 550), qRgb(0, 255, 0));   // the shaded box
+  EXPECT_LT(qGray(image.pixel(700, 160)), 128);        // the header rule
+  bool blueText = false;  // the italic footer in its colour
+  for (int x = 40; x < 300 && !blueText; ++x) {
+    for (int y = 1010; y < 1030 && !blueText; ++y) {
+      const QRgb p = image.pixel(x, y);
+      blueText = qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 100;
+    }
+  }
+  EXPECT_TRUE(blueText);
+}
+
+TEST_F(PageOutputTest, RunPdfGoesBesideTheBaseFileName) {
+  const std::string base = test::outDir() + "/R";
+  std::filesystem::remove(base + ".pdf");
+  EXPECT_EQ(writePdfBeside(VectorPageSource(test::samplePages()), base), base + ".pdf");
+  EXPECT_NE(test::capture("pdftotext '" + base + ".pdf' -").find("Empleado204"), std::string::npos);
+}
+
+TEST_F(PageOutputTest, UnwritablePdfGivesAMessage) {
+  try {
+    writePdf(test::samplePages(), "/nonexistent-folder/R.pdf");
+    FAIL() << "no error";
+  } catch (const QtError& e) {
+    EXPECT_EQ(std::string(e.what()), "No se pudo crear el archivo PDF /nonexistent-folder/R.pdf");
+  }
+}
+
+}  // namespace
+}  // namespace qaru::qt

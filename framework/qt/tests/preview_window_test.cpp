@@ -1,0 +1,146 @@
+// The preview opened offscreen: navigation, zoom, added commands, a
+// screenshot and printing to a PDF file through Qt's printer.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "framework/qt/page_view.hpp"
+#include "framework/qt/preview_window.hpp"
+#include "framework/qt/tests/test_support.hpp"
+
+namespace qaru::qt {
+namespace {
+
+std::shared_ptr<const PageSource> threePages() {
+  auto pages = test::samplePages();
+  auto third = pages.back();
+  third.number = 3;
+  third.items.push_back(test::text(400, 3000, 3000, 200, "Tercera"));
+  pages.push_back(third);
+  return std::make_shared<VectorPageSource>(pages);
+}
+
+class PreviewWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::offscreenApp();
+    window = std::make_unique<PreviewWindow>(threePages());
+    window->resize(1000, 760);
+    window->show();
+    QApplication::processEvents();
+  }
+  std::unique_ptr<PreviewWindow> window;
+};
+
+TEST_F(PreviewWindowTest, NavigatesAndStaysWithinThePages) {
+  EXPECT_EQ(window->pageCount(), 3);
+  struct Step {
+    std::function<void()> act;
+    int expected;
+  };
+  const std::vector<Step> steps = {
+      {[&] { window->nextPage(); }, 2},     {[&] { window->lastPage(); }, 3},
+      {[&] { window->nextPage(); }, 3},     {[&] { window->previousPage(); }, 2},
+      {[&] { window->firstPage(); }, 1},    {[&] { window->previousPage(); }, 1},
+      {[&] { window->showPage(99); }, 3},
+      {[&] { window->findChild<QSpinBox*>()->setValue(2); }, 2},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i].act();
+    EXPECT_EQ(window->currentPage(), steps[i].expected) << "step " << i;
+    ASSERT_TRUE(window->pageView()->page().has_value());
+    EXPECT_EQ(window->pageView()->page()->number, steps[i].expected);
+    EXPECT_EQ(window->findChild<QSpinBox*>()->value(), steps[i].expected);
+  }
+}
+
+TEST_F(PreviewWindowTest, ZoomFitsThePageTheWidthOrShowsActualSize) {
+  auto* scroll = window->findChild<QScrollArea*>();
+  const QSize room = scroll->viewport()->size();
+  window->setZoom(PreviewZoom::FitPage);
+  QApplication::processEvents();
+  const QSize fit = window->pageView()->size();
+  EXPECT_LE(fit.width(), room.width());
+  EXPECT_LE(fit.height(), room.height());
+
+  window->setZoom(PreviewZoom::FitWidth);
+  QApplication::processEvents();
+  EXPECT_GE(window->pageView()->width(), fit.width());
+  EXPECT_LE(window->pageView()->width(), scroll->viewport()->width());
+
+  window->setZoom(PreviewZoom::Actual);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(window->scale(), window->logicalDpiX() / 1000.0);
+  EXPECT_EQ(window->pageView()->width(), int(14 * window->logicalDpiX()) + 2 * PageView::kMargin);
+
+  window->setZoom(PreviewZoom::FitPage);
+  window->showPage(2);
+  const QImage shot = window->grab().toImage();
+  ASSERT_TRUE(shot.save(QString::fromStdString(test::outDir() + "/preview_page2.png")));
+  EXPECT_EQ(shot.size(), window->size());
+}
+
+TEST_F(PreviewWindowTest, AddedMenuItemsRunTheirCommand) {
+  int exported = 0;
+  QAction* item = window->addMenuItem("Exportar...", [&] { ++exported; });
+  bool inMenu = false;
+  for (QAction* menu : window->menuBar()->actions()) {
+    for (QAction* entry : menu->menu()->actions()) inMenu = inMenu || entry == item;
+  }
+  EXPECT_TRUE(inMenu);
+  item->trigger();
+  item->trigger();
+  EXPECT_EQ(exported, 2);
+}
+
+TEST_F(PreviewWindowTest, PrintsEveryPageOrARangeToPdf) {
+  struct Case {
+    int from, to;
+    std::vector<std::string> present, absent;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, {"Empleado100", "Empleado200", "Tercera"}, {}},
+      {2, 3, {"Empleado200", "Tercera"}, {"Empleado100"}},
+  };
+  for (const auto& c : cases) {
+    const std::string pdf = test::outDir() + "/printed_" + std::to_string(c.from) + ".pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    window->printTo(printer, c.from, c.to);
+    const std::string text = test::capture("pdftotext -layout '" + pdf + "' -");
+    for (const auto& word : c.present) EXPECT_NE(text.find(word), std::string::npos) << word;
+    for (const auto& word : c.absent) EXPECT_EQ(text.find(word), std::string::npos) << word;
+    EXPECT_NE(test::capture("pdfinfo '" + pdf + "'").find("1008 x 792 pts"), std::string::npos);
+  }
+  EXPECT_TRUE(window->printed());
+}
+
+TEST_F(PreviewWindowTest, RunModalReturnsWhenClosed) {
+  QTimer::singleShot(0, window.get(), [&] {
+    window->nextPage();
+    window->close();
+  });
+  window->runModal();
+  EXPECT_EQ(window->currentPage(), 2);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST(PreviewWindowEmpty, AReportWithoutPagesOpens) {
+  test::offscreenApp();
+  PreviewWindow empty(std::make_shared<VectorPageSource>(std::vector<report::Page>{}));
+  empty.show();
+  empty.nextPage();
+  EXPECT_EQ(empty.currentPage(), 0);
+  EXPECT_FALSE(empty.pageView()->page().has_value());
+  EXPECT_FALSE(empty.printWithDialog());
+}
+
+}  // namespace
+}  // namespace qaru::qt

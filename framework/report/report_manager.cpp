@@ -1,0 +1,362 @@
+#include "framework/report/report_manager.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/report/error.hpp"
+#include "framework/report/format.hpp"
+
+namespace qaru::report {
+
+namespace {
+
+bool numericPicture(const std::string& picture) {
+  std::string_view p = picture;
+  if (!p.empty() && p[0] == '@') p.remove_prefix(1);
+  if (p.empty()) return false;
+  const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(p[0])));
+  return k == 'n' || k == 'p' || k == 'd' || k == 't';
+}
+
+// Pictures pad to their width; on the page the control's position and
+// alignment place the text, so the padding goes.
+std::string trimmedForPage(std::string s, bool leadingToo) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  if (leadingToo) {
+    std::size_t i = s.find_first_not_of(' ');
+    s.erase(0, i == std::string::npos ? s.size() : i);
+  }
+  return s;
+}
+
+int lineHeight(const Font& f) { return static_cast<int>(std::ceil(f.points * 1000.0 / 72.0)); }
+
+bool isTextKind(ControlKind k) {
+  return k == ControlKind::Text || k == ControlKind::Variable || k == ControlKind::PageNumber ||
+         k == ControlKind::Total;
+}
+
+}  // namespace
+
+ReportManager::ReportManager(ReportLayout layout, PageSink& sink)
+    : layout_(std::move(layout)), sink_(sink), breaks_(layout_.breaks.size()) {}
+
+ReportLayout& ReportManager::layout() {
+  if (open_) throw ReportError("El formato del reporte no se puede cambiar después de abrirlo");
+  return layout_;
+}
+
+void ReportManager::requireOpen(const char* what) const {
+  if (!open_) throw ReportError(std::string("El reporte no está abierto (") + what + ")");
+  if (ended_) throw ReportError(std::string("El reporte ya terminó (") + what + ")");
+}
+
+int ReportManager::breakLevel(std::string_view name, const char* where) const {
+  for (std::size_t i = 0; i < layout_.breaks.size(); ++i) {
+    if (layout_.breaks[i].name == name) return static_cast<int>(i);
+  }
+  throw ReportError("El total de " + std::string(where) + " nombra un corte desconocido: " + std::string(name));
+}
+
+void ReportManager::open() {
+  if (open_) throw ReportError("El reporte ya está abierto");
+  if (layout_.breaks.size() > kMaxBreaks) throw ReportError("Un reporte admite a lo sumo cinco cortes de grupo");
+  if (layout_.details.empty()) throw ReportError("El formato del reporte no tiene banda de detalle");
+  if (layout_.details.size() > 64) throw ReportError("El formato del reporte tiene demasiadas bandas de detalle");
+  if (layout_.area.width <= 0 || layout_.area.height <= 0) throw ReportError("El área del reporte no tiene tamaño");
+  breaks_ = GroupBreaks(layout_.breaks.size());
+  prepareTotals();
+  open_ = true;
+}
+
+void ReportManager::prepareTotals() {
+  totals_.clear();
+  snapshots_.clear();
+  auto addBand = [this](const Band& band, int ownLevel) {
+    for (const Control& c : band.controls) {
+      if (c.kind != ControlKind::Total) continue;
+      TotalState s;
+      s.control = &c;
+      const std::string where = band.name.empty() ? std::string("una banda") : band.name;
+      switch (c.total.reset) {
+        case TotalReset::Auto: s.resetLevel = ownLevel; break;
+        case TotalReset::Group: s.resetLevel = breakLevel(c.total.resetBreak, where.c_str()); break;
+        case TotalReset::Page: s.resetPage = true; break;
+        case TotalReset::Report: break;
+      }
+      if (c.total.kind == TotalKind::GroupCount) {
+        s.countedLevel = breakLevel(c.total.countedBreak, where.c_str());
+      } else if (c.total.tally.empty()) {
+        s.detailMask = ~std::size_t{0};
+      } else {
+        for (const std::string& name : c.total.tally) {
+          auto it = std::find_if(layout_.details.begin(), layout_.details.end(),
+                                 [&](const Band& d) { return d.name == name; });
+          if (it == layout_.details.end()) {
+            throw ReportError("El total de " + where + " suma una banda de detalle desconocida: " + name);
+          }
+          s.detailMask |= std::size_t{1} << (it - layout_.details.begin());
+        }
+      }
+      totals_.push_back(s);
+    }
+  };
+  auto addSnapshot = [this](const Band& band) {
+    Snapshot s;
+    s.band = &band;
+    s.values.resize(band.controls.size());
+    snapshots_.push_back(std::move(s));
+  };
+  if (layout_.pageHeader) addBand(*layout_.pageHeader, -1);
+  if (layout_.pageFooter) {
+    addBand(*layout_.pageFooter, -1);
+    addSnapshot(*layout_.pageFooter);
+  }
+  for (std::size_t i = 0; i < layout_.breaks.size(); ++i) {
+    const Break& b = layout_.breaks[i];
+    if (b.header) addBand(*b.header, static_cast<int>(i));
+    if (b.footer) {
+      addBand(*b.footer, static_cast<int>(i));
+      addSnapshot(*b.footer);
+    }
+  }
+  for (const Band& d : layout_.details) addBand(d, -1);
+  for (const Band& s : layout_.summary) addBand(s, -1);
+}
+
+void ReportManager::print() {
+  requireOpen("PRINT");
+  printDetail(0);
+}
+
+void ReportManager::print(std::string_view detailName) {
+  requireOpen("PRINT");
+  for (std::size_t i = 0; i < layout_.details.size(); ++i) {
+    if (layout_.details[i].name == detailName) {
+      printDetail(i);
+      return;
+    }
+  }
+  throw ReportError("El reporte no tiene la banda de detalle " + std::string(detailName));
+}
+
+void ReportManager::printDetail(std::size_t index) {
+  const std::size_t levels = layout_.breaks.size();
+  std::vector<Value> keys;
+  keys.reserve(levels);
+  for (const Break& b : layout_.breaks) keys.push_back(b.key ? b.key() : Value());
+  const bool first = !breaks_.started();
+  const std::size_t changed = breaks_.observe(keys);
+  if (!first && changed < levels) printFooters(changed);
+  if (changed < levels) {
+    for (TotalState& t : totals_) {
+      if (t.resetLevel >= static_cast<int>(changed)) {
+        t.sum = 0;
+        t.count = 0;
+      }
+      if (t.countedLevel >= static_cast<int>(changed)) ++t.count;
+    }
+  }
+
+  const Band& detail = layout_.details[index];
+  const int detailHeight = detail.hidden ? 0 : detail.heightOrControls();
+  // The headers of new groups stay on one page with the line that opens them.
+  int keep = detailHeight;
+  for (std::size_t level = changed; level < levels; ++level) {
+    const auto& h = layout_.breaks[level].header;
+    if (h && !h->hidden) keep += h->heightOrControls();
+  }
+  for (std::size_t level = changed; level < levels; ++level) {
+    const auto& h = layout_.breaks[level].header;
+    if (!h) continue;
+    printFlowBand(*h, keep);
+    if (!h->hidden) keep -= h->heightOrControls();
+  }
+
+  if (detail.pageBefore) pendingPageBreak_ = true;
+  if (!detail.hidden) ensureRoom(detailHeight);
+  for (TotalState& t : totals_) {
+    if ((t.detailMask >> index & 1u) == 0) continue;
+    if (t.control->total.kind != TotalKind::Count && t.control->value) t.sum += t.control->value().toNumber();
+    ++t.count;
+  }
+  if (!detail.hidden) {
+    render(detail, layout_.area.x + detail.at.x.value_or(0), cursor_);
+    cursor_ += detailHeight;
+    pageHasFlow_ = true;
+  }
+  if (detail.pageAfter) pendingPageBreak_ = true;
+  ++detailsPrinted_;
+  takeSnapshots();
+}
+
+void ReportManager::printFooters(std::size_t fromLevel) {
+  for (std::size_t level = layout_.breaks.size(); level-- > fromLevel;) {
+    const auto& f = layout_.breaks[level].footer;
+    if (f) printFlowBand(*f);
+  }
+}
+
+void ReportManager::printFlowBand(const Band& band, int keepHeight) {
+  if (band.pageBefore) pendingPageBreak_ = true;
+  if (!band.hidden) {
+    const int h = band.heightOrControls();
+    ensureRoom(std::max(h, keepHeight));
+    render(band, layout_.area.x + band.at.x.value_or(0), cursor_);
+    cursor_ += h;
+    pageHasFlow_ = true;
+  }
+  if (band.pageAfter) pendingPageBreak_ = true;
+}
+
+void ReportManager::ensureRoom(int height) {
+  if (!page_) {
+    startPage();
+  } else if (pageHasFlow_ && (pendingPageBreak_ || cursor_ + height > flowBottom())) {
+    endPage();
+    startPage();
+  }
+  pendingPageBreak_ = false;
+}
+
+int ReportManager::flowBottom() const {
+  int bottom = layout_.area.y + layout_.area.height;
+  const auto& f = layout_.pageFooter;
+  if (f && !f->hidden && !f->at.y) bottom -= f->heightOrControls();
+  return bottom;
+}
+
+void ReportManager::startPage() {
+  ++pageNumber_;
+  page_ = Page{};
+  page_->number = pageNumber_;
+  page_->width = layout_.paper.width;
+  page_->height = layout_.paper.height;
+  page_->landscape = layout_.landscape;
+  cursor_ = layout_.area.y;
+  pageHasFlow_ = false;
+  pendingPageBreak_ = false;
+  const auto& h = layout_.pageHeader;
+  if (h && !h->hidden) {
+    if (h->at.y) {
+      render(*h, h->at.x.value_or(layout_.area.x), *h->at.y);
+    } else {
+      render(*h, layout_.area.x + h->at.x.value_or(0), cursor_);
+      cursor_ += h->heightOrControls();
+    }
+  }
+}
+
+void ReportManager::endPage() {
+  const auto& f = layout_.pageFooter;
+  if (f && !f->hidden) render(*f, f->at.x.value_or(layout_.area.x), f->at.y.value_or(flowBottom()));
+  for (TotalState& t : totals_) {
+    if (t.resetPage) {
+      t.sum = 0;
+      t.count = 0;
+    }
+  }
+  Page done = std::move(*page_);
+  page_.reset();
+  ++pagesEnded_;
+  sink_.takePage(std::move(done));
+}
+
+void ReportManager::endReport() {
+  requireOpen("fin del reporte");
+  if (detailsPrinted_ > 0) printFooters(0);
+  for (const Band& s : layout_.summary) printFlowBand(s);
+  if (page_) endPage();
+  ended_ = true;
+}
+
+void ReportManager::endCancelled() {
+  if (!open_ || ended_) return;
+  if (page_) endPage();
+  ended_ = true;
+}
+
+void ReportManager::takeSnapshots() {
+  for (Snapshot& s : snapshots_) {
+    for (std::size_t i = 0; i < s.band->controls.size(); ++i) {
+      const Control& c = s.band->controls[i];
+      if (c.kind == ControlKind::Variable && c.value) s.values[i] = c.value();
+    }
+  }
+}
+
+const ReportManager::TotalState* ReportManager::totalFor(const Control& c) const {
+  for (const TotalState& t : totals_) {
+    if (t.control == &c) return &t;
+  }
+  return nullptr;
+}
+
+const std::optional<Value>* ReportManager::snapshotFor(const Control& c) const {
+  for (const Snapshot& s : snapshots_) {
+    if (s.band->controls.empty()) continue;
+    const Control* first = &s.band->controls.front();
+    if (&c >= first && &c < first + s.band->controls.size()) return &s.values[&c - first];
+  }
+  return nullptr;
+}
+
+std::string ReportManager::controlText(const Control& c) const {
+  switch (c.kind) {
+    case ControlKind::Text:
+      return c.text;
+    case ControlKind::PageNumber:
+      return trimmedForPage(formatValue(c.picture, Value(pageNumber_)), true);
+    case ControlKind::Variable: {
+      const std::optional<Value>* kept = snapshotFor(c);
+      Value v = kept && *kept ? **kept : (c.value ? c.value() : Value());
+      return trimmedForPage(formatValue(c.picture, v), numericPicture(c.picture) || v.isNumber());
+    }
+    case ControlKind::Total: {
+      const TotalState* t = totalFor(c);
+      double v = 0;
+      if (t) {
+        switch (c.total.kind) {
+          case TotalKind::Sum: v = t->sum; break;
+          case TotalKind::Average: v = t->count > 0 ? t->sum / static_cast<double>(t->count) : 0; break;
+          case TotalKind::Count:
+          case TotalKind::GroupCount: v = static_cast<double>(t->count); break;
+        }
+      }
+      return trimmedForPage(formatValue(c.picture, Value(v)), true);
+    }
+    default:
+      return {};
+  }
+}
+
+Font ReportManager::fontOf(const Control& c) const { return c.font.value_or(layout_.font); }
+
+void ReportManager::render(const Band& band, int originX, int originY) {
+  for (const Control& c : band.controls) {
+    if (c.hidden) continue;
+    const int x = originX + c.x;
+    const int y = originY + c.y;
+    if (isTextKind(c.kind)) {
+      std::string text = controlText(c);
+      if (text.empty()) continue;
+      TextItem t;
+      t.font = fontOf(c);
+      t.x = x;
+      t.y = y;
+      t.width = c.width;
+      t.height = c.height > 0 ? c.height : lineHeight(t.font);
+      t.text = std::move(text);
+      t.align = c.align;
+      page_->items.emplace_back(std::move(t));
+    } else if (c.kind == ControlKind::Image) {
+      if (!c.text.empty()) page_->items.emplace_back(ImageItem{x, y, c.width, c.height, c.text});
+    } else if (c.kind == ControlKind::Line) {
+      page_->items.emplace_back(LineItem{x, y, x + c.width, y + c.height, c.penWidth, c.color});
+    } else if (c.kind == ControlKind::Box) {
+      page_->items.emplace_back(BoxItem{x, y, c.width, c.height, c.penWidth, c.color, c.filled, c.fill});
+    }
+  }
+}
+
+}  // namespace qaru::report

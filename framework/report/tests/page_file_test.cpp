@@ -1,0 +1,83 @@
+#include "framework/report/page_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "framework/report/error.hpp"
+#include "framework/report/page_sink.hpp"
+
+namespace qaru::report {
+namespace {
+
+Page samplePage() {
+  Page p;
+  p.number = 7;
+  p.width = 14000;
+  p.height = 11000;
+  p.landscape = true;
+  TextItem t;
+  t.x = 240;
+  t.y = 1688;
+  t.width = 900;
+  t.height = 125;
+  t.text = "AÑOS de servicio, 3 líneas\nsegunda  ";
+  t.font.bold = true;
+  t.font.points = 10.5;
+  t.align = Align::Right;
+  p.items.emplace_back(t);
+  p.items.emplace_back(LineItem{10, 20, 30, 40, 15, 0x112233});
+  p.items.emplace_back(BoxItem{1, 2, 3, 4, 5, 0xFF0000, true, 0x00FF00});
+  p.items.emplace_back(ImageItem{52, 125, 500, 458, "/tmp/logo con espacio.jpg"});
+  return p;
+}
+
+TEST(PageFile, ReadsBackWhatWasWritten) {
+  PageFileSink sink;
+  sink.takePage(samplePage());
+  ASSERT_EQ(sink.pageFiles().size(), 1u);
+  Page back = readPageFile(sink.pageFiles()[0]);
+  Page want = samplePage();
+  EXPECT_EQ(back.number, 7);
+  EXPECT_EQ(back.width, 14000);
+  EXPECT_TRUE(back.landscape);
+  ASSERT_EQ(back.items.size(), 4u);
+  const auto& t = std::get<TextItem>(back.items[0]);
+  EXPECT_EQ(t.text, std::get<TextItem>(want.items[0]).text);
+  EXPECT_EQ(t.align, Align::Right);
+  EXPECT_TRUE(t.font.bold);
+  EXPECT_DOUBLE_EQ(t.font.points, 10.5);
+  EXPECT_EQ(std::get<LineItem>(back.items[1]).color, 0x112233u);
+  EXPECT_TRUE(std::get<BoxItem>(back.items[2]).filled);
+  EXPECT_EQ(std::get<ImageItem>(back.items[3]).path, "/tmp/logo con espacio.jpg");
+}
+
+TEST(PageFile, DamagedOrMissingFileIsReported) {
+  PageFileSink sink;
+  sink.takePage(samplePage());
+  const std::string file = sink.pageFiles()[0];
+  {
+    std::ofstream f(file, std::ios::trunc);
+    f << "QPAGE1 1 8500 11000 0 2\nT 1 2 3";
+  }
+  EXPECT_THROW(readPageFile(file), ReportError);
+  EXPECT_THROW(readPageFile(sink.folder() / "no-such-page.qpg"), ReportError);
+}
+
+TEST(PageFile, SinkRemovesItsTemporaryFolder) {
+  std::filesystem::path folder;
+  {
+    PageFileSink sink;
+    folder = sink.folder();
+    sink.takePage(samplePage());
+    EXPECT_TRUE(std::filesystem::exists(sink.pageFiles()[0]));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(PageFile, UnwritableFolderIsAnError) {
+  EXPECT_THROW(writePageFile(samplePage(), "/proc/no-such-dir/p.qpg"), ReportError);
+}
+
+}  // namespace
+}  // namespace qaru::report

@@ -1,0 +1,229 @@
+#include "framework/report/report_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/report/error.hpp"
+#include "framework/report/tests/test_report.hpp"
+
+namespace qaru::report {
+namespace {
+
+using fixture::Buffer;
+using fixture::Employee;
+using fixture::texts;
+
+const std::vector<Employee> kStaff = {
+    {"ADM", "Ana", 1000},   {"ADM", "Beto", 2000.5}, {"ADM", "Carla", 500},
+    {"OPS", "Dario", 100},  {"OPS", "Elena", 200},   {"OPS", "Fabio", 300},
+    {"OPS", "Gloria", 400}, {"VEN", "Hugo", 50},
+};
+
+struct StaffRun {
+  Buffer buf;
+  MemoryPageSink sink;
+};
+
+void runStaff(StaffRun& r, ReportManager& rm, const std::vector<Employee>& rows) {
+  rm.open();
+  for (const Employee& e : rows) {
+    r.buf.current = e;
+    rm.print("detail");
+  }
+  // The buffer moves on after the last print; footers must not see it.
+  r.buf.current = {"ZZZ", "nadie", 99999};
+  rm.endReport();
+}
+
+std::vector<std::string> allTexts(const std::vector<Page>& pages) {
+  std::vector<std::string> out;
+  for (const Page& p : pages) {
+    for (const std::string& t : texts(p)) {
+      if (t != "EMPRESA DEMO" && t != "Sistema - Tornavex" && t.rfind("Pagina", 0) != 0) out.push_back(t);
+    }
+  }
+  return out;
+}
+
+TEST(ReportManager, GroupsPagesAndTotals) {
+  StaffRun r;
+  ReportManager rm(fixture::employeesLayout(r.buf), r.sink);
+  runStaff(r, rm, kStaff);
+  // 8 details + 3 headers + 3 footers = 14 flow bands of 125 in 1500: 12 per page.
+  ASSERT_EQ(r.sink.pages.size(), 2u);
+  for (std::size_t i = 0; i < r.sink.pages.size(); ++i) {
+    const auto t = texts(r.sink.pages[i]);
+    EXPECT_EQ(t.front(), "EMPRESA DEMO") << "page " << i + 1;
+    EXPECT_NE(std::find(t.begin(), t.end(), "Pagina    " + std::to_string(i + 1)), t.end()) << "page " << i + 1;
+    EXPECT_EQ(r.sink.pages[i].number, static_cast<int>(i + 1));
+  }
+  const std::vector<std::string> want = {
+      "Departamento:", "ADM", "Ana", "1,000.00", "Beto", "2,000.50", "Carla", "500.00",
+      "Total", "ADM", "3,500.50", "3",
+      "Departamento:", "OPS", "Dario", "100.00", "Elena", "200.00", "Fabio", "300.00", "Gloria", "400.00",
+      "Total", "OPS", "1,000.00", "4",
+      "Empleados:", "7",  // page 1 ends after Gloria: 12 bands (the VEN header stays with its line)
+      "Departamento:", "VEN", "Hugo", "50.00",
+      "Total", "VEN", "50.00", "1",
+      "Empleados:", "8",
+  };
+  EXPECT_EQ(allTexts(r.sink.pages), want);
+}
+
+TEST(ReportManager, FooterShowsTheGroupsLastLineNotTheBreakingRecord) {
+  StaffRun r;
+  ReportManager rm(fixture::employeesLayout(r.buf), r.sink);
+  runStaff(r, rm, {{"ADM", "Ana", 1}, {"OPS", "Beto", 2}});
+  const auto t = allTexts(r.sink.pages);
+  const std::vector<std::string> want = {"Departamento:", "ADM", "Ana", "1.00", "Total", "ADM", "1.00", "1",
+                                         "Departamento:", "OPS", "Beto", "2.00", "Total", "OPS", "2.00", "1",
+                                         "Empleados:", "2"};
+  EXPECT_EQ(t, want);
+}
+
+TEST(ReportManager, PageBreakAfterGroupFooterWhenAsked) {
+  StaffRun r;
+  ReportManager rm(fixture::employeesLayout(r.buf), r.sink);
+  rm.layout().findBand("groupFooter")->pageAfter = true;  // what GLO:SALTO asks for
+  runStaff(r, rm, kStaff);
+  ASSERT_EQ(r.sink.pages.size(), 3u);  // one per group, no empty page at the end
+  EXPECT_EQ(texts(r.sink.pages[0])[3], "Departamento:");
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto t = texts(r.sink.pages[i]);
+    EXPECT_EQ(t[3], "Departamento:") << i;
+    EXPECT_EQ(t[4], std::vector<std::string>({"ADM", "OPS", "VEN"})[i]);
+  }
+  // The running count in the page footer never restarts.
+  EXPECT_EQ(texts(r.sink.pages[0]).back(), "3");
+  EXPECT_EQ(texts(r.sink.pages[1]).back(), "7");
+  EXPECT_EQ(texts(r.sink.pages[2]).back(), "8");
+}
+
+TEST(ReportManager, PageScopedCountRestartsEachPage) {
+  StaffRun r;
+  ReportLayout l = fixture::employeesLayout(r.buf);
+  l.findControl("runningCount")->resetOn(TotalReset::Page);
+  l.findBand("groupFooter")->pageAfter = true;
+  ReportManager rm(std::move(l), r.sink);
+  runStaff(r, rm, kStaff);
+  ASSERT_EQ(r.sink.pages.size(), 3u);
+  EXPECT_EQ(texts(r.sink.pages[0]).back(), "3");
+  EXPECT_EQ(texts(r.sink.pages[1]).back(), "4");
+  EXPECT_EQ(texts(r.sink.pages[2]).back(), "1");
+}
+
+TEST(ReportManager, NestedBreaksHiddenDetailsGroupCountsAndSummary) {
+  struct Row {
+    std::string area, emp;
+    double hours;
+  } cur;
+  ReportLayout l;
+  l.paper = letterPaper();
+  l.area = {240, 969, 7750, 9260};
+  Break area{"area", [&] { return Value(cur.area); }, std::nullopt, std::nullopt};
+  Band af;
+  af.name = "areaFooter";
+  af.controls = {textAt(0, 0, "AREA"), variableAt(500, 0, [&] { return Value(cur.area); }),
+                 groupCountAt(2000, 0, "emp", "n-5"), sumAt(3000, 0, [&] { return Value(cur.hours); }, "n-8.1")};
+  area.footer = af;
+  Break emp{"emp", [&] { return Value(cur.emp); }, std::nullopt, std::nullopt};
+  Band ef;
+  ef.name = "empFooter";
+  ef.controls = {textAt(0, 0, "EMP"), variableAt(500, 0, [&] { return Value(cur.emp); }),
+                 sumAt(3000, 0, [&] { return Value(cur.hours); }, "n-8.1")};
+  emp.footer = ef;
+  l.breaks = {area, emp};
+  Band d1;
+  d1.name = "detail1";
+  d1.hidden = true;  // a summary presentation: the lines feed the totals only
+  d1.controls = {variableAt(0, 0, [&] { return Value(cur.hours); }, "n5.1")};
+  Band d2;
+  d2.name = "other";
+  d2.controls = {textAt(0, 0, "OTRA")};
+  l.details = {d1, d2};
+  Band sum;
+  sum.name = "summary";
+  sum.controls = {textAt(0, 0, "RESUMEN"), groupCountAt(2000, 0, "area", "n-5"),
+                  sumAt(3000, 0, [&] { return Value(cur.hours); }, "n-8.1").tallying({"detail1"})};
+  l.summary = {sum};
+  MemoryPageSink sink;
+  ReportManager rm(std::move(l), sink);
+  rm.open();
+  const std::vector<Row> rows = {{"A", "e1", 1}, {"A", "e1", 2}, {"A", "e2", 4},
+                                 {"B", "e2", 8},  // same employee code, new area: a new employee group too
+                                 {"B", "e3", 16}};
+  for (const Row& row : rows) {
+    cur = row;
+    rm.print("detail1");
+  }
+  cur = {"B", "e3", 1000};
+  rm.print("other");  // no break: the group goes on; every detail band feeds an untallied sum
+  rm.endReport();
+  ASSERT_EQ(sink.pages.size(), 1u);
+  const std::vector<std::string> want = {
+      "EMP", "e1", "3.0",  "EMP", "e2", "4.0", "AREA", "A", "2", "7.0",
+      "EMP", "e2", "8.0",  "OTRA", "EMP", "e3", "1,016.0", "AREA", "B", "2", "1,024.0",
+      "RESUMEN", "2", "31.0"};
+  EXPECT_EQ(texts(sink.pages[0]), want);
+}
+
+TEST(ReportManager, NothingPrintedMakesNoPageButASummaryDoes) {
+  StaffRun r;
+  {
+    ReportManager rm(fixture::employeesLayout(r.buf), r.sink);
+    rm.open();
+    rm.endReport();
+    EXPECT_TRUE(r.sink.pages.empty());
+  }
+  ReportLayout l = fixture::employeesLayout(r.buf);
+  Band s;
+  s.controls = {textAt(0, 0, "RESUMEN")};
+  l.summary = {s};
+  ReportManager rm(std::move(l), r.sink);
+  rm.open();
+  rm.endReport();
+  ASSERT_EQ(r.sink.pages.size(), 1u);
+  EXPECT_EQ(texts(r.sink.pages[0]), (std::vector<std::string>{"EMPRESA DEMO", "Pagina    1", "Sistema - Tornavex",
+                                                               "RESUMEN", "Empleados:", "0"}));
+}
+
+TEST(ReportManager, CancelEndsThePageInProgress) {
+  StaffRun r;
+  ReportManager rm(fixture::employeesLayout(r.buf), r.sink);
+  rm.open();
+  for (int i = 0; i < 3; ++i) {
+    r.buf.current = kStaff[i];
+    rm.print();
+  }
+  rm.endCancelled();
+  ASSERT_EQ(r.sink.pages.size(), 1u);
+  EXPECT_EQ(texts(r.sink.pages[0]).back(), "3");
+  EXPECT_THROW(rm.print(), ReportError);
+}
+
+TEST(ReportManager, BadLayoutsAreRefusedWithAMessage) {
+  Buffer buf;
+  MemoryPageSink sink;
+  {
+    ReportLayout l = fixture::employeesLayout(buf);
+    for (int i = 0; i < 5; ++i) l.breaks.push_back(Break{"b" + std::to_string(i), {}, {}, {}});
+    ReportManager rm(std::move(l), sink);
+    EXPECT_THROW(rm.open(), ReportError);
+  }
+  {
+    ReportLayout l = fixture::employeesLayout(buf);
+    l.findControl("groupSum")->resetOn(TotalReset::Group, "nope");
+    ReportManager rm(std::move(l), sink);
+    EXPECT_THROW(rm.open(), ReportError);
+  }
+  {
+    ReportManager rm(fixture::employeesLayout(buf), sink);
+    rm.open();
+    EXPECT_THROW(rm.print("DETAIL9"), ReportError);
+    EXPECT_THROW(rm.layout(), ReportError);
+  }
+}
+
+}  // namespace
+}  // namespace qaru::report

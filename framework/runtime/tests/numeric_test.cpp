@@ -1,0 +1,66 @@
+#include "framework/runtime/numeric.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace qaru;
+
+TEST(Numeric, RoundsToTwoDecimalsHalvesAwayFromZero) {
+  struct {
+    double in, out;
+  } cases[] = {{10.5014, 10.50}, {2.7397, 2.74}, {1.005, 1.01},   {-1.005, -1.01},
+               {2.675, 2.68},    {0.125, 0.13},  {-0.125, -0.13}, {1234.5, 1234.5},
+               {0.004, 0},       {-0.004, 0},    {999.995, 1000}, {1e15 + 0.25, 1e15 + 0.25}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(round2(c.in), c.out) << c.in;
+  EXPECT_FALSE(std::signbit(round2(-0.004)));
+}
+
+TEST(Numeric, RoundsToAStep) {
+  struct {
+    double in, step, out;
+  } cases[] = {{1234.5, 1.0, 1235}, {-1234.5, 1.0, -1235}, {10.5014, 0.01, 10.50},
+               {7.25, 0.5, 7.5},    {7.2, 0.5, 7.0},       {149, 100, 100},
+               {150, 100, 200},     {3.3, 0, 3.3},         {2.675, kRoundingStep, 2.68}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(roundTo(c.in, c.step), c.out) << c.in << " " << c.step;
+  EXPECT_DOUBLE_EQ(roundAmount(1000.0 / 3), 333.33);
+}
+
+TEST(Numeric, DecimalDigitsSplitTheRoundedValue) {
+  DecimalDigits d = decimalDigits(-1234.567, 2);
+  EXPECT_TRUE(d.negative);
+  EXPECT_EQ(d.intDigits, "1234");
+  EXPECT_EQ(d.fracDigits, "57");
+  d = decimalDigits(0.00001, 0);
+  EXPECT_EQ(d.intDigits, "0");
+  EXPECT_EQ(d.fracDigits, "");
+  d = decimalDigits(9.999, 2);
+  EXPECT_EQ(d.intDigits, "10");
+  EXPECT_EQ(d.fracDigits, "00");
+  d = decimalDigits(std::nan(""), 1);
+  EXPECT_EQ(d.intDigits + "." + d.fracDigits, "0.0");
+}
+
+TEST(Numeric, RealToLongTruncatesTowardZero) {
+  struct {
+    double in;
+    std::int32_t out;
+  } cases[] = {{7.9, 7},
+               {-7.9, -7},
+               {0.999, 0},
+               {1e12, std::numeric_limits<std::int32_t>::max()},
+               {-1e12, std::numeric_limits<std::int32_t>::min()},
+               {std::nan(""), 0}};
+  for (const auto& c : cases) EXPECT_EQ(truncateToLong(c.in), c.out) << c.in;
+}
+
+TEST(Numeric, ByteArithmeticWraps) {
+  EXPECT_EQ(byteAdd(250, 10), 4);
+  EXPECT_EQ(byteAdd(3, -5), 254);
+  EXPECT_EQ(wrapByte(256), 0);
+  EXPECT_EQ(wrapByte(-1), 255);
+  EXPECT_EQ(truncateTo<std::uint8_t>(257.9), 1);
+  EXPECT_EQ(truncateTo<std::uint8_t>(-1.5), 255);
+}
