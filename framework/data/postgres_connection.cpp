@@ -325,6 +325,9 @@ class PgConnection : public Connection {
   }
   void commit() override { finish(true); }
   void rollback() override { finish(false); }
+  bool inTransaction() const override {
+    return s_->owner == PgSession::Owner::Caller || s_->callerSavepoint;
+  }
 
  private:
   void finish(bool commit) {

@@ -51,11 +51,13 @@ std::string formatValue(std::string_view picture, const Value& value) {
   int width = std::atoi(rest.c_str());
   if (dot != std::string::npos) decimals = std::atoi(rest.c_str() + dot + 1);
   char buf[64];
+  const double scale = std::pow(10.0, decimals);
+  const double v = std::round(value.toNumber() * scale) / scale;
   if (zero) {
-    std::snprintf(buf, sizeof buf, "%0*.*f", width, decimals, value.toNumber());
+    std::snprintf(buf, sizeof buf, "%0*.*f", width, decimals, v);
     return buf;
   }
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value.toNumber());
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
   const std::string plain = buf;
   std::size_t end = plain.find('.');
   if (end == std::string::npos) end = plain.size();
