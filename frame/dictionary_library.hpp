@@ -1,0 +1,16 @@
+#pragma once
+// Start and stop of the data-dictionary library (RB71). It keeps the error
+// and settings managers it was started with, an empty one staying empty.
+// (It belongs with the dictionary's tables; it sits here until they take it.)
+#include "frame/framework_objects.hpp"
+
+namespace qaru {
+
+void rb71Init(ErrorManager* errors, IniManager* settings);
+void rb71Kill();
+
+bool rb71Started();
+ErrorManager* rb71Errors();
+IniManager* rb71IniManager();
+
+}  // namespace qaru

@@ -1,0 +1,140 @@
+#include "frame/global_bindings.hpp"
+
+#include "frame/globals.hpp"
+
+namespace qaru {
+
+const RecordDef& moduleGlobalsDef() {
+  static const RecordDef def{
+      "GLO",
+      {
+       field<&ModuleGlobals::retirados>("RETIRADOS"),
+       field<&ModuleGlobals::salto>("SALTO"),
+       field<&ModuleGlobals::tipo_inf>("TIPO_INF"),
+       field<&ModuleGlobals::tip_pr>("TIP_PR"),
+       field<&ModuleGlobals::dias_ano>("DIAS_ANO"),
+       field<&ModuleGlobals::tope>("TOPE"),
+       field<&ModuleGlobals::tope_minimo>("TOPE_MINIMO"),
+       field<&ModuleGlobals::tope_maximo>("TOPE_MAXIMO"),
+       dateField<&ModuleGlobals::f_d>("F_D"),
+       dateField<&ModuleGlobals::f_h>("F_H"),
+       dateField<&ModuleGlobals::fec_d>("FEC_D"),
+       dateField<&ModuleGlobals::fec_h>("FEC_H"),
+       dateField<&ModuleGlobals::fec>("FEC"),
+       field<&ModuleGlobals::apenmb>("APENMB"),
+       field<&ModuleGlobals::tipo_infor>("TIPO_INFOR"),
+       field<&ModuleGlobals::pos>("POS"),
+       field<&ModuleGlobals::informe>("INFORME"),
+       field<&ModuleGlobals::tip_dat>("TIP_DAT"),
+       field<&ModuleGlobals::regla>("REGLA"),
+       field<&ModuleGlobals::todos>("TODOS"),
+       field<&ModuleGlobals::informacion>("INFORMACION"),
+       field<&ModuleGlobals::parciales>("PARCIALES"),
+       field<&ModuleGlobals::clasifica>("CLASIFICA"),
+       field<&ModuleGlobals::clasif_inf>("CLASIF_INF"),
+       field<&ModuleGlobals::inicio>("INICIO"),
+       field<&ModuleGlobals::incremento>("INCREMENTO"),
+       field<&ModuleGlobals::asociacion_d>("ASOCIACION_D"),
+       field<&ModuleGlobals::asociacion_h>("ASOCIACION_H"),
+       field<&ModuleGlobals::cpt_d>("CPT_D"),
+       field<&ModuleGlobals::cpt_h>("CPT_H"),
+       field<&ModuleGlobals::agrup_cpt_d>("AGRUP_CPT_D"),
+       field<&ModuleGlobals::ano_d>("ANO_D"),
+       field<&ModuleGlobals::mes_d>("MES_D"),
+       field<&ModuleGlobals::prd_d>("PRD_D"),
+       field<&ModuleGlobals::ano_h>("ANO_H"),
+       field<&ModuleGlobals::mes_h>("MES_H"),
+       field<&ModuleGlobals::prd_h>("PRD_H"),
+       field<&ModuleGlobals::porc_increm>("PORC_INCREM"),
+       field<&ModuleGlobals::por_proy>("POR_PROY"),
+       field<&ModuleGlobals::campo>("CAMPO"),
+       field<&ModuleGlobals::param>("PARAM"),
+       field<&ModuleGlobals::acumulado>("ACUMULADO"),
+       field<&ModuleGlobals::tipo>("TIPO"),
+       field<&ModuleGlobals::todos_anos>("TODOS_ANOS"),
+       field<&ModuleGlobals::asociacion>("ASOCIACION"),
+       dateField<&ModuleGlobals::f_antiguedad>("F_ANTIGUEDAD"),
+       field<&ModuleGlobals::rel_lab_d>("REL_LAB_D"),
+       field<&ModuleGlobals::rel_lab_h>("REL_LAB_H"),
+       field<&ModuleGlobals::ccosto_d>("CCOSTO_D"),
+       field<&ModuleGlobals::ccosto_h>("CCOSTO_H"),
+       field<&ModuleGlobals::mot_aum>("MOT_AUM"),
+       field<&ModuleGlobals::clase_d>("CLASE_D"),
+       field<&ModuleGlobals::anos_desc>("ANOS_DESC"),
+       field<&ModuleGlobals::anos1>("ANOS1"),
+       field<&ModuleGlobals::string99>("STRING99"),
+       field<&ModuleGlobals::indice>("INDICE"),
+       field<&ModuleGlobals::ciausr>("CIAUSR"),
+       field<&ModuleGlobals::e_d>("E_D"),
+       field<&ModuleGlobals::e_h>("E_H"),
+       field<&ModuleGlobals::tipo_nom>("TIPO_NOM"),
+       field<&ModuleGlobals::clase_nom>("CLASE_NOM"),
+       field<&ModuleGlobals::clase_antg>("CLASE_ANTG"),
+       field<&ModuleGlobals::driverpegar>("DRIVERPEGAR"),
+       dateField<&ModuleGlobals::fecha>("FECHA"),
+       timeField<&ModuleGlobals::hora>("HORA"),
+       field<&ModuleGlobals::empresa>("EMPRESA"),
+       field<&ModuleGlobals::usuario>("USUARIO"),
+       field<&ModuleGlobals::filtrado>("FILTRADO"),
+       field<&ModuleGlobals::orden>("ORDEN"),
+       field<&ModuleGlobals::camrpmto>("CAMRPMTO"),
+       field<&ModuleGlobals::rpmto>("RPMTO"),
+       field<&ModuleGlobals::descpmto>("DESCPMTO"),
+      }};
+  return def;
+}
+
+// KWD:SELFSV is a group of keys that no expression names; it stays out.
+const RecordDef& serviceGlobalsDef() {
+  static const RecordDef def{
+      "KWD",
+      {
+       field<&ServiceGlobals::proceso>("PROCESO"),
+       field<&ServiceGlobals::aplicacion>("APLICACION"),
+       field<&ServiceGlobals::usuario>("USUARIO"),
+       field<&ServiceGlobals::grupo>("GRUPO"),
+       field<&ServiceGlobals::a_adi>("A_ADI"),
+       field<&ServiceGlobals::a_mod>("A_MOD"),
+       field<&ServiceGlobals::a_bor>("A_BOR"),
+       field<&ServiceGlobals::a_veronly>("A_VERONLY"),
+       field<&ServiceGlobals::cnfopcion>("CNFOPCION"),
+       field<&ServiceGlobals::destino>("DESTINO"),
+       field<&ServiceGlobals::tmpfile>("TMPFILE"),
+       field<&ServiceGlobals::ncopias>("NCOPIAS"),
+       field<&ServiceGlobals::genprint>("GENPRINT"),
+       field<&ServiceGlobals::savprinter>("SAVPRINTER"),
+       field<&ServiceGlobals::compania>("COMPANIA"),
+       field<&ServiceGlobals::logo>("LOGO"),
+       field<&ServiceGlobals::landscape>("LANDSCAPE"),
+       field<&ServiceGlobals::slcfont>("SLCFONT"),
+       field<&ServiceGlobals::typeface>("TYPEFACE"),
+       field<&ServiceGlobals::fontsize>("FONTSIZE"),
+       field<&ServiceGlobals::fontcolor>("FONTCOLOR"),
+       field<&ServiceGlobals::fontstyle>("FONTSTYLE"),
+      }};
+  return def;
+}
+
+const std::vector<GlobalVariable>& globalVariables() {
+  static const std::vector<GlobalVariable> variables = [] {
+    std::vector<GlobalVariable> all;
+    auto add = [&all](const RecordDef& def, void* data) {
+      for (std::size_t i = 0; i < def.fields.size(); ++i) {
+        all.push_back({def.qualifiedName(static_cast<int>(i)), &def.fields[i], data});
+      }
+    };
+    add(moduleGlobalsDef(), &glo());
+    add(serviceGlobalsDef(), &kwd());
+    return all;
+  }();
+  return variables;
+}
+
+const GlobalVariable* findGlobalVariable(std::string_view name) {
+  for (const GlobalVariable& v : globalVariables()) {
+    if (equalTextNoCase(v.name, name)) return &v;
+  }
+  return nullptr;
+}
+
+}  // namespace qaru

@@ -1,0 +1,29 @@
+#pragma once
+// QARU:INIT and QARU:KILL, the two entries the host calls first and last.
+// Each does its work at most once per library load; the two are independent
+// of each other, so a KILL without an INIT still stops the siblings.
+#include "frame/framework_objects.hpp"
+
+namespace qaru {
+
+// Adopts the host's managers where given, hands ActiveErrors to every table
+// manager of the calling thread and starts the nine siblings with the two
+// arguments as received (an empty one stays empty). Nothing on a second call.
+void qaruInit(ErrorManager* errors, IniManager* settings);
+// Stops the nine siblings. Nothing on a second call.
+void qaruKill();
+
+bool qaruInitDone();
+bool qaruKillDone();
+
+// The data dictionary's table managers are per thread; the dictionary's side
+// registers a routine that gives the error manager to every table manager of
+// the calling thread. QARU:INIT calls each routine on its own thread.
+using TableErrorSink = void (*)(ErrorManager* errors);
+void registerTableErrorSink(TableErrorSink sink);
+void unregisterTableErrorSink(TableErrorSink sink);
+
+// Loading the library clears both flags.
+void resetModuleEntryFlags();
+
+}  // namespace qaru

@@ -1,0 +1,84 @@
+#pragma once
+// The records of the criteria queue GLO:QCL and of the module's seven small
+// queues, with the descriptors through which reports name their fields
+// ("QCL:CNS", "QCLI:EST_CIVIL") once they bind the records.
+#include <cstdint>
+
+#include "framework/runtime/record.hpp"
+
+namespace qaru {
+
+// One candidate classification field of the criteria queue.
+struct QclRecord {
+  std::int32_t cns = 0;                    // QCL:CNS: priority, above 0 = chosen
+  CString<61> clasifica;                   // QCL:CLASIFICA: the label
+  CString<21> desde;                       // QCL:DESDE: lower limit
+  CString<21> hasta;                       // QCL:HASTA: upper limit
+  CString<41> campo;                       // QCL:CAMPO: field expression
+  std::int32_t criteriaSavedPriority = 0;  // the priority as accepted; key of the queue
+  String<20> criteriaSortLabel;            // first 20 characters of the label
+  std::uint8_t criteriaCompanyLevelFlag = 0;  // level values exist per company
+};
+
+// Year ranges, at most 99.
+struct QcllRecord {
+  std::int32_t lim_inf = 0;    // QCLL:LIM_INF
+  std::int32_t lim_sup = 0;    // QCLL:LIM_SUP
+  std::int32_t contador = 0;  // QCLL:CONTADOR
+  std::int32_t rango = 0;     // QCLL:RANGO
+};
+
+// Marital statuses and their descriptions.
+struct QcliRecord {
+  String<2> est_civil;      // QCLI:EST_CIVIL
+  String<20> descripcion;  // QCLI:DESCRIPCION
+};
+
+// Sexes and their descriptions.
+struct QclsRecord {
+  String<1> sexo;          // QCLS:SEXO
+  String<20> descripcion;  // QCLS:DESCRIPCION
+};
+
+// The single-field chooser of the headcount feature.
+struct QclaRecord {
+  String<20> campo;  // QCLA:CAMPO
+  String<40> desc;   // QCLA:DESC
+};
+
+// The salary-sorted cap list.
+struct QsalRecord {
+  String<12> empleado;        // QSAL:EMPLEADO
+  String<35> nombre;          // QSAL:NOMBRE
+  std::int32_t ciclo = 0;     // QSAL:CICLO
+  std::int32_t sal_m = 0;      // QSAL:SAL_M
+  std::int32_t aumento = 0;   // QSAL:AUMENTO
+  String<20> otro;            // QSAL:OTRO
+};
+
+// The grouping data pick list.
+struct QagRecord {
+  String<4> campo;         // QAG:CAMPO
+  String<30> descripcion;  // QAG:DESCRIPCION
+  String<20> agrupacion;   // QAG:AGRUPACION
+};
+
+// Concept totals.
+struct QconRecord {
+  String<5> concepto;         // QCON:CONCEPTO
+  String<30> descripcion;     // QCON:DESCRIPCION
+  double horas = 0;           // QCON:HORAS
+  double valor = 0;           // QCON:VALOR
+  std::int32_t contador = 0;  // QCON:CONTADOR
+};
+
+const RecordDef& qclDef();
+const RecordDef& qcllDef();
+const RecordDef& qcliDef();
+const RecordDef& qclsDef();
+const RecordDef& qclaDef();
+const RecordDef& qsalDef();
+const RecordDef& qagDef();
+const RecordDef& qconDef();
+
+}  // namespace qaru

@@ -1,0 +1,110 @@
+#include "framework/data/record_io.hpp"
+
+#include "framework/runtime/date.hpp"
+#include "framework/runtime/error.hpp"
+#include "framework/runtime/text.hpp"
+
+namespace qaru::data {
+
+namespace {
+
+Param dateParam(const FieldDef& field, double day) {
+  auto d = static_cast<Date>(day);
+  if (d == 0) return Param{};
+  try {
+    return isoFromDate(d);
+  } catch (const RuntimeError&) {
+    throw DataError("Fecha fuera de rango en el campo " + field.name + ": " + std::to_string(d), "");
+  }
+}
+
+}  // namespace
+
+Param paramFromField(const FieldDef& field, const void* record) {
+  Value v = field.get(record);
+  switch (field.type) {
+    case FieldType::CString:
+    case FieldType::String:
+      return clip(v.toText());
+    case FieldType::Real:
+      return v.toNumber();
+    case FieldType::Date:
+      return dateParam(field, v.toNumber());
+    default:
+      return static_cast<std::int64_t>(v.toNumber());
+  }
+}
+
+Param keyParam(const FieldDef& field, const Value& value) {
+  switch (field.type) {
+    case FieldType::CString:
+    case FieldType::String:
+      return clip(leftChars(clip(value.toText()), static_cast<std::size_t>(field.width())));
+    case FieldType::Real:
+      return value.toNumber();
+    case FieldType::Date:
+      return dateParam(field, value.toNumber());
+    default:
+      return static_cast<std::int64_t>(value.toNumber());
+  }
+}
+
+void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col) {
+  if (cursor.isNull(col)) {
+    field.set(record, field.isText() ? Value(std::string()) : Value(0));
+    return;
+  }
+  switch (field.type) {
+    case FieldType::CString:
+    case FieldType::String:
+      field.set(record, Value(cursor.text(col)));
+      break;
+    case FieldType::Real:
+      field.set(record, Value(cursor.real(col)));
+      break;
+    case FieldType::Date: {
+      std::string iso = cursor.text(col);
+      auto d = dateFromIso(iso);
+      field.set(record, Value(static_cast<double>(d.value_or(0))));
+      break;
+    }
+    default:
+      field.set(record, Value(static_cast<double>(cursor.integer(col))));
+  }
+}
+
+std::string qualifiedColumn(const TableDef& table, int field) {
+  return table.name + "." + table.columns[static_cast<std::size_t>(field)];
+}
+
+std::string columnList(const TableDef& table, bool qualified) {
+  std::string s;
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (i) s += ", ";
+    if (qualified) s += table.name + ".";
+    s += table.columns[i];
+  }
+  return s;
+}
+
+const char* nullsFirst(Dialect dialect, const FieldDef& field) {
+  return dialect == Dialect::Postgres && field.type == FieldType::Date ? " NULLS FIRST" : "";
+}
+
+void checkTableDef(const TableDef& table) {
+  if (!table.record) throw DataError("La tabla " + table.name + " no tiene definición de registro", "");
+  if (table.columns.size() != table.record->fields.size()) {
+    throw DataError("La tabla " + table.name + " tiene " + std::to_string(table.columns.size()) +
+                        " columnas para " + std::to_string(table.record->fields.size()) + " campos",
+                    "");
+  }
+  for (const KeyDef& k : table.keys) {
+    for (int f : k.fields) {
+      if (f < 0 || f >= static_cast<int>(table.columns.size())) {
+        throw DataError("La llave " + k.name + " de la tabla " + table.name + " nombra un campo inexistente", "");
+      }
+    }
+  }
+}
+
+}  // namespace qaru::data

@@ -1,0 +1,61 @@
+#include "framework/data/sql_ddl.hpp"
+
+#include <algorithm>
+
+#include "framework/data/record_io.hpp"
+
+namespace qaru::data {
+
+std::string columnType(const FieldDef& field, Dialect dialect) {
+  const bool pg = dialect == Dialect::Postgres;
+  switch (field.type) {
+    case FieldType::CString:
+    case FieldType::String:
+      if (!pg) return "TEXT NOT NULL DEFAULT ''";
+      return "VARCHAR(" + std::to_string(std::max(1, field.width())) + ") COLLATE \"C\" NOT NULL DEFAULT ''";
+    case FieldType::Real:
+      return pg ? "DOUBLE PRECISION NOT NULL DEFAULT 0" : "REAL NOT NULL DEFAULT 0";
+    case FieldType::Date:
+      return pg ? "DATE" : "TEXT";
+    default:
+      return "INTEGER NOT NULL DEFAULT 0";
+  }
+}
+
+std::string createTableSql(const TableDef& table, Dialect dialect) {
+  checkTableDef(table);
+  std::string sql = "CREATE TABLE " + table.name + " (";
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (i) sql += ", ";
+    sql += table.columns[i] + " " + columnType(table.record->fields[i], dialect);
+  }
+  return sql + ")";
+}
+
+std::vector<std::string> createIndexSql(const TableDef& table, Dialect dialect) {
+  checkTableDef(table);
+  std::vector<std::string> list;
+  for (const KeyDef& key : table.keys) {
+    std::string sql = std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX " + table.name + "_" +
+                      key.name + " ON " + table.name + " (";
+    for (std::size_t i = 0; i < key.fields.size(); ++i) {
+      if (i) sql += ", ";
+      int f = key.fields[i];
+      sql += table.columns[static_cast<std::size_t>(f)];
+      sql += nullsFirst(dialect, table.record->fields[static_cast<std::size_t>(f)]);
+    }
+    list.push_back(sql + ")");
+  }
+  return list;
+}
+
+void createTable(Connection& connection, const TableDef& table) {
+  connection.execute(createTableSql(table, connection.dialect()));
+  for (const auto& sql : createIndexSql(table, connection.dialect())) connection.execute(sql);
+}
+
+void dropTable(Connection& connection, const TableDef& table) {
+  connection.execute("DROP TABLE IF EXISTS " + table.name);
+}
+
+}  // namespace qaru::data

@@ -1,0 +1,24 @@
+#pragma once
+// The tables' DDL for both databases, from their definitions.
+#include <string>
+#include <vector>
+
+#include "framework/data/connection.hpp"
+#include "framework/data/table_def.hpp"
+
+namespace qaru::data {
+
+// CSTRING/STRING: VARCHAR(width) on PostgreSQL (byte-order collation, as SQLite
+// compares), TEXT on SQLite; LONG, SHORT, BYTE and TIME: INTEGER; REAL: DOUBLE
+// PRECISION / REAL; DATE: DATE on PostgreSQL, ISO text on SQLite (NULL is
+// the blank day 0). Texts and numbers default to blank and 0.
+std::string columnType(const FieldDef& field, Dialect dialect);
+std::string createTableSql(const TableDef& table, Dialect dialect);
+// One index per key ("EMP_EMPLLAVE"), unique where the key is.
+std::vector<std::string> createIndexSql(const TableDef& table, Dialect dialect);
+// Runs the table's DDL and its indexes.
+void createTable(Connection& connection, const TableDef& table);
+// Drops the table when it exists.
+void dropTable(Connection& connection, const TableDef& table);
+
+}  // namespace qaru::data

@@ -1,0 +1,92 @@
+#include "framework/expr/expression.hpp"
+
+#include <cmath>
+
+#include "framework/expr/semantics.hpp"
+
+namespace qaru::expr {
+
+namespace {
+
+void resolve(Node& n, const Binder& binder) {
+  if (n.kind == NodeKind::Name) {
+    if (const Getter* g = binder.findVariable(n.name)) {
+      n.variable = *g;
+    } else if (auto f = binder.findField(n.name)) {
+      n.field = *f;
+    } else {
+      throw ExprError(kUnknownName, "Nombre desconocido: " + n.name);
+    }
+  }
+  for (Node& k : n.kids) resolve(k, binder);
+}
+
+Value arith(const Node& n) {
+  double acc = finite(evaluateNode(n.kids[0]).toNumber());
+  for (std::size_t i = 0; i < n.ops.size(); ++i) {
+    double v = finite(evaluateNode(n.kids[i + 1]).toNumber());
+    switch (n.ops[i]) {
+      case ArithOp::Add: acc += v; break;
+      case ArithOp::Sub: acc -= v; break;
+      case ArithOp::Mul: acc *= v; break;
+      // A division by zero gives 0 rather than stopping a report per record.
+      case ArithOp::Div: acc = v == 0 ? 0 : acc / v; break;
+    }
+    acc = finite(acc);
+  }
+  return Value(acc);
+}
+
+}  // namespace
+
+Value evaluateNode(const Node& n) {
+  switch (n.kind) {
+    case NodeKind::Literal: return n.literal;
+    case NodeKind::Name:
+      if (n.isField()) return n.field.record.get(n.field.field);
+      return n.variable();
+    case NodeKind::Call: {
+      std::vector<Value> args;
+      args.reserve(n.kids.size());
+      for (const Node& k : n.kids) args.push_back(evaluateNode(k));
+      return callFunction(n.function, args);
+    }
+    case NodeKind::Not: return Value(evaluateNode(n.kids[0]).truthy() ? 0 : 1);
+    case NodeKind::Negate: {
+      double v = -finite(evaluateNode(n.kids[0]).toNumber());
+      return Value(v == 0 ? 0.0 : v);
+    }
+    case NodeKind::And:
+      for (const Node& k : n.kids) {
+        if (!evaluateNode(k).truthy()) return Value(0);
+      }
+      return Value(1);
+    case NodeKind::Or:
+      for (const Node& k : n.kids) {
+        if (evaluateNode(k).truthy()) return Value(1);
+      }
+      return Value(0);
+    case NodeKind::Compare:
+      return Value(compareHolds(n.compare, compareValues(evaluateNode(n.kids[0]), evaluateNode(n.kids[1]))) ? 1 : 0);
+    case NodeKind::Concat: {
+      std::string out;
+      for (const Node& k : n.kids) out += evaluateNode(k).toText();
+      return Value(std::move(out));
+    }
+    case NodeKind::Arith: return arith(n);
+  }
+  return Value(std::string());
+}
+
+Expression Expression::compile(std::string_view text, const Binder& binder) {
+  ParseResult parsed = parse(text);
+  Expression e;
+  if (parsed.empty) return e;
+  resolve(parsed.root, binder);
+  e.root_ = std::make_shared<const Node>(std::move(parsed.root));
+  return e;
+}
+
+Value Expression::evaluate() const { return root_ ? evaluateNode(*root_) : Value(std::string()); }
+
+}  // namespace qaru::expr

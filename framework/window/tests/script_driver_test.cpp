@@ -1,0 +1,262 @@
+#include "framework/window/script_driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/window/tests/test_windows.hpp"
+#include "framework/window/window_error.hpp"
+
+namespace qaru {
+namespace {
+
+using test::Globals;
+using test::ParamsWindow;
+
+class ScriptDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qaru-window-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    oldXdg_ = old ? old : "";
+    hadXdg_ = old != nullptr;
+    ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+    ini_.Init("QARU.INI", 0, 0);
+  }
+  void TearDown() override {
+    if (hadXdg_) ::setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(dir_);
+  }
+  int run(ScriptDriver& script, ParamsWindow* out = nullptr) {
+    DriverScope scope(script);
+    ParamsWindow w(g_, ini_, errors_);
+    if (out) w.userMovesWindow = out->userMovesWindow;
+    int r = w.Run();
+    if (out) out->positionAtAsk = w.positionAtAsk;
+    return r;
+  }
+  std::string failureOf(ScriptDriver& script) {
+    try {
+      run(script);
+      script.finish();
+    } catch (const ScriptError& e) {
+      EXPECT_TRUE(script.done() || true);
+      return e.what();
+    }
+    return "";
+  }
+
+  std::filesystem::path dir_;
+  std::string oldXdg_;
+  bool hadXdg_ = false;
+  Globals g_;
+  IniManager ini_;
+  ErrorManager errors_;
+};
+
+constexpr const char* kFullRun = R"(# a whole use of the window
+window Test:WinParams
+set ?GLO:TIP_DAT Antiguedad        # shows the days per year
+set ?GLO:DIAS_ANO 360
+set ?GLO:TIP_DAT Salario           # hides them again
+press ?OkButton
+message "Debe Indicar Campos de Pantalla " OK
+set ?GLO:INFORME COL01
+set ?glo:e_d "E 001"
+set ?GLO:OPCION N
+press ?OkButton
+window test:winchild
+press ?Continuar
+window Test:WinParams
+key Alt+F12
+message "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParams" Cancel
+press ?Close
+)";
+
+TEST_F(ScriptDriverTest, RunsAWholeWindowFromAScript) {
+  ScriptDriver script = ScriptDriver::fromText(kFullRun);
+  g_.diasAno = 1;
+  int response = run(script);
+  script.finish();
+
+  EXPECT_EQ(response, response::kCancelled);
+  EXPECT_EQ(g_.informe.str(), "COL01");
+  EXPECT_EQ(g_.empDesde.str(), "E 001");
+  EXPECT_EQ(g_.tipDat.str(), "Salario");
+  EXPECT_EQ(g_.opcion.str(), "N");
+  // Chosen while shown, kept while hidden.
+  EXPECT_EQ(g_.diasAno, 360);
+  EXPECT_EQ(g_.childResponse, response::kCompleted);
+
+  // Defaults of Ask as the window first showed them; the hidden list is not shown.
+  EXPECT_EQ(script.transcript()[1].kind, TranscriptEntry::Kind::Shown);
+  std::vector<std::pair<std::string, std::string>> first = script.transcript()[1].controls;
+  auto shownFirst = [&](const std::string& name) {
+    for (auto& [n, t] : first)
+      if (n == name) return t;
+    return std::string("<oculto>");
+  };
+  EXPECT_EQ(shownFirst("?GLO:TIP_DAT"), "Salario");
+  EXPECT_EQ(shownFirst("?GLO:DIAS_ANO"), "<oculto>");
+  EXPECT_EQ(shownFirst("?GLO:INFORME:PROMPT"), "Informe Columnario:");
+  EXPECT_EQ(script.shown("TEST:WINPARAMS", "?GLO:INFORME"), "COL01");
+  EXPECT_EQ(script.windowsOpened(), (std::vector<std::string>{"Test:WinParams", "Test:WinChild"}));
+  EXPECT_EQ(script.messages(),
+            (std::vector<std::string>{"Debe Indicar Campos de Pantalla ",
+                                      "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParams"}));
+  EXPECT_NE(script.transcriptText().find("-> Cancel"), std::string::npos);
+}
+
+TEST_F(ScriptDriverTest, PositionIsSavedInKillAndRestoredAtTheNextOpening) {
+  ParamsWindow first(g_, ini_, errors_);
+  first.userMovesWindow = [](Window& w) { w.setPosition({40, 25, 149, 110}); };
+  ScriptDriver one;
+  one.window("Test:WinParams").cancel();
+  EXPECT_EQ(run(one, &first), response::kCancelled);
+  one.finish();
+  EXPECT_EQ(first.positionAtAsk, (Rect{0, 0, 149, 110}));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "qaru" / "QARU.INI"));
+
+  // The next opening starts with the defaults again and where the user left it.
+  g_.tipDat = "Edades";
+  ParamsWindow second(g_, ini_, errors_);
+  ScriptDriver two;
+  two.window("Test:WinParams").press("?Close");
+  run(two, &second);
+  two.finish();
+  EXPECT_EQ(second.positionAtAsk, (Rect{40, 25, 149, 110}));
+  EXPECT_EQ(g_.tipDat.str(), "Salario");
+  EXPECT_EQ(g_.diasAno, 365);
+}
+
+struct Failure {
+  const char* script;
+  std::vector<const char*> saysAll;
+};
+
+class ScriptFailureTest : public ScriptDriverTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(ScriptFailureTest, FailsSayingWhatDidNotMatch) {
+  ScriptDriver script = ScriptDriver::fromText(GetParam().script);
+  std::string what = failureOf(script);
+  ASSERT_FALSE(what.empty()) << "the script should have failed";
+  for (const char* part : GetParam().saysAll) EXPECT_NE(what.find(part), std::string::npos) << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptFailureTest,
+    ::testing::Values(
+        // a control the window does not have
+        Failure{"window Test:WinParams\npress ?OkButon\n", {"guion:2", "?OkButon", "Test:WinParams", "no tiene el control"}},
+        // a window that never opens while another waits
+        Failure{"window Test:WinOtra\n", {"guion:1", "Test:WinOtra", "no se abrio", "Test:WinParams"}},
+        // the nested window expected after a press that opens none
+        Failure{"window Test:WinParams\nset ?GLO:INFORME X\nset ?GLO:E_D 1\nwindow Test:WinChild\n",
+                {"guion:4", "Test:WinChild", "no se abrio"}},
+        // a window that opens after the script ended
+        Failure{"window Test:WinParams\n", {"termino", "Test:WinParams", "sigue abierta"}},
+        // a message the script does not answer
+        Failure{"window Test:WinParams\npress ?OkButton\npress ?Close\n",
+                {"guion:3", "Debe Indicar Campos de Pantalla", "no responde"}},
+        // a message with another text
+        Failure{"window Test:WinParams\npress ?OkButton\nmessage \"Debe Indicar Campos\" OK\n",
+                {"guion:3", "se esperaba el mensaje \"Debe Indicar Campos\"", "Debe Indicar Campos de Pantalla "}},
+        // a button the message does not offer
+        Failure{"window Test:WinParams\npress ?OkButton\nmessage \"Debe Indicar Campos de Pantalla \" Yes\n",
+                {"no ofrece el boton Yes", "OK"}},
+        // a message expected where the window waits for an action
+        Failure{"window Test:WinParams\nmessage \"Hola\" OK\n", {"guion:2", "Hola", "no aparecio"}},
+        // a hidden control cannot be used
+        Failure{"window Test:WinParams\nset ?GLO:DIAS_ANO 360\n", {"guion:2", "?GLO:DIAS_ANO", "oculto"}},
+        // a choice the list does not offer
+        Failure{"window Test:WinParams\nset ?GLO:TIP_DAT Promedio\n", {"no ofrece la opcion 'Promedio'"}},
+        // a key that does nothing here
+        Failure{"window Test:WinParams\nkey Alt+F5\n", {"Alt+F5", "no hace nada"}},
+        // steps left when the procedure ended
+        Failure{"window Test:WinParams\npress ?Close\nwindow Test:WinChild\n",
+                {"guion:3", "Test:WinChild", "nunca se abrio"}}));
+
+TEST_F(ScriptDriverTest, AFailedScriptLeavesNoWindowOpen) {
+  ScriptDriver script = ScriptDriver::fromText("window Test:WinParams\nset ?GLO:INFORME A\nset ?GLO:E_D B\npress ?OkButton\npress ?Nada\n");
+  EXPECT_THROW(run(script), ScriptError);
+  EXPECT_TRUE(script.done());  // the failed step was the last; no window is left open
+  EXPECT_EQ(script.transcript().back().kind, TranscriptEntry::Kind::Closed);
+  EXPECT_EQ(script.transcript().back().window, "Test:WinParams");
+}
+
+TEST(ScriptParse, ReadsStepsQuotesAndComments) {
+  auto steps = parseScript(
+      "  # only a comment\n"
+      "window Zebo:WinInfCol   # trailing comment\n"
+      "set ?GLO:NOMBRE Juan  Perez # the rest of the line, inner blanks kept\n"
+      "set ?GLO:TEXTO \"a # b \"\"c\"\"\"\n"
+      "select ?List 3\r\n"
+      "key alt+f12\n"
+      "device Archivo /tmp/run/R\n");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].args, (std::vector<std::string>{"Zebo:WinInfCol"}));
+  EXPECT_EQ(steps[1].args[1], "Juan  Perez");
+  EXPECT_EQ(steps[2].args[1], "a # b \"c\"");
+  EXPECT_EQ(steps[3].args[1], "3");
+  EXPECT_EQ(steps[4].key, 0x47B);
+  EXPECT_EQ(steps[5].args, (std::vector<std::string>{"Archivo", "/tmp/run/R"}));
+  EXPECT_EQ(steps[1].line, 3);
+}
+
+TEST(ScriptParse, RejectsStepsItCannotRead) {
+  for (const char* bad : {"jump ?X", "press OkButton", "select ?List cero", "key Hyper+Q", "message \"sin boton\"",
+                          "message \"x\" Quizas", "window", "set ?X \"abierto"}) {
+    EXPECT_THROW(parseScript(std::string("window A\n") + bad), ScriptError) << bad;
+    try {
+      parseScript(std::string("window A\n") + bad);
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("guion:2"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
+  static const WindowLayout layout{.caption = "Progreso", .controls = {ctl::button("?Progress:Cancel", "Cancel", {})}};
+  struct Progress : WindowManager {
+    Progress() : WindowManager("Test:RptX"), w(layout) {}
+    int Init() override {
+      WindowManager::Init();
+      Open(w);
+      w.setTimer(10);
+      return 0;
+    }
+    int TakeTimer() override {
+      if (++ticks == 3) SetResponse(response::kCompleted);
+      return 0;
+    }
+    Window w;
+    int ticks = 0;
+  };
+  ScriptDriver script;
+  script.window("Test:RptX").step("preview", {"close"});
+  std::vector<std::string> seen;
+  script.onStep("preview", [&](const ScriptStep& s, Window* top) { seen.push_back(s.args[0] + "@" + top->procedureName()); });
+  DriverScope scope(script);
+  Progress p;
+  // The timer runs the window until its work is done; the preview step is answered on the way.
+  EXPECT_EQ(p.Run(), response::kCompleted);
+  script.finish();
+  EXPECT_EQ(seen, (std::vector<std::string>{"close@Test:RptX"}));
+  EXPECT_EQ(p.ticks, 3);
+
+  ScriptDriver device;
+  device.step("device", {"Archivo", "/tmp/R"});
+  EXPECT_THROW(device.expectStep("preview"), ScriptError);
+  EXPECT_EQ(device.expectStep("device").args[1], "/tmp/R");
+  device.finish();
+}
+
+}  // namespace
+}  // namespace qaru

@@ -1,0 +1,214 @@
+// The demo employer's payrolls: types, classes, the calendar of 2023 and
+// 2024, the concepts and their groupings, and what each payroll period left:
+// accumulated concepts per employee, postings per cost centre and cheques.
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "platform/dictionary/demo_generator.hpp"
+#include "platform/dictionary/tables.hpp"
+
+namespace qaru::dict::demo {
+
+namespace {
+
+std::string twoDigits(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+struct PayrollSpec {
+  const char* type;
+  const char* klass;
+  const char* description;
+};
+const PayrollSpec kPayrolls[] = {{"Q", "1", "Quincenal administrativa"},
+                                 {"Q", "2", "Quincenal operativa"},
+                                 {"M", "1", "Mensual directivos"},
+                                 {"S", "1", "Semanal planta"}};
+
+// Periods of a month: two fortnights, one month, or weeks of seven days with
+// the last one running to the month's end.
+std::vector<std::pair<int, int>> periodDays(const std::string& type, int year, int month) {
+  const int last = daysInMonth(year, month);
+  if (type == "Q") return {{1, 15}, {16, last}};
+  if (type == "M") return {{1, last}};
+  return {{1, 7}, {8, 14}, {15, 21}, {22, last}};
+}
+
+struct ConceptSpec {
+  const char* code;
+  const char* description;
+  const char* kind;
+};
+const ConceptSpec kConcepts[] = {{"001", "Sueldo básico", "1"},
+                                 {"002", "Horas extras diurnas", "1"},
+                                 {"003", "Horas extras nocturnas", "1"},
+                                 {"004", "Recargo nocturno", "1"},
+                                 {"005", "Dominicales y festivos", "1"},
+                                 {"010", "Auxilio de transporte", "1"},
+                                 {"020", "Comisiones", "1"},
+                                 {"030", "Vacaciones disfrutadas", "1"},
+                                 {"100", "Aporte salud empleado", "2"},
+                                 {"101", "Aporte pensión empleado", "2"},
+                                 {"102", "Fondo de solidaridad pensional", "2"},
+                                 {"110", "Retención en la fuente", "2"},
+                                 {"120", "Fondo de empleados", "2"},
+                                 {"130", "Cuota sindical", "2"},
+                                 {"140", "Préstamo empresa", "2"}};
+
+}  // namespace
+
+std::vector<Period> writePayrollSetup(Writers& w) {
+  Tnm types[] = {
+      {"Q", "Quincenal", 30, 15, 1}, {"M", "Mensual", 30, 30, 1}, {"S", "Semanal", 30, 7, 1}};
+  for (Tnm& t : types) w.put(tnmTable(), t);
+  std::vector<Period> calendar;
+  for (const PayrollSpec& p : kPayrolls) {
+    Nom n{p.type, p.klass, p.description};
+    w.put(nomTable(), n);
+    for (int year = 2023; year <= 2024; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        int number = 0;
+        for (auto [from, to] : periodDays(p.type, year, month)) {
+          Period period{p.type,
+                        p.klass,
+                        std::to_string(year),
+                        twoDigits(month),
+                        twoDigits(++number),
+                        dateFromYmd(year, month, from),
+                        dateFromYmd(year, month, to)};
+          Cpr c{period.type,   period.klass, period.year, period.month,
+                period.number, period.first, period.last};
+          w.put(cprTable(), c);
+          calendar.push_back(period);
+        }
+      }
+    }
+  }
+  for (const ConceptSpec& c : kConcepts) {
+    Cpt row{c.code, c.description, c.kind};
+    w.put(cptTable(), row);
+  }
+  Agc groupings[] = {{"DEV", "Devengados salariales"},
+                     {"SEG", "Seguridad social empleado"},
+                     {"EXT", "Horas extras y recargos"},
+                     {"NET", "Neto pagado"}};
+  for (Agc& g : groupings) w.put(agcTable(), g);
+  std::vector<Cad> members = {
+      {"DEV", "001", "+", 0},   {"DEV", "002", "+", 0},  {"DEV", "003", "+", 0},
+      {"DEV", "004", "+", 0},   {"DEV", "020", "+", 0},  {"SEG", "100", "+", 0},
+      {"SEG", "101", "+", 0},   {"SEG", "102", "+", 0},  {"EXT", "002", "+", 100},
+      {"EXT", "003", "+", 100}, {"EXT", "004", "+", 50}, {"EXT", "005", "+", 100}};
+  for (const ConceptSpec& c : kConcepts)
+    members.push_back({"NET", c.code, c.kind[0] == '1' ? "+" : "-", 0});
+  for (Cad& m : members) w.put(cadTable(), m);
+  return calendar;
+}
+
+namespace {
+
+double pesos(double v) {
+  return std::round(v);
+}
+
+struct Posting {
+  double hours = 0, value = 0;
+};
+using PostingKey = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+
+class PeriodPayroll {
+ public:
+  PeriodPayroll(Writers& w, std::map<PostingKey, Posting>& postings) : w_(w), postings_(postings) {}
+
+  // One employee in one period: the concepts accrued, and a cheque when paid so.
+  void run(DemoRandom& rnd, const EmployeeFacts& e, const Period& p, long long& chequeNumber) {
+    const Date from = std::max(p.first, e.hired);
+    const Date to = e.retired ? std::min(p.last, e.retired) : p.last;
+    if (to < from) return;
+    // Fortnights and months count commercial days (15 and 30); weeks count
+    // calendar days. A partial period counts the days worked in it.
+    const int length = p.last - p.first + 1;
+    const int full = p.type == "Q" ? 15 : p.type == "M" ? 30 : length;
+    const double days = (from == p.first && to == p.last) ? full : std::min(full, to - from + 1);
+    earnings_ = deductions_ = 0;
+    const double basic = pesos(e.monthly / 30.0 * days);
+    add(e, p, "001", days * 8, basic);
+    double base = basic;
+    if (e.plant && rnd.percent(35)) {
+      const int hours = rnd.between(2, 12);
+      const double v = pesos(e.monthly / 240.0 * 1.25 * hours);
+      add(e, p, "002", hours, v);
+      base += v;
+    }
+    if (e.plant && rnd.percent(15)) {
+      const int hours = rnd.between(4, 16);
+      const double v = pesos(e.monthly / 240.0 * 0.35 * hours);
+      add(e, p, "004", hours, v);
+      base += v;
+    }
+    if (e.monthly <= 2.0 * kMinimumWage)
+      add(e, p, "010", 0, pesos(kTransportAllowance / 30.0 * days));
+    add(e, p, "100", 0, pesos(base * 0.04));
+    add(e, p, "101", 0, pesos(base * 0.04));
+    if (e.monthly >= 4.0 * kMinimumWage) add(e, p, "102", 0, pesos(base * 0.01));
+    if (e.monthly >= 6.0 * kMinimumWage) add(e, p, "110", 0, pesos(base * 0.06));
+    if (e.fundMember) add(e, p, "120", 0, pesos(base * 0.02));
+    if (e.unionMember) add(e, p, "130", 0, pesos(base * 0.01));
+    if (e.byCheque) {
+      Chq c{p.type,
+            p.klass,
+            p.year,
+            p.month,
+            p.number,
+            e.code,
+            earnings_ - deductions_,
+            "07",
+            std::to_string(chequeNumber++)};
+      w_.put(chqTable(), c);
+    }
+  }
+
+ private:
+  void add(const EmployeeFacts& e, const Period& p, const char* code, double hours, double value) {
+    Acu a{p.type, p.klass, e.code, code, p.year, p.month, p.number, hours, value};
+    w_.put(acuTable(), a);
+    (code[0] == '0' ? earnings_ : deductions_) += value;
+    Posting& post = postings_[{p.year, p.month, p.number, e.costCentre, code}];
+    post.hours += hours;
+    post.value += value;
+  }
+
+  Writers& w_;
+  std::map<PostingKey, Posting>& postings_;
+  double earnings_ = 0, deductions_ = 0;
+};
+
+}  // namespace
+
+void writePayrollResults(Writers& w, DemoRandom& rnd, const std::vector<EmployeeFacts>& staff,
+                         const std::vector<Period>& calendar, int months) {
+  if (months <= 0) return;
+  const Ymd closing = ymdFromDate(demoClosingDate());
+  int startMonth = closing.year * 12 + (closing.month - 1) - (months - 1);
+  const Date start = dateFromYmd(startMonth / 12, startMonth % 12 + 1, 1);
+  // The calendar per payroll, limited to the months asked for.
+  std::map<std::pair<std::string, std::string>, std::vector<const Period*>> byPayroll;
+  for (const Period& p : calendar) {
+    if (p.first >= start && p.last <= demoClosingDate()) byPayroll[{p.type, p.klass}].push_back(&p);
+  }
+  std::map<PostingKey, Posting> postings;
+  PeriodPayroll payroll(w, postings);
+  long long chequeNumber = 10000001;
+  for (const EmployeeFacts& e : staff) {
+    for (const Period* p : byPayroll[{e.payrollType, e.payrollClass}])
+      payroll.run(rnd, e, *p, chequeNumber);
+  }
+  for (const auto& [key, post] : postings) {
+    Hcc h{std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
+          std::get<4>(key), post.hours,       post.value};
+    w.put(hccTable(), h);
+  }
+}
+
+}  // namespace qaru::dict::demo
