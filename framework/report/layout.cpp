@@ -120,6 +120,11 @@ int Band::heightOrControls() const {
   return bottom;
 }
 
+bool Band::showsNothing() const {
+  return hidden || (!controls.empty() && std::all_of(controls.begin(), controls.end(),
+                                                     [](const Control& c) { return c.hidden; }));
+}
+
 std::vector<Band*> ReportLayout::allBands() {
   std::vector<Band*> out;
   if (pageHeader) out.push_back(&*pageHeader);

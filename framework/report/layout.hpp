@@ -131,6 +131,8 @@ struct Band {
   bool pageAfter = false;   // the next band goes to a new page
 
   int heightOrControls() const;
+  // Hidden, or every control on it hidden: it takes no room on the page.
+  bool showsNothing() const;
 };
 
 struct Break {

@@ -19,6 +19,8 @@ std::string getText(std::istream& in) {
   std::size_t n = 0;
   char colon = 0;
   if (!(in >> n) || !in.get(colon) || colon != ':') throw ReportError("bad text");
+  const std::streamsize left = in.rdbuf()->in_avail();
+  if (left < 0 || n > static_cast<std::size_t>(left)) throw ReportError("bad text");
   std::string s(n, '\0');
   if (n > 0 && !in.read(s.data(), static_cast<std::streamsize>(n))) throw ReportError("bad text");
   return s;

@@ -185,29 +185,29 @@ void ReportManager::printDetail(std::size_t index) {
   }
 
   const Band& detail = layout_.details[index];
-  const int detailHeight = detail.hidden ? 0 : detail.heightOrControls();
+  const int detailHeight = detail.showsNothing() ? 0 : detail.heightOrControls();
   // The headers of new groups stay on one page with the line that opens them.
   int keep = detailHeight;
   for (std::size_t level = changed; level < levels; ++level) {
     const auto& h = layout_.breaks[level].header;
-    if (h && !h->hidden) keep += h->heightOrControls();
+    if (h && !h->showsNothing()) keep += h->heightOrControls();
   }
   for (std::size_t level = changed; level < levels; ++level) {
     const auto& h = layout_.breaks[level].header;
     if (!h) continue;
     printFlowBand(*h, keep);
-    if (!h->hidden) keep -= h->heightOrControls();
+    if (!h->showsNothing()) keep -= h->heightOrControls();
   }
 
   if (detail.pageBefore) pendingPageBreak_ = true;
-  if (!detail.hidden) ensureRoom(detailHeight);
+  if (!detail.showsNothing()) ensureRoom(detailHeight);
   for (TotalState& t : totals_) {
     if ((t.detailMask >> index & 1u) == 0) continue;
     if (t.control->total.kind != TotalKind::Count && t.control->value)
       t.sum += t.control->value().toNumber();
     ++t.count;
   }
-  if (!detail.hidden) {
+  if (!detail.showsNothing()) {
     render(detail, layout_.area.x + detail.at.x.value_or(0), cursor_);
     cursor_ += detailHeight;
     pageHasFlow_ = true;
@@ -226,7 +226,7 @@ void ReportManager::printFooters(std::size_t fromLevel) {
 
 void ReportManager::printFlowBand(const Band& band, int keepHeight) {
   if (band.pageBefore) pendingPageBreak_ = true;
-  if (!band.hidden) {
+  if (!band.showsNothing()) {
     const int h = band.heightOrControls();
     ensureRoom(std::max(h, keepHeight));
     render(band, layout_.area.x + band.at.x.value_or(0), cursor_);
@@ -249,7 +249,7 @@ void ReportManager::ensureRoom(int height) {
 int ReportManager::flowBottom() const {
   int bottom = layout_.area.y + layout_.area.height;
   const auto& f = layout_.pageFooter;
-  if (f && !f->hidden && !f->at.y) bottom -= f->heightOrControls();
+  if (f && !f->showsNothing() && !f->at.y) bottom -= f->heightOrControls();
   return bottom;
 }
 
@@ -264,7 +264,7 @@ void ReportManager::startPage() {
   pageHasFlow_ = false;
   pendingPageBreak_ = false;
   const auto& h = layout_.pageHeader;
-  if (h && !h->hidden) {
+  if (h && !h->showsNothing()) {
     if (h->at.y) {
       render(*h, h->at.x.value_or(layout_.area.x), *h->at.y);
     } else {
@@ -276,7 +276,8 @@ void ReportManager::startPage() {
 
 void ReportManager::endPage() {
   const auto& f = layout_.pageFooter;
-  if (f && !f->hidden) render(*f, f->at.x.value_or(layout_.area.x), f->at.y.value_or(flowBottom()));
+  if (f && !f->showsNothing())
+    render(*f, f->at.x.value_or(layout_.area.x), f->at.y.value_or(flowBottom()));
   for (TotalState& t : totals_) {
     if (t.resetPage) {
       t.sum = 0;

@@ -59,7 +59,9 @@ class ScriptDriver : public WindowDriver {
   // consumed. A layer that shows its own dialog may instead take the step
   // itself with expectStep.
   using StepHandler = std::function<void(const ScriptStep&, Window* top)>;
-  void onStep(const std::string& verb, StepHandler handler) { handlers_[verb] = std::move(handler); }
+  void onStep(const std::string& verb, StepHandler handler) {
+    handlers_[verb] = std::move(handler);
+  }
   // Consumes the next step, which must have this verb; otherwise throws
   // ScriptError saying what was expected.
   ScriptStep expectStep(std::string_view verb);
@@ -83,6 +85,8 @@ class ScriptDriver : public WindowDriver {
   Event nextEvent(Window& top) override;
   std::optional<Event> pollEvent(Window& top) override;
   int message(const MessageBox& box) override;
+  // expectStep(verb).args
+  std::optional<std::vector<std::string>> scriptedAnswer(std::string_view verb) override;
 
   // Timer events given in a row while the script waits for something else
   // before the wait counts as hung.

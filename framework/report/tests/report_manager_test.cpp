@@ -60,14 +60,45 @@ TEST(ReportManager, GroupsPagesAndTotals) {
     EXPECT_EQ(r.sink.pages[i].number, static_cast<int>(i + 1));
   }
   const std::vector<std::string> want = {
-      "Departamento:", "ADM",    "Ana",        "1,000.00", "Beto",     "2,000.50",
-      "Carla",         "500.00", "Total",      "ADM",      "3,500.50", "3",
-      "Departamento:", "OPS",    "Dario",      "100.00",   "Elena",    "200.00",
-      "Fabio",         "300.00", "Gloria",     "400.00",   "Total",    "OPS",
-      "1,000.00",      "4",      "Empleados:", "7",  // page 1 ends after Gloria: 12 bands (the VEN
-                                                     // header stays with its line)
-      "Departamento:", "VEN",    "Hugo",       "50.00",    "Total",    "VEN",
-      "50.00",         "1",      "Empleados:", "8",
+      "Departamento:",
+      "ADM",
+      "Ana",
+      "1,000.00",
+      "Beto",
+      "2,000.50",
+      "Carla",
+      "500.00",
+      "Total",
+      "ADM",
+      "3,500.50",
+      "3",
+      "Departamento:",
+      "OPS",
+      "Dario",
+      "100.00",
+      "Elena",
+      "200.00",
+      "Fabio",
+      "300.00",
+      "Gloria",
+      "400.00",
+      "Total",
+      "OPS",
+      "1,000.00",
+      "4",
+      "Empleados:",
+      "7",  // page 1 ends after Gloria: 12 bands (the VEN
+            // header stays with its line)
+      "Departamento:",
+      "VEN",
+      "Hugo",
+      "50.00",
+      "Total",
+      "VEN",
+      "50.00",
+      "1",
+      "Empleados:",
+      "8",
   };
   EXPECT_EQ(allTexts(r.sink.pages), want);
 }
@@ -309,6 +340,32 @@ TEST(ReportManager, UserFontAndLandscapeReachThePage) {
       EXPECT_TRUE(t->font.bold);
     }
   }
+}
+
+}  // namespace
+}  // namespace qaru::report
+
+namespace qaru::report {
+namespace {
+
+TEST(ReportManager, BandsWithOnlyHiddenFieldsTakeNoRoomButCount) {
+  fixture::Buffer buf;
+  ReportLayout l = fixture::employeesLayout(buf);
+  for (Control& c : l.details[0].controls) c.hide();  // the summary presentation
+  for (Control& c : l.breaks[0].header->controls) c.hide();
+  MemoryPageSink sink;
+  ReportManager rm(std::move(l), sink);
+  rm.open();
+  for (int i = 0; i < 200; ++i) {
+    buf.current = {i < 100 ? "A" : "B", "x", 1};
+    rm.print();
+  }
+  rm.endReport();
+  ASSERT_EQ(sink.pages.size(), 1u);
+  EXPECT_EQ(fixture::texts(sink.pages[0]),
+            (std::vector<std::string>{"EMPRESA DEMO", "Pagina    1", "Sistema - Tornavex", "Total",
+                                      "A", "100.00", "100", "Total", "B", "100.00", "100",
+                                      "Empleados:", "200"}));
 }
 
 }  // namespace

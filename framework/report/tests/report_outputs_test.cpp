@@ -6,6 +6,7 @@
 
 #include "framework/report/error.hpp"
 #include "framework/report/page_file.hpp"
+#include "framework/report/printer_settings.hpp"
 #include "framework/report/report_file_output.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/runtime/date.hpp"
@@ -183,6 +184,27 @@ TEST_F(MailBundleTest, UnwritablePageFileIsReported) {
   PageFileSink sink;
   EXPECT_THROW(writeMailBundle(previewOf(sink, {"a"}), (dir_ / "no-such" / "R").string(), "#G"),
                ReportError);
+}
+
+}  // namespace
+}  // namespace qaru::report
+
+namespace qaru::report {
+namespace {
+
+TEST(PrinterSettings, TheGuardSetsThePrinterBackAfterARunToAFile) {
+  printerSettings() = {"Oficina", 1, false, "", false};
+  {
+    PrinterSettingsGuard guard;
+    printerSettings().deviceName = "Generic / Text Only";
+    printerSettings().printToFile = true;
+    printerSettings().printFileName = "/tmp/R";
+    printerSettings().copies = 3;
+    EXPECT_EQ(guard.saved().deviceName, "Oficina");
+  }
+  EXPECT_EQ(printerSettings().deviceName, "Oficina");
+  EXPECT_FALSE(printerSettings().printToFile);
+  EXPECT_EQ(printerSettings().copies, 1);
 }
 
 }  // namespace
