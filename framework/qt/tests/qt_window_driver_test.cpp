@@ -97,24 +97,29 @@ WindowLayout parameterLayout() {
   return layout;
 }
 
-// A small window opened from the parameter window, to show nesting.
+WindowLayout innerLayout() {
+  WindowLayout layout;
+  layout.caption = "Clasificacion";
+  layout.at = {0, 0, 100, 60};
+  layout.controls = {
+      ctl::list("?List", "40L(2)|M~Campo~@s10@60L(2)|~Descripción~@s30@", {4, 4, 92, 36}),
+      ctl::check("?Retirados", "&Retirados", {4, 44, 40, 10}),
+      ctl::button("?OkButton", "&Aceptar", {50, 44, 45, 14}),
+  };
+  return layout;
+}
+
+// A small window opened from the parameter window, to show nesting. Windows
+// outlive their managers, as the procedures make them.
 class InnerManager : public WindowManager {
  public:
-  InnerManager() : WindowManager("Zebo:WinCla") {
-    layout_.caption = "Clasificacion";
-    layout_.at = {0, 0, 100, 60};
-    layout_.controls = {
-        ctl::list("?List", "40L(2)|M~Campo~@s10@60L(2)|~Descripción~@s30@", {4, 4, 92, 36}),
-        ctl::check("?Retirados", "&Retirados", {4, 44, 40, 10}),
-        ctl::button("?OkButton", "&Aceptar", {50, 44, 45, 14}),
-    };
+  explicit InnerManager(Window& w) : WindowManager("Zebo:WinCla"), window_(w) {
     rows_ = TableRows({{Value("ARE"), Value("Area")}, {Value("CCO"), Value("Centro de costo")}});
   }
   int Init() override {
     WindowManager::Init();
-    window_ = std::make_unique<Window>(layout_);
-    window_->setRows("?List", &rows_);
-    Open(*window_);
+    window_.setRows("?List", &rows_);
+    Open(window_);
     AddItem(ControlId("?OkButton"), response::kCompleted);
     return level::kBenign;
   }
@@ -127,26 +132,20 @@ class InnerManager : public WindowManager {
   std::string checked;
 
  private:
-  WindowLayout layout_;
+  Window& window_;
   TableRows rows_;
-  std::unique_ptr<Window> window_;
 };
 
 class ParameterManager : public WindowManager {
  public:
-  explicit ParameterManager(Globals& g) : WindowManager("Zebo:WinInfCol"), g_(g) {}
+  ParameterManager(Globals& g, Window& w) : WindowManager("Zebo:WinInfCol"), g_(g), window_(w) {}
   int Init() override {
     WindowManager::Init();
-    window_ = std::make_unique<Window>(
-        parameterLayout(), std::vector<std::pair<std::string, Binding>>{
-                               {"?GLO:INFORME", bind(g_.informe)}, {"?GLO:TIP_DAT", bind(g_.tipDat)},
-                               {"?GLO:DIAS_ANO", bind(g_.diasAno)}, {"?GLO:E_D", bind(g_.desde)},
-                               {"?GLO:E_H", bind(g_.hasta)}});
     firstField = 1;
     AddItem(ControlId("?CLOSE"), response::kCancelled);
-    Open(*window_);
-    window_->alert(keys::kAltF12);
-    window_->alert(keys::kAltF11);
+    Open(window_);
+    window_.alert(keys::kAltF12);
+    window_.alert(keys::kAltF11);
     daysVisibility();
     return level::kBenign;
   }
@@ -161,7 +160,8 @@ class ParameterManager : public WindowManager {
         w.select("?GLO:INFORME");
         return level::kNotify;
       }
-      InnerManager inner;
+      Window innerWindow(innerLayout());
+      InnerManager inner(innerWindow);
       innerResponse = inner.Run();
       innerRow = inner.chosen;
       innerCheck = inner.checked;
@@ -193,7 +193,7 @@ class ParameterManager : public WindowManager {
     }
   }
   Globals& g_;
-  std::unique_ptr<Window> window_;
+  Window& window_;
 };
 
 template <class T>
@@ -210,7 +210,10 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   QtWindowDriver driver;
   DriverScope scope(driver);
   Globals g;
-  ParameterManager manager(g);
+  Window window(parameterLayout(), {{"?GLO:INFORME", bind(g.informe)}, {"?GLO:TIP_DAT", bind(g.tipDat)},
+                                    {"?GLO:DIAS_ANO", bind(g.diasAno)}, {"?GLO:E_D", bind(g.desde)},
+                                    {"?GLO:E_H", bind(g.hasta)}});
+  ParameterManager manager(g, window);
   QString messageText;
   bool daysShownAfterAntiguedad = false;
   QRect entryGeometry;
