@@ -208,19 +208,26 @@ int WindowView::numberOf(const QObject* widget) const {
 }
 
 void WindowView::changed(Window&, int control) {
-  if (control == 0) {
+  if (control <= 0 || control > window_.count()) {
     refreshWindow();
   } else {
-    // Hiding or moving a holder changes what its controls show.
-    refreshAll();
-    return;
+    refreshControl(control);
+    // Hiding, disabling or moving a holder changes what its controls show;
+    // their contents stay (a long list is not filled again for that).
+    for (int n = 1; n <= window_.count(); ++n) {
+      QWidget* widget = widgets_[n - 1];
+      if (n == control || widget == nullptr) continue;
+      widget->setVisible(shown(n));
+      widget->setEnabled(window_.enabled(n));
+    }
   }
   syncFocus();
 }
 
 void WindowView::refreshControl(int number) {
-  refreshControlWidget(widgets_[number - 1], window_, window_.control(number), shown(number), units_,
-                       images_);
+  QWidget* widget = widgets_[number - 1];
+  refreshControlWidget(widget, window_, window_.control(number), shown(number), units_, images_);
+  if (widget != nullptr) widget->setEnabled(window_.enabled(number));
 }
 
 void WindowView::refreshWindow() {

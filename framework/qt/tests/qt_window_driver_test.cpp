@@ -259,6 +259,8 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
         QTest::keyClick(code, Qt::Key_Tab);
         QTest::keyClicks(widget<QLineEdit>(driver, "?GLO:E_D"), "100");
         QTest::keyClick(driver.views().back(), Qt::Key_F12, Qt::AltModifier);
+        QTest::keyClick(widget<QLineEdit>(driver, "?GLO:E_D"), Qt::Key_F11, Qt::AltModifier);
+        QTest::keyClick(widget<QLineEdit>(driver, "?GLO:E_D"), Qt::Key_F10, Qt::AltModifier);  // not alerted
       },
       [&] { save(driver.views().back(), "parameter_window.png"); },
       [&] { QTest::keyClick(widget<QLineEdit>(driver, "?GLO:E_D"), Qt::Key_Return); },
@@ -294,7 +296,7 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   EXPECT_EQ(g.diasAno, 360);
   EXPECT_EQ(g.informe.str(), "COL01");
   EXPECT_EQ(g.desde.str(), "100");  // typed, then Enter: stored before the default button
-  EXPECT_EQ(manager.keysSeen, std::vector<int>{keys::kAltF12});
+  EXPECT_EQ(manager.keysSeen, (std::vector<int>{keys::kAltF12, keys::kAltF11}));
   EXPECT_EQ(manager.innerResponse, response::kCompleted);
   EXPECT_EQ(manager.innerRow, 2);
   EXPECT_EQ(manager.innerCheck, "1");
@@ -401,6 +403,9 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
   EXPECT_EQ(bar->value(), 75);
   EXPECT_FALSE(qobject_cast<QLabel*>(view->widgetFor("?Image"))->pixmap().isNull());
   save(view, "controls_window.png");
+  w.disable("?Sheet");
+  EXPECT_FALSE(bar->isEnabled());
+  EXPECT_TRUE(view->widgetFor("?Spin")->isEnabled());
   w.hide("?Sheet");
   EXPECT_FALSE(bar->isVisible());
   driver.windowClosed(w);
