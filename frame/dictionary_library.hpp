@@ -2,7 +2,10 @@
 // Start and stop of the data-dictionary library (RB71). It keeps the error
 // and settings managers it was started with, an empty one staying empty.
 // (It belongs with the dictionary's tables; it sits here until they take it.)
-#include "frame/framework_objects.hpp"
+namespace qaru {
+class ErrorManager;
+class IniManager;
+}  // namespace qaru
 
 namespace qaru {
 

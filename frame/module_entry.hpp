@@ -2,7 +2,10 @@
 // QARU:INIT and QARU:KILL, the two entries the host calls first and last.
 // Each does its work at most once per library load; the two are independent
 // of each other, so a KILL without an INIT still stops the siblings.
-#include "frame/framework_objects.hpp"
+namespace qaru {
+class ErrorManager;
+class IniManager;
+}  // namespace qaru
 
 namespace qaru {
 

@@ -29,8 +29,8 @@ class ModuleInitializer {
     if (!gActiveErrors) gActiveErrors = &errors;
     translator.Init();
     fuzzy.Init();
-    fuzzy.SetOption(1, 1);
-    fuzzy.SetOption(2, 0);
+    fuzzy.SetOption(FuzzyMatcher::NoCase, 1);
+    fuzzy.SetOption(FuzzyMatcher::WordOnly, 0);
   }
   ~ModuleInitializer() {
     fuzzy_.Kill();
