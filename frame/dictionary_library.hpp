@@ -12,6 +12,10 @@ namespace qaru {
 void rb71Init(ErrorManager* errors, IniManager* settings);
 void rb71Kill();
 
+// Gives the error manager to every table manager of the calling thread:
+// their failed reads are told through it. Empty: they tell nobody.
+void setThreadTableErrors(ErrorManager* errors);
+
 bool rb71Started();
 ErrorManager* rb71Errors();
 IniManager* rb71IniManager();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/dictionary_library.hpp"
 #include "frame/module_objects.hpp"
 #include "frame/procedure_table.hpp"
 #include "frame/sibling_libraries.hpp"
@@ -26,6 +27,7 @@ void qaruInit(ErrorManager* errors, IniManager* settings) {
   gInitDone = 1;
   if (errors) detail::setActiveErrors(errors);
   if (settings) detail::setActiveIniManager(settings);
+  setThreadTableErrors(activeErrors());
   for (TableErrorSink sink : sinks()) sink(activeErrors());
   initSiblingLibraries(errors, settings);
 }
