@@ -20,8 +20,12 @@ Started& state() {
 
 }  // namespace
 
-void rb71Init(ErrorManager* errors, IniManager* settings) { state() = {true, errors, settings}; }
-void rb71Kill() { state() = {}; }
+void rb71Init(ErrorManager* errors, IniManager* settings) {
+  state() = {true, errors, settings};
+}
+void rb71Kill() {
+  state() = {};
+}
 
 void setThreadTableErrors(ErrorManager* errors) {
   if (!errors) {
@@ -35,8 +39,14 @@ void setThreadTableErrors(ErrorManager* errors) {
   });
 }
 
-bool rb71Started() { return state().started; }
-ErrorManager* rb71Errors() { return state().errors; }
-IniManager* rb71IniManager() { return state().settings; }
+bool rb71Started() {
+  return state().started;
+}
+ErrorManager* rb71Errors() {
+  return state().errors;
+}
+IniManager* rb71IniManager() {
+  return state().settings;
+}
 
 }  // namespace qaru

@@ -38,8 +38,12 @@ void qaruKill() {
   killSiblingLibraries();
 }
 
-bool qaruInitDone() { return gInitDone != 0; }
-bool qaruKillDone() { return gKillDone != 0; }
+bool qaruInitDone() {
+  return gInitDone != 0;
+}
+bool qaruKillDone() {
+  return gKillDone != 0;
+}
 
 void registerTableErrorSink(TableErrorSink sink) {
   if (sink && std::find(sinks().begin(), sinks().end(), sink) == sinks().end()) {
@@ -47,7 +51,9 @@ void registerTableErrorSink(TableErrorSink sink) {
   }
 }
 
-void unregisterTableErrorSink(TableErrorSink sink) { std::erase(sinks(), sink); }
+void unregisterTableErrorSink(TableErrorSink sink) {
+  std::erase(sinks(), sink);
+}
 
 void resetModuleEntryFlags() {
   gInitDone = 0;

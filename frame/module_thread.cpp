@@ -15,14 +15,24 @@ ThreadInstance<SharedStatus>& statuses() {
 
 }  // namespace
 
-ErrorStatus& threadErrorStatus() { return **statuses(); }
+ErrorStatus& threadErrorStatus() {
+  return **statuses();
+}
 
-std::shared_ptr<ErrorStatus> sharedThreadErrorStatus() { return *statuses(); }
+std::shared_ptr<ErrorStatus> sharedThreadErrorStatus() {
+  return *statuses();
+}
 
-void attachThread() { statuses().get(); }
+void attachThread() {
+  statuses().get();
+}
 
-bool threadAttached() { return statuses().made(); }
+bool threadAttached() {
+  return statuses().made();
+}
 
-void detachThread() { statuses().reset(); }
+void detachThread() {
+  statuses().reset();
+}
 
 }  // namespace qaru

@@ -1,7 +1,8 @@
+#include "frame/module_binding.hpp"
+
 #include <gtest/gtest.h>
 
 #include "frame/globals.hpp"
-#include "frame/module_binding.hpp"
 #include "frame/module_queues.hpp"
 #include "framework/expr/expression.hpp"
 
@@ -19,8 +20,8 @@ class ModuleBindingTest : public ::testing::Test {
 
 TEST_F(ModuleBindingTest, BindListLeavesTheReportLocals) {
   expr::Binder binder;
-  auto others = bindModuleNames(binder, {"glo:e_d", "glo:e_h", "loc:nro", "GLO:QCL", "qcli",
-                                         "Glo:filtrado", "loc:filter"});
+  auto others = bindModuleNames(
+      binder, {"glo:e_d", "glo:e_h", "loc:nro", "GLO:QCL", "qcli", "Glo:filtrado", "loc:filter"});
   EXPECT_EQ(others, (std::vector<std::string>{"loc:nro", "loc:filter"}));
   EXPECT_NE(binder.findVariable("GLO:E_D"), nullptr);
   EXPECT_TRUE(binder.findField("qcl:cns").has_value());
@@ -31,8 +32,8 @@ TEST_F(ModuleBindingTest, BindListLeavesTheReportLocals) {
 TEST_F(ModuleBindingTest, ExpressionsSeeTheGlobalsAsTheyStandWhenEvaluated) {
   expr::Binder binder;
   bindModuleNames(binder, {"glo:e_d", "glo:e_h", "qcli"});
-  auto inRange = expr::Expression::compile("qcli:est_civil >= glo:e_d AND qcli:est_civil <= glo:e_h",
-                                           binder);
+  auto inRange =
+      expr::Expression::compile("qcli:est_civil >= glo:e_d AND qcli:est_civil <= glo:e_h", binder);
   glo().e_d = "CA";
   glo().e_h = "SO";
   moduleQueues().qcli.buffer().est_civil = "SE";

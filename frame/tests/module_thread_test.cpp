@@ -1,9 +1,10 @@
+#include "frame/module_thread.hpp"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "frame/module_objects.hpp"
-#include "frame/module_thread.hpp"
 
 using namespace qaru;
 

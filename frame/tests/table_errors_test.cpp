@@ -53,7 +53,8 @@ class TableErrorsTest : public data::testing::DatabaseTest {
   void TearDown() override {
     moduleUnload();
     data::FileManager::setDefaultNoticeHook({});
-    for (std::size_t i = 0; i < saved_.size(); ++i) replaceSiblingEntries(kSiblingOrder[i], saved_[i]);
+    for (std::size_t i = 0; i < saved_.size(); ++i)
+      replaceSiblingEntries(kSiblingOrder[i], saved_[i]);
     DatabaseTest::TearDown();
   }
   bool missedRead() {
