@@ -74,6 +74,8 @@ class Connection {
   virtual void begin() = 0;
   virtual void commit() = 0;
   virtual void rollback() = 0;
+  // Whether begin() has been called without its commit() or rollback().
+  virtual bool inTransaction() const = 0;
 };
 
 // begin() now, rollback() when left without commit(): a failed batch leaves

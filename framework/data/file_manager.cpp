@@ -174,6 +174,16 @@ bool FileManager::fetch(int key) {
 
 bool FileManager::fetch(std::string_view keyName) { return fetch(keyIndexOrThrow(keyName)); }
 
+bool FileManager::lookup(std::string_view keyName, const std::vector<Value>& values) {
+  int key = keyIndexOrThrow(keyName);
+  const KeyDef& k = table_->keys[static_cast<std::size_t>(key)];
+  clear();
+  for (std::size_t i = 0; i < values.size() && i < k.fields.size(); ++i) {
+    table_->record->fields[static_cast<std::size_t>(k.fields[i])].set(buffer_, values[i]);
+  }
+  return fetch(key);
+}
+
 bool FileManager::fetchOrReport(int key) {
   if (fetch(key)) return true;
   report(key);

@@ -325,6 +325,9 @@ class PgConnection : public Connection {
   }
   void commit() override { finish(true); }
   void rollback() override { finish(false); }
+  bool inTransaction() const override {
+    return s_->owner == PgSession::Owner::Caller || s_->callerSavepoint;
+  }
 
  private:
   void finish(bool commit) {
@@ -362,6 +365,8 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
     throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding");
   }
   session->exec("SET DateStyle = ISO, YMD");
+  // Streams are read to their end: plan them for the whole result, not the first rows.
+  session->exec("SET cursor_tuple_fraction = 1.0");
   return std::make_unique<PgConnection>(std::move(session));
 }
 

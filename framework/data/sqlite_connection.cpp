@@ -125,6 +125,7 @@ class SqliteConnection : public Connection {
   void begin() override { run("BEGIN"); }
   void commit() override { run("COMMIT"); }
   void rollback() override { run("ROLLBACK"); }
+  bool inTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
 
  private:
   void run(const char* sql) {

@@ -47,15 +47,19 @@ TableWriter::~TableWriter() {
 }
 
 void TableWriter::add(const void* record) {
-  if (options_.rowsPerTransaction > 0 && !inTransaction_) {
+  // Writers of several tables may share one connection: whichever finds no
+  // transaction open begins one and commits it later; the others write
+  // inside it.
+  if (options_.rowsPerTransaction > 0 && !inTransaction_ && !connection_->inTransaction()) {
     connection_->begin();
     inTransaction_ = true;
+    rowsInTransaction_ = 0;
   }
   const auto& fields = table_->record->fields;
   for (const FieldDef& f : fields) pending_.push_back(paramFromField(f, record));
   if (++pendingRows_ == options_.rowsPerStatement) flush();
   ++rowsInTransaction_;
-  if (options_.rowsPerTransaction > 0 && rowsInTransaction_ >= options_.rowsPerTransaction) {
+  if (inTransaction_ && rowsInTransaction_ >= options_.rowsPerTransaction) {
     flush();
     connection_->commit();
     inTransaction_ = false;

@@ -90,6 +90,26 @@ TEST_P(FileManagerTest, CodeLongerThanTheKeyFieldIsCut) {
   EXPECT_EQ(c.nombre.str(), "Bogotá D.C.");
 }
 
+TEST_P(FileManagerTest, LookupOfCodesFromAnotherRecord) {
+  Ciu c;
+  FileManager ciu(db(), ciuTable(), &c);
+  struct Case {
+    std::string code;
+    std::string name;
+  } cases[] = {
+      {"BOG01", "Bogotá D.C."},
+      {"BOG012345", "Bogotá D.C."},  // cut to the field's five characters
+      {"BOG01   ", "Bogotá D.C."},
+      {"", ""},
+      {"XXX", ""},
+  };
+  for (const auto& k : cases) {
+    c.nombre = "stale";
+    EXPECT_EQ(ciu.lookup("CIU:CIULLAVE", {Value(k.code)}), !k.name.empty()) << k.code;
+    EXPECT_EQ(c.nombre.str(), k.name) << k.code;
+  }
+}
+
 TEST_P(FileManagerTest, AReportedMissNamesTheTable) {
   Ciu c;
   FileManager ciu(db(), ciuTable(), &c);

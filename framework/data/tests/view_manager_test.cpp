@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/data/sql_ddl.hpp"
+#include "framework/data/table_writer.hpp"
+#include "framework/data/testing/test_databases.hpp"
+#include "framework/data/view_manager.hpp"
+#include "framework/runtime/date.hpp"
+#include "tests/sample_tables.hpp"
+
+namespace qaru::data {
+namespace {
+
+using namespace samples;
+
+class ViewManagerTest : public testing::DatabaseTest {
+ protected:
+  Emp e;
+  Hsl h;
+  Tmt t;
+
+  void SetUp() override {
+    DatabaseTest::SetUp();
+    if (IsSkipped()) return;
+    for (const TableDef* d : {&empTable(), &hslTable(), &tmtTable()}) createTable(db(), *d);
+    TableWriter emps(db(), empTable());
+    auto addEmp = [&](const char* code, const char* area, const char* dpto, const char* name) {
+      Emp x;
+      x.empleado = code;
+      x.area = area;
+      x.dpto = dpto;
+      x.nombre = name;
+      emps.add(&x);
+    };
+    addEmp("E4", "A2", "D1", "Sin historia");
+    addEmp("E1", "A2", "D2", "Tres aumentos");
+    addEmp("E2", "A1", "D9", "O'Neil'; DROP TABLE HSL;--");
+    addEmp("E3", "A1", "D1", "Uno");
+    emps.finish();
+    TableWriter hsl(db(), hslTable());
+    auto addHsl = [&](const char* code, int year, double salary, const char* motive) {
+      Hsl x;
+      x.empleado = code;
+      x.fAumento = dateFromYmd(year, 1, 1);
+      x.salario = salary;
+      x.codMotivo = motive;
+      hsl.add(&x);
+    };
+    addHsl("E1", 2022, 1200, "02");
+    addHsl("E1", 2020, 1000, "01");
+    addHsl("E1", 2021, 1100, "99");  // a motive missing from TMT
+    addHsl("E2", 2020, 2000, "01");
+    addHsl("E3", 2019, 3000, "02");
+    hsl.finish();
+    TableWriter tmt(db(), tmtTable());
+    for (auto [code, text] : {std::pair{"01", "Ingreso"}, std::pair{"02", "Ascenso"}}) {
+      Tmt x;
+      x.code = code;
+      x.motivo = text;
+      tmt.add(&x);
+    }
+    tmt.finish();
+  }
+
+  ViewManager employeesWithHistory(JoinKind kind = JoinKind::Outer) {
+    ViewManager v(db(), empTable(), &e);
+    v.join(throughKey(hslTable(), &h, "HSL:HSLLLAVE", {"EMP:EMPLEADO"}, kind));
+    v.setSortKey("EMP:EMPLLAVE");
+    return v;
+  }
+
+  std::vector<std::string> rows(ViewManager& v) {
+    std::vector<std::string> out;
+    v.open();
+    while (v.next()) out.push_back(e.empleado.str() + ":" + std::to_string(static_cast<int>(h.salario)));
+    return out;
+  }
+};
+
+TEST_P(ViewManagerTest, AnEmployeeWithThreeSalaryRowsComesThreeTimes) {
+  auto v = employeesWithHistory();
+  // Outer join: the employee without history comes once with HSL cleared,
+  // although the buffer held the previous row's values.
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E1:1000", "E1:1100", "E1:1200", "E2:2000", "E3:3000", "E4:0"}));
+  EXPECT_EQ(h.fAumento, 0);
+  EXPECT_EQ(h.empleado.str(), "");
+  EXPECT_EQ(v.rowsRead(), 6);
+  EXPECT_FALSE(v.next());  // stays at the end
+}
+
+TEST_P(ViewManagerTest, InnerJoinLeavesOutEmployeesWithoutHistory) {
+  auto v = employeesWithHistory(JoinKind::Inner);
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E1:1000", "E1:1100", "E1:1200", "E2:2000", "E3:3000"}));
+  EXPECT_EQ(v.count(), 5);
+}
+
+TEST_P(ViewManagerTest, OrderTextComesBeforeTheSortKey) {
+  auto v = employeesWithHistory();
+  v.setOrder(" Emp:Area , emp:DPTO ");
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E3:3000", "E2:2000", "E4:0", "E1:1000", "E1:1100", "E1:1200"}));
+  v.setOrder("EMP.AREA,-Hsl:Salario");
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E3:3000", "E2:2000", "E1:1200", "E1:1100", "E1:1000", "E4:0"}));
+  v.setOrder("");
+  EXPECT_EQ(rows(v).front(), "E1:1000");
+}
+
+TEST_P(ViewManagerTest, UnknownOrderNameIsAClearError) {
+  auto v = employeesWithHistory();
+  try {
+    v.setOrder("Emp:Area,Emp:Nada");
+    FAIL();
+  } catch (const DataError& err) {
+    EXPECT_NE(err.driverText().find("Emp:Nada"), std::string::npos);
+  }
+  EXPECT_THROW(v.setOrder("Cco:Ccosto"), DataError);
+}
+
+TEST_P(ViewManagerTest, FilterHookAndSqlFilter) {
+  auto v = employeesWithHistory();
+  // The current-salary row only, decided on the buffers.
+  v.setFilter([&] { return h.salario >= 1200 || (h.salario > 0 && e.empleado.str() != "E1"); });
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E1:1200", "E2:2000", "E3:3000"}));
+  EXPECT_EQ(v.rowsRead(), 6);
+  v.setFilter(nullptr);
+  v.setSqlFilter("EMP.AREA = ? AND EMP.NOMBRE <> ?", {std::string("A1"), std::string("O'Neil'; DROP TABLE HSL;--")});
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E3:3000"}));
+  EXPECT_EQ(v.count(), 1);
+  v.setSqlFilter("EMP.NOMBRE = ?", {std::string("O'Neil'; DROP TABLE HSL;--")});
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E2:2000"}));
+  EXPECT_EQ(e.nombre.str(), "O'Neil'; DROP TABLE HSL;--");
+}
+
+TEST_P(ViewManagerTest, JoinFromAJoinedTable) {
+  auto v = employeesWithHistory();
+  v.join(throughKey(tmtTable(), &t, "TMT:TMTLLAVE", {"HSL:COD_MOTIVO"}));
+  std::vector<std::string> motives;
+  v.open();
+  while (v.next()) motives.push_back(t.motivo.str());
+  EXPECT_EQ(motives, (std::vector<std::string>{"Ingreso", "", "Ascenso", "Ingreso", "Ascenso", ""}));
+  EXPECT_EQ(v.records().size(), 3u);
+  EXPECT_EQ(v.findField("tmt:motivo"), (std::pair<int, int>{2, 1}));
+}
+
+TEST_P(ViewManagerTest, ManyRowsInSmallBatches) {
+  {
+    TableWriter w(db(), hslTable());
+    Hsl x;
+    x.empleado = "E9";
+    for (int i = 1; i <= 5000; ++i) {
+      x.fAumento = i;
+      x.salario = i;
+      w.add(&x);
+    }
+    w.finish();
+  }
+  ViewManager v(db(), hslTable(), &h);
+  v.setSortKey("HSL:HSLLLAVE");
+  v.setSqlFilter("HSL.EMPLEADO = ?", {std::string("E9")});
+  v.setBatchRows(300);
+  v.open();
+  int n = 0;
+  double sum = 0;
+  while (v.next()) {
+    ++n;
+    ASSERT_EQ(h.fAumento, n);
+    sum += h.salario;
+  }
+  EXPECT_EQ(n, 5000);
+  EXPECT_DOUBLE_EQ(sum, 5000.0 * 5001 / 2);
+}
+
+QARU_DATABASE_TEST_SUITE(ViewManagerTest);
+
+}  // namespace
+}  // namespace qaru::data

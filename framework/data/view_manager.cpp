@@ -1,0 +1,236 @@
+#include "framework/data/view_manager.hpp"
+
+#include "framework/data/record_io.hpp"
+#include "framework/runtime/text.hpp"
+
+namespace qaru::data {
+
+namespace {
+
+std::string trim(std::string_view s) {
+  std::size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string_view::npos) return {};
+  std::size_t b = s.find_last_not_of(" \t\r\n");
+  return std::string(s.substr(a, b - a + 1));
+}
+
+}  // namespace
+
+ViewJoin throughKey(const TableDef& table, void* buffer, std::string_view keyName,
+                    const std::vector<std::string>& parentFields, JoinKind kind) {
+  int k = table.keyIndex(keyName);
+  if (k < 0) throw DataError("La tabla " + table.name + " no tiene la llave " + std::string(keyName), "");
+  const KeyDef& key = table.keys[static_cast<std::size_t>(k)];
+  if (parentFields.empty() || parentFields.size() > key.fields.size()) {
+    throw DataError("La unión por la llave " + std::string(keyName) + " no corresponde a sus campos", "");
+  }
+  ViewJoin j;
+  j.table = &table;
+  j.buffer = buffer;
+  j.kind = kind;
+  j.orderKey = std::string(keyName);
+  for (std::size_t i = 0; i < parentFields.size(); ++i) {
+    j.on.emplace_back(parentFields[i], table.record->qualifiedName(key.fields[i]));
+  }
+  return j;
+}
+
+ViewManager::ViewManager(Connection& connection, const TableDef& primary, void* buffer)
+    : connection_(&connection) {
+  checkTableDef(primary);
+  tables_.push_back({&primary, buffer, JoinKind::Inner, {}, -1});
+}
+
+ViewManager::~ViewManager() = default;
+ViewManager::ViewManager(ViewManager&&) noexcept = default;
+ViewManager& ViewManager::operator=(ViewManager&&) noexcept = default;
+
+std::pair<int, int> ViewManager::findField(std::string_view name) const {
+  std::string n(name);
+  for (char& c : n) {
+    if (c == '.') c = ':';
+  }
+  for (std::size_t t = 0; t < tables_.size(); ++t) {
+    int f = tables_[t].def->record->find(n);
+    if (f < 0 && n.find(':') != std::string::npos) {
+      // "HSL.SALARIO" names the SQL table; the record prefix is usually the same.
+      std::string_view prefix = std::string_view(n).substr(0, n.find(':'));
+      if (equalTextNoCase(prefix, tables_[t].def->name)) {
+        f = tables_[t].def->record->find(std::string_view(n).substr(n.find(':') + 1));
+      }
+    }
+    if (f >= 0) return {static_cast<int>(t), f};
+  }
+  return {-1, -1};
+}
+
+ViewManager& ViewManager::join(ViewJoin j) {
+  if (!j.table || !j.buffer) throw DataError("Unión de vista sin tabla o sin registro", "");
+  checkTableDef(*j.table);
+  for (const Member& m : tables_) {
+    if (equalTextNoCase(m.def->name, j.table->name)) {
+      throw DataError("La tabla " + j.table->name + " ya está en la vista", "");
+    }
+  }
+  if (j.on.empty()) throw DataError("La unión con " + j.table->name + " no indica sus campos", "");
+  Member m{j.table, j.buffer, j.kind, {}, -1};
+  for (const auto& [parentName, childName] : j.on) {
+    auto [pt, pf] = findField(parentName);
+    int cf = j.table->record->find(childName);
+    if (pt < 0) throw DataError("Campo desconocido en la unión: " + parentName, "");
+    if (cf < 0) throw DataError("Campo desconocido en la unión: " + childName, "");
+    if (!m.on.empty()) m.on += " AND ";
+    m.on += qualifiedColumn(*j.table, cf) + " = " + qualifiedColumn(*tables_[static_cast<std::size_t>(pt)].def, pf);
+  }
+  if (!j.orderKey.empty()) {
+    m.orderKey = j.table->keyIndex(j.orderKey);
+    if (m.orderKey < 0) throw DataError("La tabla " + j.table->name + " no tiene la llave " + j.orderKey, "");
+  }
+  tables_.push_back(std::move(m));
+  return *this;
+}
+
+void ViewManager::setSortKey(std::string_view keyName) {
+  if (keyName.empty()) {
+    sortKey_ = -1;
+    return;
+  }
+  int k = tables_[0].def->keyIndex(keyName);
+  if (k < 0) throw DataError("La tabla " + tables_[0].def->name + " no tiene la llave " + std::string(keyName), "");
+  sortKey_ = k;
+}
+
+void ViewManager::setOrder(std::string_view orderText) {
+  std::vector<OrderItem> items;
+  std::size_t start = 0;
+  while (start <= orderText.size()) {
+    std::size_t comma = orderText.find(',', start);
+    if (comma == std::string_view::npos) comma = orderText.size();
+    std::string name = trim(orderText.substr(start, comma - start));
+    start = comma + 1;
+    if (name.empty()) continue;
+    bool descending = false;
+    if (name[0] == '-' || name[0] == '+') {
+      descending = name[0] == '-';
+      name = trim(name.substr(1));
+    }
+    auto [t, f] = findField(name);
+    if (t < 0) {
+      throw DataError("El orden nombra un campo que la vista no tiene: " + name, std::string(orderText));
+    }
+    items.push_back({t, f, descending});
+  }
+  order_ = std::move(items);
+}
+
+void ViewManager::setSqlFilter(std::string condition, Params params) {
+  sqlFilter_ = trim(condition);
+  sqlParams_ = std::move(params);
+}
+
+std::string ViewManager::fromClause() const {
+  std::string s = " FROM " + tables_[0].def->name;
+  for (std::size_t i = 1; i < tables_.size(); ++i) {
+    const Member& m = tables_[i];
+    s += m.kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ";
+    s += m.def->name + " ON " + m.on;
+  }
+  if (!sqlFilter_.empty()) s += " WHERE (" + sqlFilter_ + ")";
+  return s;
+}
+
+std::string ViewManager::orderClause() const {
+  const Dialect dialect = connection_->dialect();
+  std::vector<std::pair<int, int>> used;
+  std::string s;
+  auto add = [&](int t, int f, bool descending) {
+    for (const auto& u : used) {
+      if (u.first == t && u.second == f) return;
+    }
+    used.emplace_back(t, f);
+    const TableDef& def = *tables_[static_cast<std::size_t>(t)].def;
+    const FieldDef& field = def.record->fields[static_cast<std::size_t>(f)];
+    s += s.empty() ? " ORDER BY " : ", ";
+    // A row missing from an outer join reads as blank and 0 in its buffer,
+    // so it sorts as those values do; a blank date is NULL and the lowest.
+    if (tables_[static_cast<std::size_t>(t)].kind == JoinKind::Outer && t > 0 && field.type != FieldType::Date) {
+      s += "COALESCE(" + qualifiedColumn(def, f) + (field.isText() ? ", '')" : ", 0)");
+    } else {
+      s += qualifiedColumn(def, f);
+    }
+    if (descending) {
+      // PostgreSQL puts NULL first when descending; the blank date is the lowest.
+      s += " DESC";
+      if (dialect == Dialect::Postgres && field.type == FieldType::Date) s += " NULLS LAST";
+    } else {
+      s += nullsFirst(dialect, field);
+    }
+  };
+  for (const OrderItem& o : order_) add(o.table, o.field, o.descending);
+  if (sortKey_ >= 0) {
+    for (int f : tables_[0].def->keys[static_cast<std::size_t>(sortKey_)].fields) add(0, f, false);
+  }
+  for (std::size_t t = 1; t < tables_.size(); ++t) {
+    if (tables_[t].orderKey < 0) continue;
+    for (int f : tables_[t].def->keys[static_cast<std::size_t>(tables_[t].orderKey)].fields) {
+      add(static_cast<int>(t), f, false);
+    }
+  }
+  return s;
+}
+
+std::string ViewManager::selectSql() const {
+  std::string s = "SELECT ";
+  for (std::size_t t = 0; t < tables_.size(); ++t) {
+    if (t) s += ", ";
+    s += columnList(*tables_[t].def, true);
+  }
+  return s + fromClause() + orderClause();
+}
+
+void ViewManager::open() {
+  close();
+  statement_ = connection_->prepare(selectSql());
+  for (std::size_t i = 0; i < sqlParams_.size(); ++i) statement_->bind(static_cast<int>(i) + 1, sqlParams_[i]);
+  cursor_ = statement_->stream(batchRows_);
+  rowsRead_ = 0;
+  ended_ = false;
+}
+
+void ViewManager::close() {
+  cursor_.reset();
+  statement_.reset();
+}
+
+void ViewManager::readRow() {
+  int col = 0;
+  for (const Member& m : tables_) {
+    for (const FieldDef& f : m.def->record->fields) fieldFromColumn(f, m.buffer, *cursor_, col++);
+  }
+}
+
+bool ViewManager::next() {
+  if (ended_) return false;
+  if (!cursor_) throw DataError("La vista sobre " + tables_[0].def->name + " no está abierta", "");
+  while (cursor_->next()) {
+    ++rowsRead_;
+    readRow();
+    if (!filter_ || filter_()) return true;
+  }
+  close();
+  ended_ = true;
+  return false;
+}
+
+long long ViewManager::count() {
+  auto c = connection_->query("SELECT COUNT(*)" + fromClause(), sqlParams_);
+  return c->next() ? c->integer(0) : 0;
+}
+
+std::vector<RecordRef> ViewManager::records() const {
+  std::vector<RecordRef> list;
+  for (const Member& m : tables_) list.emplace_back(m.def->record, m.buffer);
+  return list;
+}
+
+}  // namespace qaru::data

@@ -1,0 +1,122 @@
+#pragma once
+// A view: a primary table and the tables joined to it, read as one stream of
+// rows in a chosen order, each row delivered into the record buffers of its
+// tables.
+//
+// Report views join their related tables as left outer joins (JoinKind::Outer,
+// the default): a missing related row leaves that table's buffer cleared and
+// never drops the primary record. So EMP joined to its HSL rows gives one row
+// per salary-history row, and an employee without salary history still comes
+// once, with HSL blank (change date 0). A feature that must leave such rows
+// out says so with JoinKind::Inner.
+//
+// The order is text ("Emp:Area,emp:dpto", major first, any letter case, ':'
+// or '.' between table and field, a leading '-' for descending), followed by
+// the view's sort key on the primary table and, under each parent row, the
+// order key of each joined table. The database sorts and filters; a filter
+// hook then sees each row in the buffers and may pass it over.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/data/connection.hpp"
+#include "framework/data/table_def.hpp"
+
+namespace qaru::data {
+
+enum class JoinKind { Inner, Outer };
+
+struct ViewJoin {
+  const TableDef* table = nullptr;
+  void* buffer = nullptr;  // a record of table's type
+  // Pairs of (field of a table already in the view, field of this table),
+  // named "EMP:EMPLEADO", "HSL:EMPLEADO".
+  std::vector<std::pair<std::string, std::string>> on;
+  JoinKind kind = JoinKind::Outer;
+  // The key of this table whose order its rows keep under each parent row
+  // ("HSL:HSLLLAVE"); empty for none.
+  std::string orderKey;
+};
+
+// The join "through a key": the leading fields of the child's key equal the
+// given fields of the tables already in the view, and the child's rows come
+// in the key's order. throughKey(hsl, &h, "HSL:HSLLLAVE", {"EMP:EMPLEADO"}).
+ViewJoin throughKey(const TableDef& table, void* buffer, std::string_view keyName,
+                    const std::vector<std::string>& parentFields, JoinKind kind = JoinKind::Outer);
+
+class ViewManager {
+ public:
+  ViewManager(Connection& connection, const TableDef& primary, void* buffer);
+  ~ViewManager();
+  ViewManager(ViewManager&&) noexcept;
+  ViewManager& operator=(ViewManager&&) noexcept;
+
+  // Joins come before setOrder(), whose names may name any table of the view.
+  ViewManager& join(ViewJoin join);
+  // A key of the primary table ("EMP:EMPLLAVE"); its fields follow the order text.
+  void setSortKey(std::string_view keyName);
+  // Throws DataError with a message for a person when a name is unknown.
+  void setOrder(std::string_view orderText);
+  // Called for every row once the buffers hold it; false passes the row over.
+  void setFilter(std::function<bool()> filter) { filter_ = std::move(filter); }
+  // A condition for the database to apply ("EMP.AREA >= ? AND ..."), written
+  // with "?" for the values in params. Column names come from the table
+  // definitions only; values always travel as parameters.
+  void setSqlFilter(std::string condition, Params params = {});
+  void setBatchRows(int rows) { batchRows_ = rows > 0 ? rows : 1000; }
+
+  void open();
+  // The next row that passes the filter, into the buffers; false at the end.
+  bool next();
+  void close();
+  bool isOpen() const { return cursor_ != nullptr; }
+
+  // The statement open() runs, for messages and tests.
+  std::string selectSql() const;
+  // The rows the database delivers to the filter hook, for progress bars.
+  long long count();
+  long long rowsRead() const { return rowsRead_; }
+
+  // The tables of the view, primary first, each with its buffer: what the
+  // expression layer binds names to.
+  std::vector<RecordRef> records() const;
+  const TableDef& table(int i) const { return *tables_[static_cast<std::size_t>(i)].def; }
+  int tableCount() const { return static_cast<int>(tables_.size()); }
+  // (table, field) of a name such as "Hsl:Salario" or "EMP.AREA"; {-1,-1} if unknown.
+  std::pair<int, int> findField(std::string_view name) const;
+
+ private:
+  struct Member {
+    const TableDef* def;
+    void* buffer;
+    JoinKind kind = JoinKind::Outer;
+    std::string on;  // the ON condition
+    int orderKey = -1;
+  };
+  struct OrderItem {
+    int table;
+    int field;
+    bool descending;
+  };
+  std::string fromClause() const;
+  std::string orderClause() const;
+  void readRow();
+
+  Connection* connection_;
+  std::vector<Member> tables_;
+  std::vector<OrderItem> order_;
+  int sortKey_ = -1;
+  std::function<bool()> filter_;
+  std::string sqlFilter_;
+  Params sqlParams_;
+  int batchRows_ = 1000;
+  std::unique_ptr<Statement> statement_;
+  std::unique_ptr<Cursor> cursor_;
+  long long rowsRead_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace qaru::data
