@@ -179,6 +179,9 @@ TEST_F(ModuleEntryTest, UnloadEmptiesReferencesAndFreesQueues) {
   q.qag.add();
   q.qcon.add();
   reportTextFileName() = "/tmp/informe.kwt";
+  qaruKill();  // the pick lists' rows stay until the library goes
+  EXPECT_EQ(q.qcli.records(), 1u);
+  EXPECT_EQ(q.qag.records(), 1u);
   moduleUnload();
   EXPECT_FALSE(moduleLoaded());
   EXPECT_EQ(activeErrors(), nullptr);
