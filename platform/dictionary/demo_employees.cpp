@@ -149,6 +149,7 @@ class EmployeeMaker {
     e.horario =
         j.plant ? "ROT" : (j.employeeClass == "VEN" ? "LS" : (rnd_.percent(3) ? "MT" : "LV"));
     e.jornada = e.turno == "T3" ? "N" : (e.horario == "MT" ? "M" : "D");
+    e.employeeHoursBase = e.horario == "MT" ? 120 : 240;
     const bool apprentice = j.code == "APR01";
     e.rel_laboral = c.pensioned ? "PEN" : apprentice ? "APR" : (rnd_.percent(3) ? "PRA" : "EMP");
     e.tp_contr = apprentice ? "APR" : (e.rel_laboral == "PRA" ? "FIJ" : contractType());
