@@ -58,7 +58,8 @@ void createDemoDatabase(data::Connection& db, const DemoOptions& options) {
   const int months = options.accumulationMonths >= 0 ? options.accumulationMonths
                                                      : (options.employees <= 2000 ? 12 : 1);
   if (hasDictionaryTables(db)) {
-    throw data::DataError("La base de datos ya tiene las tablas de nómina (EMP); use una base de datos vacía", "");
+    throw data::DataError(
+        "La base de datos ya tiene las tablas de nómina (EMP); use una base de datos vacía", "");
   }
   data::Transaction tx(db);
   // Indexes after the rows: building them once is much faster than keeping
