@@ -353,10 +353,11 @@ class EmployeeMaker {
 
   void vacations(const Emp& e, const Career& c) {
     const int firstYear = std::max(ymdFromDate(c.hired).year + 1, 2020);
+    // Status "3" marks a vacation taken, "1" one still pending.
     const int lastYear = c.retired ? ymdFromDate(c.retired).year : 2024;
     for (int year = firstYear; year <= lastYear; ++year) {
       if (!rnd_.percent(80)) continue;
-      Vac v{e.empleado, year, year == 2024 ? "P" : "D"};
+      Vac v{e.empleado, year, year == 2024 && rnd_.percent(50) ? "1" : "3"};
       w_.put(vacTable(), v);
     }
   }
