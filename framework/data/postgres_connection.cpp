@@ -60,9 +60,12 @@ struct PgSession {
       endTransaction();
     }
   }
+  // Server-side cursors end with their transaction: the streams still open
+  // are over (they say so when read) and no longer counted.
   void endTransaction() {
     owner = Owner::None;
     callerSavepoint = false;
+    openStreams = 0;
     ++transactionGeneration;
   }
   std::string newName(const char* stem) { return std::string(stem) + std::to_string(++nextName); }
