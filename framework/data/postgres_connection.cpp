@@ -260,6 +260,7 @@ class PgStatement : public Statement {
   std::unique_ptr<Cursor> stream(int batchRows) override {
     if (!isSelect(sql_)) return query();
     session_->openStream();
+    const unsigned generation = session_->transactionGeneration;
     std::string cursorName = session_->newName("qaru_c");
     std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR FOR " + numbered_;
     auto pointers = valuePointers();
@@ -269,7 +270,7 @@ class PgStatement : public Statement {
     try {
       session_->check(r.get(), sql_);
     } catch (...) {
-      session_->closeStream(session_->transactionGeneration, cursorName);
+      session_->closeStream(generation, cursorName);  // a no-op when the error ended the transaction
       throw;
     }
     return std::make_unique<PgStreamCursor>(session_, std::move(cursorName), sql_, batchRows);

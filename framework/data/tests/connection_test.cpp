@@ -217,6 +217,21 @@ TEST_P(ConnectionTest, AStreamInsideACommittedTransactionEndsClearly) {
   EXPECT_EQ(c->integer(0), 4);
 }
 
+TEST_P(ConnectionTest, AFailedStreamLeavesNoTransactionBehind) {
+  makeTable();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THROW(db().stream("SELECT NOPE FROM X"), DataError);
+    EXPECT_FALSE(db().inTransaction());
+    auto s = db().stream("SELECT A FROM X");
+    db().execute("INSERT INTO X (A) VALUES (?)", {std::int64_t{round}});
+    s.reset();
+    auto other = database().openAnother();
+    auto c = other->query("SELECT COUNT(*) FROM X");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->integer(0), round + 1);
+  }
+}
+
 TEST_P(ConnectionTest, StatementsMayOutliveTheirConnection) {
   makeTable();
   auto other = database().openAnother();
