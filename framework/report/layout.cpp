@@ -4,10 +4,18 @@
 
 namespace qaru::report {
 
-Paper letterPaper() { return {PaperKind::Letter, 8500, 11000}; }
-Paper legalPaper() { return {PaperKind::Legal, 8500, 14000}; }
-Paper a4Paper() { return {PaperKind::A4, 8268, 11693}; }
-Paper userPaper(int width, int height) { return {PaperKind::User, width, height}; }
+Paper letterPaper() {
+  return {PaperKind::Letter, 8500, 11000};
+}
+Paper legalPaper() {
+  return {PaperKind::Legal, 8500, 14000};
+}
+Paper a4Paper() {
+  return {PaperKind::A4, 8268, 11693};
+}
+Paper userPaper(int width, int height) {
+  return {PaperKind::User, width, height};
+}
 
 Control textAt(int x, int y, std::string literal) {
   Control c;

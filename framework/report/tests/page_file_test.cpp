@@ -75,6 +75,21 @@ TEST(PageFile, SinkRemovesItsTemporaryFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
+TEST(PageFile, AGivenFolderForgetsAnEarlierLongerRun) {
+  PageFileSink scratch;
+  const auto folder = scratch.folder() / "pages";
+  {
+    PageFileSink first(folder);
+    for (int i = 0; i < 3; ++i) first.takePage(samplePage());
+  }
+  PageFileSink second(folder);
+  second.takePage(samplePage());
+  EXPECT_EQ(second.pageFiles().size(), 1u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST(PageFile, UnwritableFolderIsAnError) {
   EXPECT_THROW(writePageFile(samplePage(), "/proc/no-such-dir/p.qpg"), ReportError);
 }
