@@ -47,7 +47,8 @@ std::string formatForControl(const Value& v, std::string_view picture) {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.*f", dec, n);
       std::string t = buf;
-      if (t == "-0" || (n == 0 && t[0] == '-')) t = t.substr(1);
+      // A value that rounds to zero shows no sign.
+      if (!t.empty() && t[0] == '-' && t.find_first_of("123456789") == std::string::npos) t.erase(0, 1);
       bool zeroPad = picture.size() > 2 && picture[2] == '0';
       int w = widthOf(picture);
       if (zeroPad && static_cast<int>(t.size()) < w) t.insert(0, static_cast<std::size_t>(w) - t.size(), '0');

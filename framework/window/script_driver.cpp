@@ -75,6 +75,12 @@ void ScriptDriver::windowOpened(Window& w) {
   e.window = nameOf(w);
   e.text = w.caption();
   transcript_.push_back(std::move(e));
+  // "window NAME" is satisfied by the opening itself, so a window that does
+  // its work and closes without waiting for the user still matches it.
+  if (pos_ < steps_.size() && steps_[pos_].verb == "window" && equalTextNoCase(steps_[pos_].args[0], w.procedureName())) {
+    ++pos_;
+    idleTicks_ = 0;
+  }
 }
 
 void ScriptDriver::windowClosed(Window& w) noexcept {

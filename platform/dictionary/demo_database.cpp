@@ -1,6 +1,9 @@
 #include "platform/dictionary/demo_database.hpp"
 
+#include <algorithm>
+
 #include "framework/data/connection.hpp"
+#include "framework/data/sql_ddl.hpp"
 #include "platform/dictionary/demo_catalogue.hpp"
 #include "platform/dictionary/demo_generator.hpp"
 #include "platform/dictionary/tables.hpp"
@@ -10,12 +13,18 @@ namespace qaru::dict {
 namespace demo {
 
 void Writers::flushAll() {
-  for (auto& [table, w] : writers_) w->flush();
+  for (auto& [table, w] : writers_) w->finish();
 }
 
-TableWriter& Writers::writer(const data::TableDef& table) {
+data::TableWriter& Writers::writer(const data::TableDef& table) {
   auto& w = writers_[&table];
-  if (!w) w = std::make_unique<TableWriter>(db_, table);
+  // The whole database is one transaction of createDemoDatabase.
+  if (!w) {
+    // Long statements pay on PostgreSQL, where each one is a round trip.
+    const int columns = static_cast<int>(table.columns.size());
+    const int rows = std::max(1, std::min(1000, 30000 / std::max(1, columns)));
+    w = std::make_unique<data::TableWriter>(db_, table, data::TableWriter::Options{rows, 0});
+  }
   return *w;
 }
 
@@ -32,39 +41,16 @@ Date demoClosingDate() {
 }
 
 void createDictionarySchema(data::Connection& db) {
-  // TEMPORARY: replaced by the data layer's DDL.
-  for (const data::TableDef* t : allTables()) {
-    std::string sql = "CREATE TABLE " + t->name + " (";
-    for (std::size_t i = 0; i < t->columns.size(); ++i) {
-      const FieldDef& f = t->record->fields[i];
-      if (i) sql += ", ";
-      sql += t->columns[i];
-      switch (f.type) {
-        case FieldType::CString:
-        case FieldType::String:
-          sql += " VARCHAR(" + std::to_string(f.size) + ")";
-          break;
-        case FieldType::Date:
-          sql += " DATE";
-          break;
-        case FieldType::Real:
-          sql += " DOUBLE PRECISION";
-          break;
-        default:
-          sql += " INTEGER";
-          break;
-      }
-    }
-    sql += ")";
-    db.execute(sql);
-  }
+  for (const data::TableDef* t : allTables()) data::createTable(db, *t);
 }
 
 void createDemoDatabase(data::Connection& db, const DemoOptions& options) {
   const int months = options.accumulationMonths >= 0 ? options.accumulationMonths
                                                      : (options.employees <= 2000 ? 12 : 1);
   data::Transaction tx(db);
-  createDictionarySchema(db);
+  // Indexes after the rows: building them once is much faster than keeping
+  // them up to date through a million inserts.
+  for (const data::TableDef* t : allTables()) db.execute(data::createTableSql(*t, db.dialect()));
   demo::Writers w(db);
   DemoRandom rnd(options.seed);
   demo::writeCodeTables(w);
@@ -74,6 +60,9 @@ void createDemoDatabase(data::Connection& db, const DemoOptions& options) {
   std::vector<demo::EmployeeFacts> staff = demo::writeEmployees(w, rnd, options);
   demo::writePayrollResults(w, rnd, staff, calendar, months);
   w.flushAll();
+  for (const data::TableDef* t : allTables()) {
+    for (const std::string& sql : data::createIndexSql(*t, db.dialect())) db.execute(sql);
+  }
   tx.commit();
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/data/connection.hpp"
+#include "framework/data/table_writer.hpp"
 #include "framework/runtime/date.hpp"
 #include "platform/dictionary/demo_database.hpp"
 #include "platform/dictionary/demo_random.hpp"
-#include "platform/dictionary/table_writer.hpp"
 
 namespace qaru::dict::demo {
 
@@ -20,14 +20,14 @@ class Writers {
   // Writes row (a record of the table's type) through the table's descriptor.
   template <class Row>
   void put(const data::TableDef& table, Row& row) {
-    writer(table).add(RecordRef(table.record, &row));
+    writer(table).add(static_cast<const void*>(&row));
   }
   void flushAll();
 
  private:
-  TableWriter& writer(const data::TableDef& table);
+  data::TableWriter& writer(const data::TableDef& table);
   data::Connection& db_;
-  std::map<const data::TableDef*, std::unique_ptr<TableWriter>> writers_;
+  std::map<const data::TableDef*, std::unique_ptr<data::TableWriter>> writers_;
 };
 
 // What the payroll part needs to know of an employee.

@@ -1,0 +1,80 @@
+#include "framework/report/report_file_output.hpp"
+
+#include "framework/report/error.hpp"
+#include "framework/report/format.hpp"
+#include "framework/runtime/cp1252.hpp"
+
+namespace qaru::report {
+
+namespace {
+std::string clipped(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0 && s[end - 1] == ' ') --end;
+  return std::string(s.substr(0, end));
+}
+}  // namespace
+
+FileLine& FileLine::text(std::string_view value) {
+  line_ += clipped(value);
+  line_ += ',';
+  return *this;
+}
+
+FileLine& FileLine::number(double value) {
+  return formatted("n015", Value(value));
+}
+
+FileLine& FileLine::amount(double value) {
+  return formatted("n015.2", Value(value));
+}
+
+FileLine& FileLine::date(Date value, std::string_view picture) {
+  return formatted(picture, Value(value));
+}
+
+FileLine& FileLine::plain(long long value) {
+  return text(std::to_string(value));
+}
+
+FileLine& FileLine::formatted(std::string_view picture, const Value& value) {
+  return text(formatValue(picture, value));
+}
+
+ReportFileOutput::~ReportFileOutput() {
+  if (file_) std::fclose(file_);
+}
+
+void ReportFileOutput::open(const std::filesystem::path& file) {
+  if (file_) close();
+  path_ = file;
+  lines_ = 0;
+  file_ = std::fopen(file.c_str(), "wb");
+  if (!file_) throw ReportError("No se pudo crear el archivo " + file.string());
+}
+
+void ReportFileOutput::add(const FileLine& line) {
+  addText(line.str());
+}
+
+void ReportFileOutput::addText(std::string_view utf8Line) {
+  if (!file_) throw ReportError("El archivo del reporte no está abierto");
+  std::string bytes = toWindows1252(utf8Line);
+  if (bytes.size() > kRecordSize) bytes.resize(kRecordSize);
+  while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
+  bytes += "\r\n";
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    throw ReportError("No se pudo escribir en el archivo " + path_.string());
+  }
+  ++lines_;
+}
+
+void ReportFileOutput::close() {
+  if (!file_) return;
+  std::FILE* f = file_;
+  file_ = nullptr;
+  const bool flushed = std::fflush(f) == 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!flushed || !closed) throw ReportError("No se pudo guardar el archivo " + path_.string());
+}
+
+}  // namespace qaru::report

@@ -1,0 +1,99 @@
+#include "framework/report/wmf_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "framework/report/error.hpp"
+#include "framework/report/page_sink.hpp"
+#include "framework/runtime/cp1252.hpp"
+
+namespace qaru::report {
+namespace {
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// libwmf's converter reads the file back: what it finds is what another
+// metafile reader sees.
+std::string svgOf(const std::filesystem::path& wmf) {
+  const std::filesystem::path svg = wmf.string() + ".svg";
+  const std::string cmd = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return {};
+  return readAll(svg);
+}
+
+Page samplePage() {
+  Page p;
+  p.width = 14000;
+  p.height = 11000;
+  TextItem t;
+  t.x = 240;
+  t.y = 100;
+  t.text = "EMPRESA DEMO";
+  t.font.points = 10;
+  t.font.bold = true;
+  p.items.emplace_back(t);
+  t.y = 300;
+  t.text = "PROMEDIO POR AÑOS DE ANTIGUEDAD";
+  t.font.bold = false;
+  p.items.emplace_back(t);
+  t.y = 500;
+  t.x = 5000;
+  t.width = 1000;
+  t.align = Align::Right;
+  t.text = "1,234.50";
+  p.items.emplace_back(t);
+  p.items.emplace_back(LineItem{240, 700, 13000, 700, 10, 0});
+  p.items.emplace_back(BoxItem{240, 800, 2000, 400, 10, 0, true, 0xDDDDDD});
+  p.items.emplace_back(ImageItem{52, 125, 500, 458, "/no/such/logo.jpg"});
+  return p;
+}
+
+TEST(WmfWriter, PlaceableHeaderInThousandthsOfAnInch) {
+  const std::string b = wmfBytes(samplePage());
+  ASSERT_GT(b.size(), 40u);
+  auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(b[at]) |
+                                 static_cast<unsigned char>(b[at + 1]) << 8);
+  };
+  EXPECT_EQ(u16(0), 0xCDD7u);
+  EXPECT_EQ(u16(2), 0x9AC6u);
+  EXPECT_EQ(u16(10), 14000u);  // right
+  EXPECT_EQ(u16(12), 11000u);  // bottom
+  EXPECT_EQ(u16(14), 1000u);   // units per inch
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < 20; i += 2) sum ^= u16(i);
+  EXPECT_EQ(u16(20), sum);
+  const unsigned words = u16(22 + 6) | u16(22 + 8) << 16;
+  EXPECT_EQ(words * 2 + 22, b.size());
+}
+
+TEST(WmfWriter, TextsReadBackThroughLibwmf) {
+  PageFileSink folder;  // a fresh temporary folder
+  const auto file = folder.folder() / "R001.wmf";
+  writeWmf(samplePage(), file);
+  const std::string svg = svgOf(file);
+  ASSERT_FALSE(svg.empty()) << "wmf2svg could not read the page file";
+  EXPECT_NE(svg.find("EMPRESA DEMO"), std::string::npos);
+  EXPECT_NE(svg.find("1,234.50"), std::string::npos);
+  // libwmf passes the text's bytes through: the page holds Windows-1252.
+  EXPECT_NE(svg.find(toWindows1252("PROMEDIO POR AÑOS DE ANTIGUEDAD")), std::string::npos);
+  EXPECT_NE(svg.find("font-weight:bold"), std::string::npos);
+  EXPECT_NE(svg.find("<line"), std::string::npos);
+  EXPECT_NE(svg.find("fill:gainsboro"), std::string::npos);  // the filled box
+  EXPECT_NE(svg.find("fill:none"), std::string::npos);  // the image's frame  // the company line
+}
+
+TEST(WmfWriter, UnwritableFileIsReported) {
+  EXPECT_THROW(writeWmf(samplePage(), "/proc/no-such-dir/R001.wmf"), ReportError);
+}
+
+}  // namespace
+}  // namespace qaru::report
