@@ -10,7 +10,8 @@ namespace qaru {
 void Browse::Init(const ControlId& list, BrowseSource& source, WindowManager& manager) {
   manager_ = &manager;
   source_ = &source;
-  if (!manager.window()) throw WindowError("La lista de " + manager.procedureName() + " necesita la ventana abierta");
+  if (!manager.window())
+    throw WindowError("La lista de " + manager.procedureName() + " necesita la ventana abierta");
   list_ = manager.window()->number(list);
   manager.window()->setRows(list_, this);
 }
@@ -40,11 +41,14 @@ void Browse::AddField(std::string recordField) {
   fields_.push_back([src, i] { return src->record().get(i); });
 }
 
-void Browse::AddField(std::function<Value()> get) { fields_.push_back(std::move(get)); }
+void Browse::AddField(std::function<Value()> get) {
+  fields_.push_back(std::move(get));
+}
 
 void Browse::SetSelectControl(const ControlId& button, bool hideWhenNotSelecting) {
   select_ = manager_->window()->number(button);
-  if (hideWhenNotSelecting && manager_->originalRequest != request::kSelectRecord) manager_->window()->hide(select_);
+  if (hideWhenNotSelecting && manager_->originalRequest != request::kSelectRecord)
+    manager_->window()->hide(select_);
 }
 
 void Browse::SetQueueRecord() {
@@ -58,11 +62,13 @@ void Browse::Fetch() {
   // The caller may have primed the buffer: start the list around that value.
   std::string primed = freeElement_ >= 0 ? clip(rec.get(freeElement_).toText()) : std::string();
   std::vector<Value> saved;
-  for (std::size_t i = 0; i < rec.def().fields.size(); ++i) saved.push_back(rec.get(static_cast<int>(i)));
+  for (std::size_t i = 0; i < rec.def().fields.size(); ++i)
+    saved.push_back(rec.get(static_cast<int>(i)));
   if (source_->start()) {
     while (source_->next()) {
       current_ = Row{};
-      for (std::size_t i = 0; i < rec.def().fields.size(); ++i) current_.record.push_back(rec.get(static_cast<int>(i)));
+      for (std::size_t i = 0; i < rec.def().fields.size(); ++i)
+        current_.record.push_back(rec.get(static_cast<int>(i)));
       SetQueueRecord();
       rows_.push_back(std::move(current_));
     }
@@ -74,8 +80,11 @@ void Browse::Fetch() {
       const Value& x = a.record[static_cast<std::size_t>(k)];
       const Value& y = b.record[static_cast<std::size_t>(k)];
       int c = 0;
-      if (x.isText() || y.isText()) c = noCase_ ? compareTextNoCase(x.toText(), y.toText()) : compareText(x.toText(), y.toText());
-      else c = x.toNumber() < y.toNumber() ? -1 : (x.toNumber() > y.toNumber() ? 1 : 0);
+      if (x.isText() || y.isText())
+        c = noCase_ ? compareTextNoCase(x.toText(), y.toText())
+                    : compareText(x.toText(), y.toText());
+      else
+        c = x.toNumber() < y.toNumber() ? -1 : (x.toNumber() > y.toNumber() ? 1 : 0);
       if (c != 0) return c < 0;
     }
     return false;
@@ -85,8 +94,10 @@ void Browse::Fetch() {
   Window* w = manager_->window();
   w->setRows(list_, this);
   if (!rows_.empty()) {
-    if (!primed.empty()) Locate(primed);
-    else w->selectRow(list_, 1);
+    if (!primed.empty())
+      Locate(primed);
+    else
+      w->selectRow(list_, 1);
   }
 }
 
@@ -103,7 +114,9 @@ bool Browse::Locate(std::string_view text) {
   return true;
 }
 
-int Browse::highlighted() const { return manager_ && manager_->window() ? manager_->window()->selectedRow(list_) : 0; }
+int Browse::highlighted() const {
+  return manager_ && manager_->window() ? manager_->window()->selectedRow(list_) : 0;
+}
 
 bool Browse::TakeSelect() {
   int row = highlighted();
@@ -125,7 +138,8 @@ int Browse::TakeEvent(WindowManager&, const Event& e) {
     Locate(manager_->window()->control(locator_).contents.toText());
     return level::kBenign;
   }
-  bool selecting = select_ && manager_->window()->visible(select_) && manager_->window()->enabled(select_);
+  bool selecting =
+      select_ && manager_->window()->visible(select_) && manager_->window()->enabled(select_);
   if ((select_ && e.control == select_) || (e.control == list_ && selecting))
     return TakeSelect() ? level::kBenign : level::kNotify;
   return level::kBenign;

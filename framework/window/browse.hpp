@@ -53,7 +53,8 @@ class Browse : public WindowComponent, public RowSource {
   // Highlights the first row whose free element is at or after the text
   // (the last row when none is); false when the list is empty.
   bool Locate(std::string_view text);
-  // The highlighted row into the record buffer and response completed; false when no row is highlighted.
+  // The highlighted row into the record buffer and response completed; false when no row is
+  // highlighted.
   bool TakeSelect();
 
   int TakeEvent(WindowManager& m, const Event& e) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/window/queue_rows.hpp"
 #include "framework/window/script_driver.hpp"
 #include "framework/window/window_error.hpp"
 
@@ -47,7 +48,9 @@ const WindowLayout& browseLayout() {
   static const WindowLayout layout{
       .caption = "Archivo de Empleados",
       .controls = {
-          ctl::list("?Browse:1", "52L(2)|M~Empleado~@s12@150L(2)|M~Apellido               Nombre~@s35@20L(2)|M~Sexo~@s1@",
+          ctl::list("?Browse:1",
+                    "52L(2)|M~Empleado~@s12@150L(2)|M~Apellido               "
+                    "Nombre~@s35@20L(2)|M~Sexo~@s1@",
                     {8, 20, 230, 100})
               .msg("Browsing Records"),
           ctl::button("?Select:2", "&Seleccionar", {8, 125, 50, 14}).withIcon("select.ico"),
@@ -72,7 +75,8 @@ class EmpBrowse : public Browse {
 
 class BrwEmpNom : public WindowManager {
  public:
-  BrwEmpNom(Emp& emp, BrowseSource& rows, int req) : WindowManager("Test:BrwEmpNom"), emp_(emp), rows_(rows), window_(browseLayout()) {
+  BrwEmpNom(Emp& emp, BrowseSource& rows, int req)
+      : WindowManager("Test:BrwEmpNom"), emp_(emp), rows_(rows), window_(browseLayout()) {
     originalRequest = req;
   }
   int Init() override {
@@ -173,6 +177,58 @@ TEST(Browse, WithoutTheSelectRequestTheSelectButtonIsHidden) {
     EXPECT_NE(std::string(e.what()).find("oculto"), std::string::npos) << e.what();
   }
   EXPECT_TRUE(emp.empleado.empty());
+}
+
+}  // namespace
+}  // namespace qaru
+
+namespace qaru {
+namespace {
+
+struct Qcl {
+  std::int32_t cns = 0;
+  CString<61> clasifica;
+};
+
+const RecordDef& qclDef() {
+  static const RecordDef def{"QCL", {field<&Qcl::cns>("CNS"), field<&Qcl::clasifica>("CLASIFICA")}};
+  return def;
+}
+
+TEST(QueueLists, AListShowsTheQueueAndFollowsItsChanges) {
+  Queue<Qcl> q(&qclDef());
+  for (auto [cns, label] : {std::pair{0, "Nomina"}, std::pair{2, "Area"}}) {
+    q.buffer().cns = cns;
+    q.buffer().clasifica = label;
+    q.add();
+  }
+  QueueRows<Qcl> rows(q, {"QCL:CNS", "clasifica"});
+  WindowLayout layout{
+      .caption = "Clasificacion",
+      .controls = {ctl::list("?List", "30R~Prioridad~@n3@80L~Clasificacion~@s20@", {})}};
+  Window w(layout);
+  w.setRows("?List", &rows);
+  ASSERT_EQ(w.rowCount("?List"), 2u);
+  EXPECT_EQ(w.cellText("?List", 2, 0), "2");
+  EXPECT_EQ(w.cellText("?List", 2, 1), "Area");
+  q.buffer().clasifica = "Depto";
+  q.add();
+  EXPECT_EQ(w.rowCount("?List"), 3u);
+  EXPECT_EQ(w.cellText("?List", 3, 1), "Depto");
+  EXPECT_THROW((QueueRows<Qcl>(q, {"QCL:NADA"})), WindowError);
+}
+
+TEST(QueueLists, ABrowseReadsAQueueIntoItsBuffer) {
+  Queue<Qcl> q(&qclDef());
+  for (auto label : {"Sexo", "Area", "Nomina"}) {
+    q.buffer().clasifica = label;
+    q.add();
+  }
+  QueueSource<Qcl> source(q);
+  source.start();
+  std::vector<std::string> seen;
+  while (source.next()) seen.push_back(q.buffer().clasifica.str());
+  EXPECT_EQ(seen, (std::vector<std::string>{"Sexo", "Area", "Nomina"}));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class IniTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("qaru-ini-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("qaru-ini-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -41,7 +42,9 @@ TEST_F(IniTest, UpdatesKeysInPlaceAndFindsThemInAnyCase) {
   EXPECT_TRUE(ini.Update("ZEBO:WINCLA", "xpos", "9"));
   EXPECT_TRUE(ini.Update("Zebo:WinCla", "YPos", "4"));
   EXPECT_TRUE(ini.Update("Nueva", "A", "1"));
-  EXPECT_EQ(read(), "; settings\r\n[Zebo:WinCla]\r\nxpos=9\r\nYPos=4\r\n\r\n[Otra]\r\nClave = valor\r\n\r\n[Nueva]\r\nA=1\r\n");
+  EXPECT_EQ(read(),
+            "; settings\r\n[Zebo:WinCla]\r\nxpos=9\r\nYPos=4\r\n\r\n[Otra]\r\nClave = "
+            "valor\r\n\r\n[Nueva]\r\nA=1\r\n");
   EXPECT_EQ(ini.TryFetch("zebo:wincla", "XPOS"), "9");
 }
 
@@ -79,7 +82,7 @@ TEST_F(IniTest, AFailedWriteIsToldToTheUser) {
   std::filesystem::create_directories(dir_ / "QARU.INI");  // a folder where the file should be
   IniManager ini(dir_ / "QARU.INI");
   ScriptDriver script;
-  script.message("No se pudo guardar la configuracion en " + (dir_ / "QARU.INI").string(), "OK");
+  script.message("No se pudo guardar la configuración en " + (dir_ / "QARU.INI").string(), "OK");
   DriverScope scope(script);
   EXPECT_FALSE(ini.Update("S", "K", "V"));
   script.finish();

@@ -13,17 +13,19 @@ namespace qaru {
 namespace {
 
 const WindowLayout& progressLayout() {
-  static const WindowLayout layout{.caption = "Generando Reportes...",
-                                   .controls = {ctl::progress("?Progress:Thermometer", {5, 5, 100, 10}),
-                                                ctl::button("?Progress:Cancel", "Cancel", {40, 20, 40, 14}),
-                                                ctl::button("?Imprimir", "&Imprimir", {5, 20, 30, 14})}};
+  static const WindowLayout layout{
+      .caption = "Generando Reportes...",
+      .controls = {ctl::progress("?Progress:Thermometer", {5, 5, 100, 10}),
+                   ctl::button("?Progress:Cancel", "Cancel", {40, 20, 40, 14}),
+                   ctl::button("?Imprimir", "&Imprimir", {5, 20, 30, 14})}};
   return layout;
 }
 
 // A long piece of work inside one handler, one event-loop pass per row.
 class LongWork : public WindowManager {
  public:
-  explicit LongWork(bool pushKey = false) : WindowManager("Test:Progress"), window_(progressLayout()), pushKey_(pushKey) {}
+  explicit LongWork(bool pushKey = false)
+      : WindowManager("Test:Progress"), window_(progressLayout()), pushKey_(pushKey) {}
   int Init() override {
     if (int l = WindowManager::Init()) return l;
     AddItem("?Progress:Cancel", response::kCancelled);
@@ -38,8 +40,10 @@ class LongWork : public WindowManager {
       return l;
     }
     for (rows = 0; rows < 100 && !closing(); ++rows) {
-      window_.setContents("?Progress:Thermometer", Value(rows));
-      yield();
+      // The row loop reaches its window as the thread's current one.
+      WindowManager* top = WindowManager::current();
+      top->window()->setContents("?Progress:Thermometer", Value(rows));
+      top->yield();
     }
     if (!closing()) SetResponse(response::kCompleted);
     return l;
@@ -78,6 +82,7 @@ TEST(WindowManager, WithoutACancelTheLongHandlerRunsToItsEnd) {
   EXPECT_EQ(w.Run(), response::kCompleted);
   script.finish();
   EXPECT_EQ(w.rows, 100);
+  EXPECT_EQ(WindowManager::current(), nullptr);
 }
 
 TEST(WindowManager, AKeyPushedIntoTheWindowPressesItsButton) {
@@ -161,7 +166,8 @@ TEST(ErrorManagerTest, ReportsTableErrorsWithTheProcedureName) {
 TEST(TranslatorTest, SpanishTextsStayAsWritten) {
   Translator t;
   t.Init();
-  EXPECT_EQ(t.TranslateString("Parametros para Informes Columnarios"), "Parametros para Informes Columnarios");
+  EXPECT_EQ(t.TranslateString("Parametros para Informes Columnarios"),
+            "Parametros para Informes Columnarios");
   t.AddTranslation("Cancelar", "Cancel");
   EXPECT_EQ(t.TranslateString("Cancelar"), "Cancel");
 }
@@ -181,6 +187,39 @@ TEST(FuzzyMatcherTest, OptionsChangeHowWordsMatch) {
   f.SetOption(FuzzyMatcher::NoCase, 0);
   EXPECT_EQ(f.Match("Informes Columnarios", "columnarios"), 0);
   EXPECT_EQ(f.Match("x", ""), 0);
+}
+
+}  // namespace
+}  // namespace qaru
+
+namespace qaru {
+namespace {
+
+// A timer window that never ends and never changes: a script waiting on it
+// for a step that cannot come fails instead of hanging.
+TEST(WindowManagerTimers, AWindowThatTicksInVainFailsTheScript) {
+  static const WindowLayout layout{.caption = "Quieta", .controls = {ctl::progress("?P", {})}};
+  struct Idle : WindowManager {
+    Idle() : WindowManager("Test:Idle"), w(layout) {}
+    int Init() override {
+      WindowManager::Init();
+      Open(w);
+      w.setTimer(1);
+      return 0;
+    }
+    Window w;
+  };
+  ScriptDriver script;
+  script.window("Test:Idle").message("Nunca", "OK");
+  DriverScope scope(script);
+  Idle idle;
+  try {
+    idle.Run();
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("temporizador"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Nunca"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
-#include "framework/window/window.hpp"
-
 #include <gtest/gtest.h>
 
 #include "framework/runtime/date.hpp"
 #include "framework/window/keys.hpp"
-#include "framework/window/picture.hpp"
+#include "framework/window/window.hpp"
 #include "framework/window/window_error.hpp"
 
 namespace qaru {
 namespace {
 
 TEST(ListFormat, ReadsColumns) {
-  auto cols = parseListFormat("52L(2)|M~Empleado~@s12@150L(2)|M~Apellido               Nombre~@s35@20R(1)~Sexo~C(0)@n3@");
+  auto cols = parseListFormat(
+      "52L(2)|M~Empleado~@s12@150L(2)|M~Apellido               Nombre~@s35@20R(1)~Sexo~C(0)@n3@");
   ASSERT_EQ(cols.size(), 3u);
   EXPECT_EQ(cols[0].width, 52);
   EXPECT_EQ(cols[0].align, 'L');
@@ -32,7 +31,7 @@ TEST(Keys, NamesAndCodes) {
   struct Case {
     const char* name;
     int code;
-  } cases[] = {{"Alt+F11", 0x47A}, {"Alt+F12", 0x47B}, {"alt+i", 0x449}, {"Esc", 0x1B},
+  } cases[] = {{"Alt+F11", 0x47A}, {"Alt+F12", 0x47B}, {"alt+i", 0x449},       {"Esc", 0x1B},
                {"Enter", 0x0D},    {"F5", 0x74},       {"Ctrl+Shift+A", 0x341}};
   for (const Case& c : cases) {
     EXPECT_EQ(keys::parseKey(c.name), c.code) << c.name;
@@ -42,25 +41,32 @@ TEST(Keys, NamesAndCodes) {
   for (const char* bad : {"F13", "Meta+A", "", "AB"}) EXPECT_FALSE(keys::parseKey(bad)) << bad;
 }
 
-TEST(Picture, ShowsAndReadsValues) {
-  Date d = dateFromYmd(2024, 1, 31);
-  struct Case {
-    Value v;
-    const char* picture;
-    const char* shown;
-  } cases[] = {{Value("ABCDEFGHIJKLMNO"), "@s12", "ABCDEFGHIJKL"},
-               {Value(7), "@n3", "7"},
-               {Value(7), "@n03", "007"},
-               {Value(1234.5), "@n015.2", "000000001234.50"},
-               {Value(-0.001), "@n10.2", "0.00"},
-               {Value(static_cast<double>(d)), "@d6", "31/01/2024"},
-               {Value(0), "@d6", ""},
-               {Value("libre"), "", "libre"}};
-  for (const Case& c : cases) EXPECT_EQ(formatForControl(c.v, c.picture), c.shown) << c.picture;
-  EXPECT_EQ(parseFromControl("31/01/2024", "@d6").toNumber(), d);
-  EXPECT_EQ(parseFromControl("31/02/2024", "@d6").toNumber(), 0);
-  EXPECT_EQ(parseFromControl("12.5", "@n5.2").toNumber(), 12.5);
-  EXPECT_EQ(parseFromControl("ABCDEFGHIJKLMN", "@s12").toText(), "ABCDEFGHIJKL");
+TEST(EntryPictures, ShowAndReadTypedValues) {
+  std::int32_t date = dateFromYmd(2024, 1, 31);
+  double amount = 0;
+  WindowLayout layout{
+      .caption = "Fechas",
+      .controls = {ctl::entry("?Fecha", "@d6", {}), ctl::entry("?Valor", "@n12.2", {})}};
+  Window w(layout, {{"?Fecha", bind(date)}, {"?Valor", bind(amount)}});
+  w.display();
+  EXPECT_EQ(w.shownText("?Fecha"), "31/01/2024");
+  w.typeInto("?Fecha", "01/02/2024");
+  EXPECT_EQ(date, dateFromYmd(2024, 2, 1));
+  w.typeInto("?Valor", "1,234.50");
+  EXPECT_EQ(amount, 1234.5);
+  EXPECT_EQ(w.shownText("?Valor"), "1,234.50");
+  try {
+    w.typeInto("?Fecha", "31/02/2024");
+    FAIL() << "an impossible date must be refused";
+  } catch (const WindowError& e) {
+    EXPECT_NE(std::string(e.what()).find("?Fecha"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(date, dateFromYmd(2024, 2, 1));  // the variable keeps its value
+}
+
+TEST(EntryPictures, AnUnknownPictureFailsWhenTheWindowIsMade) {
+  WindowLayout layout{.caption = "Mala", .controls = {ctl::entry("?X", "@q9", {})}};
+  EXPECT_THROW(Window{layout}, WindowError);
 }
 
 struct Vars {
@@ -129,8 +135,11 @@ TEST_F(WindowModel, StoresTypedAndChosenValuesIntoTheirVariables) {
   EXPECT_EQ(v.letter.str(), "M");
   w.press("?Letter:T");
   EXPECT_EQ(v.letter.str(), "T");
+  EXPECT_TRUE(w.radioOn("?Letter:T"));
+  EXPECT_FALSE(w.radioOn("?Letter:M"));
   w.typeInto("?Flag", "1");
   EXPECT_EQ(v.flag.str(), "S");
+  EXPECT_TRUE(w.checked("?Flag"));
   w.press("?Flag");
   EXPECT_EQ(v.flag.str(), "N");
   w.typeInto("?Priority", "3");
@@ -216,6 +225,82 @@ TEST_F(WindowModel, KeysGiveAlertsAcceleratorsCloseAndTheDefaultButton) {
 TEST(WindowModelLayout, AHolderThatDoesNotExistIsAnError) {
   WindowLayout bad{.caption = "Mala", .controls = {ctl::button("?B", "B", {}).in("?NoHay")}};
   EXPECT_THROW(Window{bad}, WindowError);
+}
+
+}  // namespace
+}  // namespace qaru
+
+namespace qaru {
+namespace {
+
+// A parameter window given control by control, as a layout table states it.
+const WindowLayout& columnarLayout() {
+  static const Font arial8{"Arial", 8};
+  static const WindowLayout layout{
+      .caption = "Parametros para Informes Columnarios",
+      .at = {0, 0, 149, 110},
+      .font = arial8,
+      .controls = {
+          ctl::prompt("?GLO:INFORME:PROMPT", "Informe Columnario:", {14, 7}),
+          ctl::entry("?GLO:INFORME", "@s20", {65, 7, 52, 9})
+              .msg("Informe Columnario:")
+              .tip("Seleccionar Informe"),
+          ctl::button("?CALLLOOKUP", "...", {118, 6, 12, 10}),
+          ctl::prompt("?GLO:TIP_DAT:PROMPT", "Tipo de Promedio :", {18, 20}),
+          ctl::dropList("?GLO:TIP_DAT", "Edades|Salario|Antiguedad|Ninguno", {65, 20, 52, 9})
+              .msg("Tipo de Dato")
+              .tip("Campo para promedio"),
+          ctl::prompt("?GLO:DIAS_ANO:PROMPT", "Dias del Año:", {30, 33}),
+          ctl::dropList("?GLO:DIAS_ANO", "365|360", {65, 33, 29, 9}).tip("Días del Año"),
+          ctl::string("?STRING1", "EMPLEADOS", {68, 47}),
+          ctl::prompt("?GLO:E_D:PROMPT:3", "Desde:", {45, 57}),
+          ctl::entry("?GLO:E_D", "@s12", {65, 57, 35, 9}).msg("Empleado").tip("Límite Inferior"),
+          ctl::button("?CALLLOOKUP:4", "...", {101, 56, 10, 11}),
+          ctl::prompt("?GLO:E_D:PROMPT:4", "Hasta:", {46, 70}),
+          ctl::entry("?GLO:E_H", "@s12", {65, 70, 35, 9}).msg("Empleado").tip("Límite Superior"),
+          ctl::button("?CALLLOOKUP:5", "...", {101, 69, 10, 11}),
+          ctl::button("?OKBUTTON", "Clasificación", {25, 90, 41, 14}),
+          ctl::button("?CLOSE", "Cancelar", {83, 90, 0, 16}).withIcon("cancelar.ico"),
+      }};
+  return layout;
+}
+
+TEST(LayoutTable, NamesUnderRightsReachTheirNumberedControls) {
+  Window w(columnarLayout());
+  EXPECT_EQ(w.count(), 16);
+  std::vector<int> numbers;
+  for (const char* name : {"?glo:informe", "?CallLookup", "?GLO:E_D", "?CallLookup:4", "?GLO:E_H",
+                           "?CallLookup:5", "?OkButton", "?Close"})
+    numbers.push_back(w.number(name));
+  EXPECT_EQ(numbers, (std::vector<int>{2, 3, 10, 11, 13, 14, 15, 16}));
+  const Control& close = w.control("?Close");
+  EXPECT_EQ(close.def.icon, "cancelar.ico");
+  EXPECT_EQ(close.at, (Rect{83, 90, 0, 16}));
+  EXPECT_EQ(w.control("?GLO:E_H").def.toolTip, "Límite Superior");
+  EXPECT_EQ(w.control("?GLO:DIAS_ANO").entries, (std::vector<std::string>{"365", "360"}));
+  EXPECT_EQ(w.layout().font, (Font{"Arial", 8}));
+  EXPECT_EQ(w.caption(), "Parametros para Informes Columnarios");
+}
+
+}  // namespace
+}  // namespace qaru
+
+namespace qaru {
+namespace {
+
+TEST(DropLists, ShowTheEntryThatSpellsTheVariable) {
+  double days = 360;
+  CString<21> kind("antiguedad");
+  double zero = 0;
+  WindowLayout layout{.caption = "Listas",
+                      .controls = {ctl::dropList("?Dias", "365|360", {}),
+                                   ctl::dropList("?Tipo", "Edades|Salario|Antiguedad", {}),
+                                   ctl::dropList("?Cero", "Edades|Salario", {})}};
+  Window w(layout, {{"?Dias", bind(days)}, {"?Tipo", bind(kind)}, {"?Cero", bind(zero)}});
+  w.display();
+  EXPECT_EQ(w.shownText("?Dias"), "360");
+  EXPECT_EQ(w.shownText("?Tipo"), "Antiguedad");
+  EXPECT_EQ(w.shownText("?Cero"), "0");  // no entry spells 0: none is shown as chosen
 }
 
 }  // namespace
