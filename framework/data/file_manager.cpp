@@ -213,7 +213,7 @@ void FileManager::set(int key) {
   scan_ = connection_->prepare("SELECT " + columns_ + " FROM " + table_->name + " WHERE " + where +
                                orderBy(*table_, k, connection_->dialect()));
   for (std::size_t i = 0; i < params.size(); ++i) scan_->bind(static_cast<int>(i) + 1, params[i]);
-  cursor_ = scan_->stream();
+  cursor_ = scan_->holdStream();
   atEnd_ = false;
 }
 
@@ -225,7 +225,7 @@ void FileManager::setRecordOrder() {
   const char* order = connection_->dialect() == Dialect::Sqlite ? " ORDER BY rowid" : " ORDER BY ctid";
   cursor_.reset();
   scan_ = connection_->prepare("SELECT " + columns_ + " FROM " + table_->name + order);
-  cursor_ = scan_->stream();
+  cursor_ = scan_->holdStream();
   atEnd_ = false;
 }
 

@@ -139,6 +139,10 @@ Event ScriptDriver::nextEvent(Window& top) {
     snapshot(TranscriptEntry::Kind::Shown, top);
   }
   auto tick = [&](const ScriptStep* s) -> Event {
+    if (top.changeCount() != lastChange_) {
+      lastChange_ = top.changeCount();
+      idleTicks_ = 0;
+    }
     if (++idleTicks_ > kMaxIdleTicks)
       fail(s, "la ventana '" + nameOf(top) + "' sigue con su temporizador y el paso nunca llega");
     return {EventKind::Timer, 0, 0};

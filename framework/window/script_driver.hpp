@@ -88,9 +88,9 @@ class ScriptDriver : public WindowDriver {
   // expectStep(verb).args
   std::optional<std::vector<std::string>> scriptedAnswer(std::string_view verb) override;
 
-  // Timer events given in a row while the script waits for something else
-  // before the wait counts as hung.
-  static constexpr int kMaxIdleTicks = 1000000;
+  // Timer events given in a row, while the script waits for something else
+  // and the window shows no change, before the wait counts as hung.
+  static constexpr int kMaxIdleTicks = 100000;
 
  private:
   [[noreturn]] void fail(const ScriptStep* s, const std::string& what) const;
@@ -106,6 +106,7 @@ class ScriptDriver : public WindowDriver {
   std::vector<TranscriptEntry> transcript_;
   std::map<std::string, StepHandler, std::less<>> handlers_;
   int idleTicks_ = 0;
+  unsigned long lastChange_ = 0;
 };
 
 }  // namespace qaru

@@ -164,6 +164,7 @@ const Control& Window::control(const ControlId& id) const {
 }
 
 void Window::notify(int control) {
+  ++changes_;
   if (observer_) observer_->changed(*this, control);
 }
 

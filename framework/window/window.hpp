@@ -167,6 +167,9 @@ class Window {
   void clearPosted() { posted_.clear(); }
 
   void setObserver(WindowObserver* o) { observer_ = o; }
+  // Grows with every change of the model: a driver tells a window that works
+  // (a progress bar moving) from one that waits in vain.
+  unsigned long changeCount() const { return changes_; }
   std::string describe() const;  // "'Zebo:WinInfCol' (Parametros ...)" for messages
 
  private:
@@ -185,6 +188,7 @@ class Window {
   std::set<int> alerted_;
   std::deque<Event> posted_;
   WindowObserver* observer_ = nullptr;
+  unsigned long changes_ = 0;
   friend class WindowManager;
   class WindowManager* manager_ = nullptr;  // the manager that has it open
 };

@@ -44,9 +44,23 @@ void createDictionarySchema(data::Connection& db) {
   for (const data::TableDef* t : allTables()) data::createTable(db, *t);
 }
 
+bool hasDictionaryTables(data::Connection& db) {
+  // Outside any transaction, so that on PostgreSQL the failed probe aborts nothing.
+  try {
+    db.query("SELECT 1 FROM EMP WHERE 1 = 0");
+    return true;
+  } catch (const data::DataError&) {
+    return false;
+  }
+}
+
 void createDemoDatabase(data::Connection& db, const DemoOptions& options) {
   const int months = options.accumulationMonths >= 0 ? options.accumulationMonths
                                                      : (options.employees <= 2000 ? 12 : 1);
+  if (hasDictionaryTables(db)) {
+    throw data::DataError(
+        "La base de datos ya tiene las tablas de nómina (EMP); use una base de datos vacía", "");
+  }
   data::Transaction tx(db);
   // Indexes after the rows: building them once is much faster than keeping
   // them up to date through a million inserts.

@@ -50,4 +50,14 @@ data::FileManager& fileOf(std::string_view nameOrPrefix) {
   return fileOf(*t);
 }
 
+bool lookup(const data::TableDef& table, const std::vector<Value>& keyValues) {
+  data::FileManager& f = fileOf(table);
+  f.clear();
+  const data::KeyDef& key = table.keys.front();
+  const RecordRef r = f.record();
+  for (std::size_t i = 0; i < keyValues.size() && i < key.fields.size(); ++i)
+    r.set(key.fields[i], keyValues[i]);
+  return f.fetch(0);
+}
+
 }  // namespace qaru::dict

@@ -186,6 +186,26 @@ TEST_P(FileManagerTest, PositionOnAKeyWithDates) {
   }
 }
 
+TEST_P(FileManagerTest, AHalfReadPositionHoldsNoWorkUncommitted) {
+  Emp e;
+  FileManager emp(db(), empTable(), &e);
+  emp.clearLowest();
+  emp.set(0);
+  ASSERT_TRUE(emp.next());
+  Ciu c;
+  FileManager ciu(db(), ciuTable(), &c);
+  c.code = "CAL";
+  ciu.insert();
+  EXPECT_FALSE(db().inTransaction());
+  auto other = database().openAnother();
+  auto n = other->query("SELECT COUNT(*) FROM CIU");
+  ASSERT_TRUE(n->next());
+  EXPECT_EQ(n->integer(0), 2);  // seen at once by another connection
+  n.reset();
+  ASSERT_TRUE(emp.next());  // the position reads on
+  EXPECT_EQ(e.empleado.str(), "20");
+}
+
 TEST_P(FileManagerTest, RecordOrderIsTheOrderRowsWereAdded) {
   Emp e;
   FileManager emp(db(), empTable(), &e);

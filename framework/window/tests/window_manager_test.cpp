@@ -191,3 +191,36 @@ TEST(FuzzyMatcherTest, OptionsChangeHowWordsMatch) {
 
 }  // namespace
 }  // namespace qaru
+
+namespace qaru {
+namespace {
+
+// A timer window that never ends and never changes: a script waiting on it
+// for a step that cannot come fails instead of hanging.
+TEST(WindowManagerTimers, AWindowThatTicksInVainFailsTheScript) {
+  static const WindowLayout layout{.caption = "Quieta", .controls = {ctl::progress("?P", {})}};
+  struct Idle : WindowManager {
+    Idle() : WindowManager("Test:Idle"), w(layout) {}
+    int Init() override {
+      WindowManager::Init();
+      Open(w);
+      w.setTimer(1);
+      return 0;
+    }
+    Window w;
+  };
+  ScriptDriver script;
+  script.window("Test:Idle").message("Nunca", "OK");
+  DriverScope scope(script);
+  Idle idle;
+  try {
+    idle.Run();
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("temporizador"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Nunca"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace qaru

@@ -45,6 +45,32 @@ TEST_P(TableFilesTest, ManagersReadIntoTheThreadsBuffer) {
   EXPECT_EQ(error, "No hay una base de datos abierta");
 }
 
+TEST_P(TableFilesTest, LookupDescribesACodeOrClearsTheBuffer) {
+  data::createTable(db(), ciuTable());
+  data::createTable(db(), nomTable());
+  useDatabase(&db());
+  ciu() = Ciu{"76001", "Valle del Cauca", "Cali"};
+  fileOf(ciuTable()).insert();
+  nom() = Nom{"Q", "2", "Quincenal operativa"};
+  fileOf(nomTable()).insert();
+  struct Case {
+    std::string code;
+    bool found;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"76001", true, "Cali"}, {"7600199", true, "Cali"}, {"", false, ""}, {"99999", false, ""}};
+  for (const Case& c : cases) {
+    ciu().nombre = "left over";
+    EXPECT_EQ(lookup(ciuTable(), {Value(c.code)}), c.found) << c.code;
+    EXPECT_EQ(ciu().nombre.str(), c.name) << c.code;
+  }
+  EXPECT_TRUE(lookup(nomTable(), {Value("Q"), Value("2")}));
+  EXPECT_EQ(nom().descripcion.str(), "Quincenal operativa");
+  EXPECT_FALSE(lookup(nomTable(), {Value("Q"), Value("3")}));
+  EXPECT_EQ(nom().payrollTypeKey.str(), "");
+}
+
 TEST_P(TableFilesTest, UnknownTablesAreRefusedWithAMessage) {
   useDatabase(&db());
   EXPECT_THROW(fileOf("NOPE"), data::DataError);
