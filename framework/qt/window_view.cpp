@@ -51,6 +51,7 @@ void WindowView::build() {
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { queueEvent({EventKind::Timer, 0, 0}); });
 
+  building_ = true;
   widgets_.assign(static_cast<std::size_t>(window_.count()), nullptr);
   for (const Control& control : window_.controls()) {
     QWidget* widget = nullptr;
@@ -76,6 +77,7 @@ void WindowView::build() {
     }
     widgets_[control.number - 1] = widget;
   }
+  building_ = false;
   if (!layout.icon.empty() && images_) {
     const QString file = images_(layout.icon);
     if (!file.isEmpty()) setWindowIcon(QIcon(file));
@@ -132,6 +134,7 @@ void WindowView::connectInput(int number, QWidget* widget) {
     }
     case ControlKind::Sheet:
       connect(static_cast<QTabWidget*>(widget), &QTabWidget::currentChanged, this, [this, number] {
+        if (building_) return;  // the first tab comes on top as the sheet is made
         refreshAll();
         queueEvent({EventKind::NewSelection, number, 0});
       });
@@ -217,6 +220,11 @@ void WindowView::changed(Window&, int control) {
     for (int n = 1; n <= window_.count(); ++n) {
       QWidget* widget = widgets_[n - 1];
       if (n == control || widget == nullptr) continue;
+      const Control& other = window_.control(n);
+      if (other.parent == control && other.def.kind == ControlKind::Radio) {
+        refreshControl(n);  // the option group's value says which radio is on
+        continue;
+      }
       widget->setVisible(shown(n));
       widget->setEnabled(window_.enabled(n));
     }

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -380,12 +381,33 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
       ctl::progress("?Progress", {10, 20, 80, 8}).in("?Tab2"),
       ctl::image("?Image", "icono.png", {120, 76, 16, 16}),
       ctl::spin("?Spin", "@n3", {10, 76, 30, 10}).range(1, 12),
+      ctl::option("?Sexo", "Sexo", {50, 74, 60, 24}),
+      ctl::radio("?Sexo:M", "Masculino", "M", {54, 80, 50, 8}).in("?Sexo"),
+      ctl::radio("?Sexo:F", "Femenino", "F", {54, 89, 50, 8}).in("?Sexo"),
   };
-  Window w(layout);
+  layout.at.height = 100;
+  CString<2> sexo = "M";
+  Window w(layout, {{"?Sexo", bind(sexo)}});
+  w.display();
   w.setContents("?Progress", Value(40));
   driver.windowOpened(w);
   WindowView* view = driver.viewOf(w);
   ASSERT_NE(view, nullptr);
+  auto* male = qobject_cast<QRadioButton*>(view->widgetFor("?Sexo:M"));
+  auto* female = qobject_cast<QRadioButton*>(view->widgetFor("?Sexo:F"));
+  ASSERT_TRUE(male && female);
+  EXPECT_TRUE(male->isChecked());
+  QTest::mouseClick(female, Qt::LeftButton);
+  EXPECT_TRUE(female->isChecked());
+  EXPECT_FALSE(male->isChecked());
+  EXPECT_EQ(w.control("?Sexo").contents.toText(), "F");
+  w.update();
+  EXPECT_EQ(sexo.str(), "F");
+  ASSERT_TRUE(view->hasEvent());
+  const Event chosen = view->takeEvent();
+  EXPECT_EQ(chosen.kind, EventKind::Accepted);
+  EXPECT_EQ(chosen.control, w.number("?Sexo"));
+  EXPECT_FALSE(view->hasEvent());
   auto* name = qobject_cast<QLineEdit*>(view->widgetFor("?Nombre"));
   auto* bar = qobject_cast<QProgressBar*>(view->widgetFor("?Progress"));
   auto* sheet = qobject_cast<QTabWidget*>(view->widgetFor("?Sheet"));
