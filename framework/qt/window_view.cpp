@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -78,6 +79,13 @@ void WindowView::build() {
     widgets_[control.number - 1] = widget;
   }
   building_ = false;
+  // A prompt names the control after it: its "&" letter goes there.
+  for (const Control& control : window_.controls()) {
+    if (control.def.kind != ControlKind::Prompt || control.number >= window_.count()) continue;
+    auto* label = qobject_cast<QLabel*>(widgets_[control.number - 1]);
+    QWidget* next = widgets_[control.number];
+    if (label != nullptr && next != nullptr) label->setBuddy(next);
+  }
   if (!layout.icon.empty() && images_) {
     const QString file = images_(layout.icon);
     if (!file.isEmpty()) setWindowIcon(QIcon(file));
