@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -249,7 +250,12 @@ void WindowView::refreshControl(int number) {
 void WindowView::refreshWindow() {
   setWindowTitle(QString::fromStdString(window_.caption()));
   const Rect at = window_.position();
-  client_->setFixedSize(units_.width(at.width), units_.height(at.height));
+  const QSize size(units_.width(at.width), units_.height(at.height));
+  if (window_.layout().resizable) {
+    client_->setMinimumSize(size);
+  } else {
+    client_->setFixedSize(size);
+  }
   if (at.x != 0 || at.y != 0) move(units_.width(at.x), units_.height(at.y));
   const int hundredths = window_.timer();
   if (hundredths > 0) {
@@ -282,6 +288,17 @@ void WindowView::syncFocus() {
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
+  if (event->type() == QEvent::StatusTip && watched == this) {
+    // Under the mouse a control tells what it is for; away from controls the
+    // line goes back to the message of the control with the focus.
+    QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    const int focus = window_.focus();
+    if (tip.isEmpty() && focus > 0 && focus <= window_.count()) {
+      tip = QString::fromStdString(window_.control(focus).def.message);
+    }
+    status_->showMessage(tip);
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     const int code = keyCodeOf(*static_cast<QKeyEvent*>(event));
     const bool command = code == keys::kEnter || code == keys::kEsc || (code & keys::kAlt) != 0;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -425,6 +426,9 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
   EXPECT_EQ(bar->value(), 75);
   EXPECT_FALSE(qobject_cast<QLabel*>(view->widgetFor("?Image"))->pixmap().isNull());
   save(view, "controls_window.png");
+  QStatusTipEvent hover("Meses de antigüedad");
+  QApplication::sendEvent(view->widgetFor("?Spin"), &hover);
+  EXPECT_EQ(view->statusLine()->currentMessage(), "Meses de antigüedad");
   w.disable("?Sheet");
   EXPECT_FALSE(bar->isEnabled());
   EXPECT_TRUE(view->widgetFor("?Spin")->isEnabled());
