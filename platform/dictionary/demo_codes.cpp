@@ -109,6 +109,12 @@ void writeCodeTables(Writers& w) {
   Tag t2{"02", "Salario de 10 SMMLV o más", 15.0};
   w.put(tagTable(), t1);
   w.put(tagTable(), t2);
+  // The demo salaries are already those of each working day, so every type multiplies by one.
+  for (const auto& [code, description] : std::vector<std::pair<const char*, const char*>>{
+           {"D", "Diurna"}, {"N", "Nocturna"}, {"M", "Medio tiempo"}}) {
+    Jor j{code, description, 1.0};
+    w.put(jorTable(), j);
+  }
   writeSecurityEntities(w);
   writeAssociations(w);
 }

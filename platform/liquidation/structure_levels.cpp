@@ -1,0 +1,20 @@
+#include "platform/liquidation/structure_levels.hpp"
+
+#include "framework/runtime/text.hpp"
+#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/organisation_tables.hpp"
+
+namespace qaru::liquidation {
+
+std::string verDtr(std::string_view levelLabel, std::uint8_t) {
+  dict::Dtr& d = dict::dtr();
+  d = {};
+  const std::string label = clip(levelLabel);
+  if (label.empty()) return {};
+  d.levelLabel = label;
+  if (!dict::keyRead(dict::dtrTable(), "DTRLLAVE")) return {};
+  std::string name = d.levelName.clipped();
+  return name.empty() ? d.levelLabel.clipped() : name;
+}
+
+}  // namespace qaru::liquidation
