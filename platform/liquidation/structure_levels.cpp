@@ -12,7 +12,15 @@ std::string verDtr(std::string_view levelLabel, std::uint8_t) {
   const std::string label = clip(levelLabel);
   if (label.empty()) return {};
   d.levelLabel = label;
-  if (!dict::keyRead(dict::dtrTable(), "DTRLLAVE")) return {};
+  if (!dict::keyRead(dict::dtrTable(), "DTRLLAVE")) {
+    // The choosers spell some levels in their own letter case ("Ccosto"):
+    // the level is the same.
+    auto rows = dict::requireDatabase().query(
+        "SELECT NIVEL FROM DTR WHERE UPPER(NIVEL) = UPPER(?) ORDER BY NIVEL", {label});
+    if (!rows->next()) return {};
+    d.levelLabel = rows->text(0);
+    if (!dict::keyRead(dict::dtrTable(), "DTRLLAVE")) return {};
+  }
   std::string name = d.levelName.clipped();
   return name.empty() ? d.levelLabel.clipped() : name;
 }

@@ -83,6 +83,8 @@ TEST_P(LiquidationServicesTest, StructureLevels) {
   EXPECT_EQ(dtr().levelCompanyFlag, 1);
   EXPECT_EQ(verDtr("Ubicacion", 0), "Ubicacion");
   EXPECT_EQ(dtr().levelCompanyFlag, 0);
+  EXPECT_EQ(verDtr("SUCURSAL", 0), "Sucursales");
+  EXPECT_EQ(dtr().levelLabel, "Sucursal");
   EXPECT_EQ(verDtr("Apellido", 0), "");
   EXPECT_TRUE(dtr().levelLabel.empty());
   EXPECT_EQ(verDtr("", 0), "");
