@@ -23,7 +23,7 @@ const std::vector<Entry>& entries() {
       {dtsTable, dtsRef}, {dtxTable, dtxRef},   {vsvTable, vsvRef}, {lgjTable, lgjRef},
       {crgTable, crgRef}, {eseTable, eseRef},   {essTable, essRef}, {serTable, serRef},
       {aseTable, aseRef}, {ascpTable, ascpRef}, {cesTable, cesRef}, {lqeTable, lqeRef},
-      {vacTable, vacRef},
+      {vacTable, vacRef},   {rvsTable, rvsRef},
   };
   return list;
 }

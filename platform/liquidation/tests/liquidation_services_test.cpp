@@ -2,6 +2,7 @@
 
 #include "framework/runtime/date.hpp"
 #include "platform/dictionary/tables.hpp"
+#include "platform/liquidation/record_visibility.hpp"
 #include "platform/liquidation/salary_services.hpp"
 #include "platform/liquidation/structure_levels.hpp"
 #include "platform/liquidation/system_variables.hpp"
@@ -101,6 +102,36 @@ TEST(LiquidationServices, NoDatabaseIsAClearError) {
     EXPECT_STREQ(e.what(), "No hay conexion con la base de datos");
   }
 }
+
+}  // namespace
+}  // namespace qaru::liquidation
+
+namespace qaru::liquidation {
+namespace {
+
+class RecordVisibilityTest : public testing::DictionaryTest {};
+
+TEST_P(RecordVisibilityTest, RestrictionsOfTheUser) {
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ana", "E1", ""});
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ana", "E2", "100"});
+  struct Case {
+    const char* user;
+    const char* employee;
+    const char* conceptCode;
+    std::uint8_t byConcept;
+    std::uint8_t visible;
+  };
+  const Case cases[] = {
+      {"ana", "E1", "", 0, 0},     {"ana", "E1", "200", 1, 0}, {"ana", "E2", "100", 1, 0},
+      {"ana", "E2", "200", 1, 1},  {"ana", "E2", "100", 0, 1}, {"luis", "E1", "", 0, 1},
+      {"ana", "E3", "", 0, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(oVerSelfsv({c.user, c.employee, "", c.conceptCode}, 0, c.byConcept), c.visible)
+        << c.user << " " << c.employee << " " << c.conceptCode;
+  }
+}
+QARU_DATABASE_TEST_SUITE(RecordVisibilityTest);
 
 }  // namespace
 }  // namespace qaru::liquidation
