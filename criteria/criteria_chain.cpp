@@ -1,7 +1,7 @@
 #include "criteria/criteria_chain.hpp"
 
 #include "frame/globals.hpp"
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/system_tables.hpp"
 
 namespace qaru::criteria {
@@ -33,7 +33,7 @@ BuildResult columnarDefinitionPreparation() {
   dict::Lgj& l = dict::lgj();
   l = {};
   l.columnarReportCode = g.informe.str();
-  dict::keyRead(dict::lgjTable(), "LGJLLAVE");
+  dict::fileOf(dict::lgjTable()).fetch("LGJLLAVE");
   g.filtrado = l.columnarReportFilter.clipped();
   g.orden = l.columnarReportOrder.clipped();
   return employeeRangeCondition();

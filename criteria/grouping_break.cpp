@@ -12,7 +12,7 @@
 #include "framework/expr/expression.hpp"
 #include "framework/runtime/picture.hpp"
 #include "framework/runtime/text.hpp"
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/salary_services.hpp"
 #include "platform/liquidation/sql_text.hpp"
@@ -83,14 +83,12 @@ void appendDescription(const std::string& description) {
   d = d.empty() ? clip(description) : d.clipped() + "," + clip(description);
 }
 
-// The key read of a code table on the buffer's key fields, and the named field afterwards.
+// The key read of a code table on its first key, and the named field afterwards.
 std::string codeDescription(const data::TableDef& table, const std::vector<std::string>& codes,
                             const char* descriptionField) {
+  std::vector<Value> keyValues(codes.begin(), codes.end());
+  dict::lookup(table, keyValues);
   RecordRef r = dict::recordOf(table);
-  r.clear();
-  const data::KeyDef& key = table.keys.front();
-  for (std::size_t i = 0; i < key.fields.size() && i < codes.size(); ++i) r.set(key.fields[i], Value(codes[i]));
-  dict::keyRead(table, key.name);
   return r.get(r.def().find(descriptionField)).toText();
 }
 
@@ -114,14 +112,14 @@ void describeLevel(const std::string& levelLabel, const std::string& value) {
     x.companyLevelCompany = glo().ciausr.str();
     x.companyLevelLabel = levelLabel;
     x.companyLevelValue = value;
-    dict::keyRead(dict::dtxTable(), "DTXLLAVE");
+    dict::fileOf(dict::dtxTable()).fetch("DTXLLAVE");
     appendDescription(x.companyLevelValueDescription.str());
   } else {
     dict::Dts& s = dict::dts();
     s = {};
     s.levelLabel = levelLabel;
     s.levelValue = value;
-    dict::keyRead(dict::dtsTable(), "DTSLLAVE");
+    dict::fileOf(dict::dtsTable()).fetch("DTSLLAVE");
     appendDescription(s.levelValueDescription.str());
   }
 }
@@ -132,7 +130,7 @@ void describeRaiseMotive() {
   dict::Tmt& t = dict::tmt();
   t = {};
   t.raiseMotiveCode = dict::hsl().cod_motivo.str();
-  if (!dict::keyRead(dict::tmtTable(), "TMTLLAVE")) dict::hsl() = {};
+  if (!dict::fileOf(dict::tmtTable()).fetch("TMTLLAVE")) dict::hsl() = {};
   appendDescription(t.motivo.str());
 }
 

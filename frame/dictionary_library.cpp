@@ -1,5 +1,9 @@
 #include "frame/dictionary_library.hpp"
 
+#include "frame/module_objects.hpp"
+#include "framework/data/file_manager.hpp"
+#include "framework/window/error_manager.hpp"
+
 namespace qaru {
 namespace {
 
@@ -16,11 +20,33 @@ Started& state() {
 
 }  // namespace
 
-void rb71Init(ErrorManager* errors, IniManager* settings) { state() = {true, errors, settings}; }
-void rb71Kill() { state() = {}; }
+void rb71Init(ErrorManager* errors, IniManager* settings) {
+  state() = {true, errors, settings};
+}
+void rb71Kill() {
+  state() = {};
+}
 
-bool rb71Started() { return state().started; }
-ErrorManager* rb71Errors() { return state().errors; }
-IniManager* rb71IniManager() { return state().settings; }
+void setThreadTableErrors(ErrorManager* errors) {
+  if (!errors) {
+    data::FileManager::setDefaultNoticeHook({});
+    return;
+  }
+  // The manager is asked for again at each report: once the module is
+  // unloaded it is gone, and the tables then tell nobody.
+  data::FileManager::setDefaultNoticeHook([errors](const data::FileNotice& notice) {
+    if (activeErrors() == errors) errors->ThrowFile(TableError::Read, notice.table, notice.message);
+  });
+}
+
+bool rb71Started() {
+  return state().started;
+}
+ErrorManager* rb71Errors() {
+  return state().errors;
+}
+IniManager* rb71IniManager() {
+  return state().settings;
+}
 
 }  // namespace qaru

@@ -1,5 +1,7 @@
 #include "frame/globals.hpp"
 
+#include "framework/runtime/thread_instance.hpp"
+
 namespace qaru {
 
 ModuleGlobals& glo() {
@@ -13,8 +15,8 @@ ServiceGlobals& kwd() {
 }
 
 RequestVariables& requests() {
-  thread_local RequestVariables variables;
-  return variables;
+  static ThreadInstance<RequestVariables> variables;
+  return variables.get();
 }
 
 }  // namespace qaru

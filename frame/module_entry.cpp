@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/dictionary_library.hpp"
 #include "frame/module_objects.hpp"
 #include "frame/procedure_table.hpp"
 #include "frame/sibling_libraries.hpp"
@@ -26,6 +27,7 @@ void qaruInit(ErrorManager* errors, IniManager* settings) {
   gInitDone = 1;
   if (errors) detail::setActiveErrors(errors);
   if (settings) detail::setActiveIniManager(settings);
+  setThreadTableErrors(activeErrors());
   for (TableErrorSink sink : sinks()) sink(activeErrors());
   initSiblingLibraries(errors, settings);
 }
@@ -36,8 +38,12 @@ void qaruKill() {
   killSiblingLibraries();
 }
 
-bool qaruInitDone() { return gInitDone != 0; }
-bool qaruKillDone() { return gKillDone != 0; }
+bool qaruInitDone() {
+  return gInitDone != 0;
+}
+bool qaruKillDone() {
+  return gKillDone != 0;
+}
 
 void registerTableErrorSink(TableErrorSink sink) {
   if (sink && std::find(sinks().begin(), sinks().end(), sink) == sinks().end()) {
@@ -45,7 +51,9 @@ void registerTableErrorSink(TableErrorSink sink) {
   }
 }
 
-void unregisterTableErrorSink(TableErrorSink sink) { std::erase(sinks(), sink); }
+void unregisterTableErrorSink(TableErrorSink sink) {
+  std::erase(sinks(), sink);
+}
 
 void resetModuleEntryFlags() {
   gInitDone = 0;

@@ -2,7 +2,10 @@
 // QARU:INIT and QARU:KILL, the two entries the host calls first and last.
 // Each does its work at most once per library load; the two are independent
 // of each other, so a KILL without an INIT still stops the siblings.
-#include "frame/framework_objects.hpp"
+namespace qaru {
+class ErrorManager;
+class IniManager;
+}  // namespace qaru
 
 namespace qaru {
 
@@ -16,9 +19,10 @@ void qaruKill();
 bool qaruInitDone();
 bool qaruKillDone();
 
-// The data dictionary's table managers are per thread; the dictionary's side
-// registers a routine that gives the error manager to every table manager of
-// the calling thread. QARU:INIT calls each routine on its own thread.
+// The table managers are per thread. QARU:INIT gives ActiveErrors to those of
+// the calling thread (setThreadTableErrors), then to whatever further table
+// managers a routine registered here stands for, calling each routine on its
+// own thread.
 using TableErrorSink = void (*)(ErrorManager* errors);
 void registerTableErrorSink(TableErrorSink sink);
 void unregisterTableErrorSink(TableErrorSink sink);

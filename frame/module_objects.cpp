@@ -29,8 +29,8 @@ class ModuleInitializer {
     if (!gActiveErrors) gActiveErrors = &errors;
     translator.Init();
     fuzzy.Init();
-    fuzzy.SetOption(1, 1);
-    fuzzy.SetOption(2, 0);
+    fuzzy.SetOption(FuzzyMatcher::NoCase, 1);
+    fuzzy.SetOption(FuzzyMatcher::WordOnly, 0);
   }
   ~ModuleInitializer() {
     fuzzy_.Kill();
@@ -80,7 +80,8 @@ void moduleLoad() {
   m.fuzzy = std::make_unique<FuzzyMatcher>();
   m.errors = std::make_unique<ErrorManager>();
   m.settings = std::make_unique<IniManager>();
-  m.initializer = std::make_unique<ModuleInitializer>(*m.errors, *m.settings, *m.translator, *m.fuzzy);
+  m.initializer =
+      std::make_unique<ModuleInitializer>(*m.errors, *m.settings, *m.translator, *m.fuzzy);
 }
 
 void moduleUnload() {
@@ -94,19 +95,37 @@ void moduleUnload() {
   freeModuleQueues();
 }
 
-bool moduleLoaded() { return objects().initializer != nullptr; }
+bool moduleLoaded() {
+  return objects().initializer != nullptr;
+}
 
-Translator& moduleTranslator() { return loaded(objects().translator); }
-FuzzyMatcher& moduleFuzzyMatcher() { return loaded(objects().fuzzy); }
-ErrorManager& moduleErrors() { return loaded(objects().errors); }
-IniManager& moduleIniManager() { return loaded(objects().settings); }
+Translator& moduleTranslator() {
+  return loaded(objects().translator);
+}
+FuzzyMatcher& moduleFuzzyMatcher() {
+  return loaded(objects().fuzzy);
+}
+ErrorManager& moduleErrors() {
+  return loaded(objects().errors);
+}
+IniManager& moduleIniManager() {
+  return loaded(objects().settings);
+}
 
-ErrorManager* activeErrors() { return gActiveErrors; }
-IniManager* activeIniManager() { return gActiveIniManager; }
+ErrorManager* activeErrors() {
+  return gActiveErrors;
+}
+IniManager* activeIniManager() {
+  return gActiveIniManager;
+}
 
 namespace detail {
-void setActiveErrors(ErrorManager* errors) { gActiveErrors = errors; }
-void setActiveIniManager(IniManager* settings) { gActiveIniManager = settings; }
+void setActiveErrors(ErrorManager* errors) {
+  gActiveErrors = errors;
+}
+void setActiveIniManager(IniManager* settings) {
+  gActiveIniManager = settings;
+}
 }  // namespace detail
 
 }  // namespace qaru

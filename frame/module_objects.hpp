@@ -7,12 +7,15 @@
 // moduleLoad() is what loading the library does, moduleUnload() what
 // unloading does; the shared library calls them from its load and unload
 // hooks, tests call them directly around each case.
-#include "frame/framework_objects.hpp"
+#include "framework/window/error_manager.hpp"
+#include "framework/window/fuzzy_matcher.hpp"
+#include "framework/window/ini_manager.hpp"
+#include "framework/window/translator.hpp"
 
 namespace qaru {
 
 // The module's settings file, in the user's configuration directory.
-inline constexpr const char* kModuleIniFile = "QARU.INI";
+inline const std::string kModuleIniFile = "QARU.INI";
 
 void moduleLoad();    // nothing when already loaded
 void moduleUnload();  // nothing when not loaded

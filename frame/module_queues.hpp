@@ -19,7 +19,7 @@ struct ModuleQueues {
   Queue<QclsRecord> qcls{&qclsDef()};  // sexes
   Queue<QclaRecord> qcla{&qclaDef()};  // single-field chooser
   Queue<QsalRecord> qsal{&qsalDef()};  // salary-sorted cap list
-  Queue<QagRecord> qag{&qagDef()};    // grouping data
+  Queue<QagRecord> qag{&qagDef()};     // grouping data
   Queue<QconRecord> qcon{&qconDef()};  // concept totals
 };
 

@@ -45,7 +45,9 @@ class ProcedureTable {
 };
 
 ProcedureTable& procedureRegistry();
-inline const ProcedureTable& exportedProcedures() { return procedureRegistry(); }
+inline const ProcedureTable& exportedProcedures() {
+  return procedureRegistry();
+}
 
 struct ProcedureRegistrar {
   ProcedureRegistrar(std::string_view name, Procedure procedure) {
@@ -60,8 +62,7 @@ struct ProcedureRegistrar {
 
 #define QARU_PROCEDURE_CONCAT2(a, b) a##b
 #define QARU_PROCEDURE_CONCAT(a, b) QARU_PROCEDURE_CONCAT2(a, b)
-#define QARU_EXPORT_PROCEDURE(name, function)                                        \
-  static const ::qaru::ProcedureRegistrar QARU_PROCEDURE_CONCAT(procedureRegistrar_, \
-                                                                __LINE__) {          \
-    name, function                                                                   \
+#define QARU_EXPORT_PROCEDURE(name, function)                                                    \
+  static const ::qaru::ProcedureRegistrar QARU_PROCEDURE_CONCAT(procedureRegistrar_, __LINE__) { \
+    name, function                                                                               \
   }

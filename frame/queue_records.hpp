@@ -10,27 +10,27 @@ namespace qaru {
 
 // One candidate classification field of the criteria queue.
 struct QclRecord {
-  std::int32_t cns = 0;                    // QCL:CNS: priority, above 0 = chosen
-  CString<61> clasifica;                   // QCL:CLASIFICA: the label
-  CString<21> desde;                       // QCL:DESDE: lower limit
-  CString<21> hasta;                       // QCL:HASTA: upper limit
-  CString<41> campo;                       // QCL:CAMPO: field expression
-  std::int32_t criteriaSavedPriority = 0;  // the priority as accepted; key of the queue
-  String<20> criteriaSortLabel;            // first 20 characters of the label
+  std::int32_t cns = 0;                       // QCL:CNS: priority, above 0 = chosen
+  CString<61> clasifica;                      // QCL:CLASIFICA: the label
+  CString<21> desde;                          // QCL:DESDE: lower limit
+  CString<21> hasta;                          // QCL:HASTA: upper limit
+  CString<41> campo;                          // QCL:CAMPO: field expression
+  std::int32_t criteriaSavedPriority = 0;     // the priority as accepted; key of the queue
+  String<20> criteriaSortLabel;               // first 20 characters of the label
   std::uint8_t criteriaCompanyLevelFlag = 0;  // level values exist per company
 };
 
 // Year ranges, at most 99.
 struct QcllRecord {
-  std::int32_t lim_inf = 0;    // QCLL:LIM_INF
-  std::int32_t lim_sup = 0;    // QCLL:LIM_SUP
+  std::int32_t lim_inf = 0;   // QCLL:LIM_INF
+  std::int32_t lim_sup = 0;   // QCLL:LIM_SUP
   std::int32_t contador = 0;  // QCLL:CONTADOR
   std::int32_t rango = 0;     // QCLL:RANGO
 };
 
 // Marital statuses and their descriptions.
 struct QcliRecord {
-  String<2> est_civil;      // QCLI:EST_CIVIL
+  String<2> est_civil;     // QCLI:EST_CIVIL
   String<20> descripcion;  // QCLI:DESCRIPCION
 };
 
@@ -48,12 +48,12 @@ struct QclaRecord {
 
 // The salary-sorted cap list.
 struct QsalRecord {
-  String<12> empleado;        // QSAL:EMPLEADO
-  String<35> nombre;          // QSAL:NOMBRE
-  std::int32_t ciclo = 0;     // QSAL:CICLO
-  std::int32_t sal_m = 0;      // QSAL:SAL_M
-  std::int32_t aumento = 0;   // QSAL:AUMENTO
-  String<20> otro;            // QSAL:OTRO
+  String<12> empleado;       // QSAL:EMPLEADO
+  String<35> nombre;         // QSAL:NOMBRE
+  std::int32_t ciclo = 0;    // QSAL:CICLO
+  std::int32_t sal_m = 0;    // QSAL:SAL_M
+  std::int32_t aumento = 0;  // QSAL:AUMENTO
+  String<20> otro;           // QSAL:OTRO
 };
 
 // The grouping data pick list.

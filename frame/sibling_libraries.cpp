@@ -35,7 +35,9 @@ std::size_t indexOf(std::string_view library) {
 
 }  // namespace
 
-SiblingEntries siblingEntries(std::string_view library) { return table()[indexOf(library)]; }
+SiblingEntries siblingEntries(std::string_view library) {
+  return table()[indexOf(library)];
+}
 
 SiblingEntries replaceSiblingEntries(std::string_view library, SiblingEntries entries) {
   SiblingEntries& slot = table()[indexOf(library)];

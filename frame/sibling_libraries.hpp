@@ -5,7 +5,10 @@
 #include <array>
 #include <string_view>
 
-#include "frame/framework_objects.hpp"
+namespace qaru {
+class ErrorManager;
+class IniManager;
+}  // namespace qaru
 
 namespace qaru {
 

@@ -6,7 +6,7 @@
 #include "frame/globals.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/runtime/date.hpp"
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/demo_database.hpp"
 #include "platform/dictionary/tables.hpp"
 
@@ -51,15 +51,15 @@ class CriteriaChainTest : public data::testing::DatabaseTest {
       dict::createDictionarySchema(db());
       tx.commit();
     }
-    dict::setDatabase(&db());
+    dict::useDatabase(&db());
     dict::lgj() = dict::Lgj{"COLX", "Prueba", "", "Emp:Nombre"};
-    dict::fileManager(dict::lgjTable()).insert();
+    dict::fileOf(dict::lgjTable()).insert();
     glo().informe = "COLX";
     resetTexts();
     glo().qcl.free();
   }
   void TearDown() override {
-    dict::setDatabase(nullptr);
+    dict::useDatabase(nullptr);
     glo().qcl.free();
     DatabaseTest::TearDown();
   }
@@ -114,7 +114,7 @@ TEST_P(CriteriaChainTest, MissingDefinitionStartsWithTheEmployeeRangeOnly) {
 
 TEST_P(CriteriaChainTest, OverlongOrderIsRefusedNotCut) {
   dict::lgj() = dict::Lgj{"LARGO", "Largo", "", std::string(230, 'x')};
-  dict::fileManager(dict::lgjTable()).insert();
+  dict::fileOf(dict::lgjTable()).insert();
   glo().informe = "LARGO";
   runColumnar({{1, "Area", "Emp:Area", "01", "03"}});
   ASSERT_EQ(messages.size(), 1u);

@@ -80,7 +80,7 @@ class GroupedReportTest : public testing::GroupingBreakTest {
     for (const std::string& c : codes) {
       dict::emp() = {};
       dict::emp().empleado = c;
-      dict::keyRead(dict::empTable(), "EMPLLAVE");
+      dict::fileOf(dict::empTable()).fetch("EMPLLAVE");
       zebxDisRmpto();
       rm.print("detail");
     }

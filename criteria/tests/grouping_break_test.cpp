@@ -98,7 +98,7 @@ TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
 
   dict::vsv() = {};
   dict::vsv().idvariable = "NomEstruAdm";
-  dict::keyRead(dict::vsvTable(), "VSVLLAVE");
+  dict::fileOf(dict::vsvTable()).fetch("VSVLLAVE");
   db().execute("UPDATE VSV SET VALOR = 'N'");
   chooseRows({{1, "Ubicacion", "Emp:Ubicacion"}});
   zebxDisRmpto();

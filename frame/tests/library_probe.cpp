@@ -6,7 +6,9 @@
 #include "frame/procedure_table.hpp"
 
 extern "C" {
-int probeLoaded() { return qaru::moduleLoaded() ? 1 : 0; }
+int probeLoaded() {
+  return qaru::moduleLoaded() ? 1 : 0;
+}
 int probeActiveIsModuleOwn() {
   return qaru::moduleLoaded() && qaru::activeErrors() == &qaru::moduleErrors() &&
                  qaru::activeIniManager() == &qaru::moduleIniManager()

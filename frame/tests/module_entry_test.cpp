@@ -1,11 +1,12 @@
 // Start and end of the module as the host drives it, with the nine sibling
 // libraries replaced by recording ones.
+#include "frame/module_entry.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "frame/module_entry.hpp"
 #include "frame/module_objects.hpp"
 #include "frame/module_queues.hpp"
 #include "frame/module_thread.hpp"
@@ -47,7 +48,9 @@ std::vector<ErrorManager*>& sinkCalls() {
   static std::vector<ErrorManager*> log;
   return log;
 }
-void recordingSink(ErrorManager* errors) { sinkCalls().push_back(errors); }
+void recordingSink(ErrorManager* errors) {
+  sinkCalls().push_back(errors);
+}
 
 std::vector<std::string> libraries(const std::string& entry) {
   std::vector<std::string> names;
@@ -57,8 +60,8 @@ std::vector<std::string> libraries(const std::string& entry) {
   return names;
 }
 
-const std::vector<std::string> kOrder = {"RB71", "QAPELIS", "QAVIN", "QARB5", "QATE",
-                                         "QAK07", "UNDA", "HOSK0", "HOSK2"};
+const std::vector<std::string> kOrder = {"RB71",  "QAPELIS", "QAVIN", "QARB5", "QATE",
+                                         "QAK07", "UNDA",    "HOSK0", "HOSK2"};
 
 class ModuleEntryTest : public ::testing::Test {
  protected:
@@ -176,6 +179,9 @@ TEST_F(ModuleEntryTest, UnloadEmptiesReferencesAndFreesQueues) {
   q.qag.add();
   q.qcon.add();
   reportTextFileName() = "/tmp/informe.kwt";
+  qaruKill();  // the pick lists' rows stay until the library goes
+  EXPECT_EQ(q.qcli.records(), 1u);
+  EXPECT_EQ(q.qag.records(), 1u);
   moduleUnload();
   EXPECT_FALSE(moduleLoaded());
   EXPECT_EQ(activeErrors(), nullptr);

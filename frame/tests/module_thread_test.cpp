@@ -1,24 +1,14 @@
+#include "frame/module_thread.hpp"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <thread>
 
-#include "frame/module_thread.hpp"
+#include "frame/module_objects.hpp"
 
 using namespace qaru;
 
 namespace {
-
-// A unit's per-thread file, as a report keeps it.
-struct ThreadFile {
-  static inline std::atomic<int> closed{0};
-  ~ThreadFile() { ++closed; }
-};
-thread_local ThreadFile* tFile = nullptr;
-void releaseThreadFile() {
-  delete tFile;
-  tFile = nullptr;
-}
 
 TEST(ModuleThread, EachThreadHasItsOwnErrorStatus) {
   ErrorStatus* mine = &threadErrorStatus();
@@ -28,36 +18,21 @@ TEST(ModuleThread, EachThreadHasItsOwnErrorStatus) {
   EXPECT_EQ(mine, &threadErrorStatus());
 }
 
-TEST(ModuleThread, ThreadEndReleasesOnlyWhatThatThreadMade) {
-  registerThreadFileCleanup(releaseThreadFile);
-  ThreadFile::closed = 0;
-  std::thread([] {
-    attachThread();
-    tFile = new ThreadFile;
-  }).join();
-  EXPECT_EQ(ThreadFile::closed, 1);
-  std::thread([] { attachThread(); }).join();  // made nothing, releases nothing
-  EXPECT_EQ(ThreadFile::closed, 1);
-}
-
-TEST(ModuleThread, DetachRunsCleanupsAndTheThreadAttachesAgain) {
-  registerThreadFileCleanup(releaseThreadFile);
-  ThreadFile::closed = 0;
-  attachThread();
-  tFile = new ThreadFile;
+TEST(ModuleThread, DetachEndsTheStatusAndTheThreadAttachesAgain) {
+  std::weak_ptr<ErrorStatus> first = sharedThreadErrorStatus();
+  EXPECT_TRUE(threadAttached());
   detachThread();
   EXPECT_FALSE(threadAttached());
-  EXPECT_EQ(tFile, nullptr);
-  EXPECT_GE(ThreadFile::closed, 1);
+  EXPECT_TRUE(first.expired());
   threadErrorStatus();
   EXPECT_TRUE(threadAttached());
 }
 
-}  // namespace
-
-#include "frame/module_objects.hpp"
-
-namespace {
+TEST(ModuleThread, ThreadEndDestroysItsStatus) {
+  std::weak_ptr<ErrorStatus> status;
+  std::thread([&status] { status = sharedThreadErrorStatus(); }).join();
+  EXPECT_TRUE(status.expired());
+}
 
 TEST(ModuleThread, LoadingThreadStatusOutlivesTheThread) {
   std::weak_ptr<ErrorStatus> loadingStatus;

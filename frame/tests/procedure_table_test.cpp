@@ -1,14 +1,18 @@
-#include <gtest/gtest.h>
-
 #include "frame/procedure_table.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace qaru;
 
 namespace {
 
 int gRuns = 0;
-void countRun() { ++gRuns; }
-void otherRun() { gRuns += 100; }
+void countRun() {
+  ++gRuns;
+}
+void otherRun() {
+  gRuns += 100;
+}
 
 QARU_EXPORT_PROCEDURE("ZEBO:TESTREGISTRADO", countRun);
 

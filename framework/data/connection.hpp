@@ -59,10 +59,15 @@ class Statement {
   // any number of rows (views, exports). Other statements may run on the same
   // connection while it reads. SQLite steps rows either way.
   virtual std::unique_ptr<Cursor> stream(int batchRows = 1000);
+  // A stream that may stay open a long time between reads (a positioned
+  // browse): on PostgreSQL the server keeps its rows apart from any
+  // transaction, so leaving it half-read never holds other work uncommitted.
+  virtual std::unique_ptr<Cursor> holdStream(int batchRows = 1000);
   // A cursor reads from its statement: re-executing or destroying the
   // statement ends the cursor.
 };
 
+// A connection, its statements and cursors belong to one thread at a time.
 class Connection {
  public:
   virtual ~Connection() = default;

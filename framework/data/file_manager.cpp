@@ -174,6 +174,16 @@ bool FileManager::fetch(int key) {
 
 bool FileManager::fetch(std::string_view keyName) { return fetch(keyIndexOrThrow(keyName)); }
 
+bool FileManager::lookup(std::string_view keyName, const std::vector<Value>& values) {
+  int key = keyIndexOrThrow(keyName);
+  const KeyDef& k = table_->keys[static_cast<std::size_t>(key)];
+  clear();
+  for (std::size_t i = 0; i < values.size() && i < k.fields.size(); ++i) {
+    table_->record->fields[static_cast<std::size_t>(k.fields[i])].set(buffer_, values[i]);
+  }
+  return fetch(key);
+}
+
 bool FileManager::fetchOrReport(int key) {
   if (fetch(key)) return true;
   report(key);
@@ -203,7 +213,7 @@ void FileManager::set(int key) {
   scan_ = connection_->prepare("SELECT " + columns_ + " FROM " + table_->name + " WHERE " + where +
                                orderBy(*table_, k, connection_->dialect()));
   for (std::size_t i = 0; i < params.size(); ++i) scan_->bind(static_cast<int>(i) + 1, params[i]);
-  cursor_ = scan_->stream();
+  cursor_ = scan_->holdStream();
   atEnd_ = false;
 }
 
@@ -215,7 +225,7 @@ void FileManager::setRecordOrder() {
   const char* order = connection_->dialect() == Dialect::Sqlite ? " ORDER BY rowid" : " ORDER BY ctid";
   cursor_.reset();
   scan_ = connection_->prepare("SELECT " + columns_ + " FROM " + table_->name + order);
-  cursor_ = scan_->stream();
+  cursor_ = scan_->holdStream();
   atEnd_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/data/connection.hpp"
 #include "framework/data/table_def.hpp"
@@ -50,6 +51,10 @@ class FileManager {
   // No message either way.
   bool fetch(int key);
   bool fetch(std::string_view keyName);
+  // The lookup of a code: clear the buffer, set the key's fields to values
+  // (major first; fewer values leave the rest blank), fetch. Texts are cut
+  // to their fields' widths as the buffer takes them.
+  bool lookup(std::string_view keyName, const std::vector<Value>& values);
   // As fetch(), and a miss goes to the notice hook with the table's name.
   bool fetchOrReport(int key);
   bool fetchOrReport(std::string_view keyName);

@@ -60,9 +60,12 @@ struct PgSession {
       endTransaction();
     }
   }
+  // Server-side cursors end with their transaction: the streams still open
+  // are over (they say so when read) and no longer counted.
   void endTransaction() {
     owner = Owner::None;
     callerSavepoint = false;
+    openStreams = 0;
     ++transactionGeneration;
   }
   std::string newName(const char* stem) { return std::string(stem) + std::to_string(++nextName); }
@@ -139,14 +142,22 @@ class PgCursor : public Cursor {
 // A server-side cursor fetched batchRows rows at a time.
 class PgStreamCursor : public Cursor {
  public:
-  PgStreamCursor(std::shared_ptr<PgSession> session, std::string name, std::string sql, int batchRows)
-      : session_(std::move(session)),
+  PgStreamCursor(std::shared_ptr<PgSession> session, std::string name, std::string sql, int batchRows,
+                 bool held = false)
+      : held_(held),
+        session_(std::move(session)),
         name_(std::move(name)),
         sql_(std::move(sql)),
         batchRows_(batchRows > 0 ? batchRows : 1000),
         fetch_("FETCH " + std::to_string(batchRows_) + " FROM " + name_),
         generation_(session_->transactionGeneration) {}
-  ~PgStreamCursor() override { session_->closeStream(generation_, name_); }
+  ~PgStreamCursor() override {
+    if (!held_) {
+      session_->closeStream(generation_, name_);
+    } else if (PQtransactionStatus(session_->conn) != PQTRANS_INERROR) {
+      Result r(PQexec(session_->conn, ("CLOSE " + name_).c_str()), &PQclear);
+    }
+  }
   bool next() override {
     if (reader_.advance()) return true;
     if (finished_) return false;
@@ -168,7 +179,7 @@ class PgStreamCursor : public Cursor {
 
  private:
   void fetchBatch() {
-    if (generation_ != session_->transactionGeneration) {
+    if (!held_ && generation_ != session_->transactionGeneration) {
       finished_ = true;
       throw DataError("la lectura se interrumpió: terminó la transacción en que se leía", sql_);
     }
@@ -188,6 +199,7 @@ class PgStreamCursor : public Cursor {
   void ensureColumns() const {
     if (!fetched_) const_cast<PgStreamCursor*>(this)->fetchBatch();
   }
+  bool held_;  // WITH HOLD: outside any transaction, not counted among the streams
   std::shared_ptr<PgSession> session_;
   std::string name_, sql_;
   int batchRows_;
@@ -248,6 +260,7 @@ class PgStatement : public Statement {
   std::unique_ptr<Cursor> stream(int batchRows) override {
     if (!isSelect(sql_)) return query();
     session_->openStream();
+    const unsigned generation = session_->transactionGeneration;
     std::string cursorName = session_->newName("qaru_c");
     std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR FOR " + numbered_;
     auto pointers = valuePointers();
@@ -257,10 +270,23 @@ class PgStatement : public Statement {
     try {
       session_->check(r.get(), sql_);
     } catch (...) {
-      session_->closeStream(session_->transactionGeneration, cursorName);
+      session_->closeStream(generation, cursorName);  // a no-op when the error ended the transaction
       throw;
     }
     return std::make_unique<PgStreamCursor>(session_, std::move(cursorName), sql_, batchRows);
+  }
+  // With no transaction open, a cursor WITH HOLD: the server computes the
+  // rows at once and keeps them for later fetches, holding no transaction.
+  std::unique_ptr<Cursor> holdStream(int batchRows) override {
+    if (!isSelect(sql_) || session_->owner != PgSession::Owner::None) return stream(batchRows);
+    std::string cursorName = session_->newName("qaru_h");
+    std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR WITH HOLD FOR " + numbered_;
+    auto pointers = valuePointers();
+    Result r(PQexecParams(session_->conn, declare.c_str(), static_cast<int>(values_.size()), types_.data(),
+                          pointers.data(), nullptr, nullptr, 0),
+             &PQclear);
+    session_->check(r.get(), sql_);
+    return std::make_unique<PgStreamCursor>(session_, std::move(cursorName), sql_, batchRows, true);
   }
 
  private:
@@ -365,6 +391,8 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
     throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding");
   }
   session->exec("SET DateStyle = ISO, YMD");
+  // Streams are read to their end: plan them for the whole result, not the first rows.
+  session->exec("SET cursor_tuple_fraction = 1.0");
   return std::make_unique<PgConnection>(std::move(session));
 }
 

@@ -7,8 +7,11 @@
 // the default): a missing related row leaves that table's buffer cleared and
 // never drops the primary record. So EMP joined to its HSL rows gives one row
 // per salary-history row, and an employee without salary history still comes
-// once, with HSL blank (change date 0). A feature that must leave such rows
-// out says so with JoinKind::Inner.
+// once, with HSL blank (change date 0): under a date filter it is listed
+// only when the from-date is empty. The reports' own SQL statements join
+// with conditions in their WHERE ("EMP.EMPLEADO = HSL.EMPLEADO"), which are
+// inner joins; a view that must leave such rows out says so with
+// JoinKind::Inner.
 //
 // The order is text ("Emp:Area,emp:dpto", major first, any letter case, ':'
 // or '.' between table and field, a leading '-' for descending), followed by

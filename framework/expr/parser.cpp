@@ -30,6 +30,11 @@ bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c =
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Positions in messages count characters from 1, as a person reads the text.
+std::string place(std::string_view s, std::size_t byteOffset) {
+  return std::to_string(charCount(s.substr(0, byteOffset)) + 1);
+}
+
 class Lexer {
  public:
   explicit Lexer(std::string_view s) : s_(s) {}
@@ -70,7 +75,7 @@ class Lexer {
       default:
         break;
     }
-    throw ExprError(kSyntaxError, "Carácter no válido en la posición " + std::to_string(t.position + 1) +
+    throw ExprError(kSyntaxError, "Carácter no válido en la posición " + place(s_, t.position) +
                                       " de la expresión");
   }
 
@@ -91,8 +96,8 @@ class Lexer {
     ++i_;
     for (;;) {
       if (i_ >= s_.size()) {
-        throw ExprError(kUnterminatedText, "Texto sin comilla de cierre desde la posición " +
-                                               std::to_string(t.position + 1) + " de la expresión");
+        throw ExprError(kUnterminatedText,
+                        "Texto sin comilla de cierre desde la posición " + place(s_, t.position) + " de la expresión");
       }
       char c = s_[i_++];
       if (c == '\'') {
@@ -137,7 +142,7 @@ constexpr FunctionInfo kFunctions[] = {
 
 class Parser {
  public:
-  explicit Parser(std::string_view s) : lex_(s) { advance(); }
+  explicit Parser(std::string_view s) : text_(s), lex_(s) { advance(); }
 
   ParseResult run() {
     ParseResult r;
@@ -150,9 +155,8 @@ class Parser {
 
  private:
   void advance() { tok_ = lex_.next(); }
-  [[noreturn]] static void fail(const Token& t, const std::string& what) {
-    std::string near = t.kind == Tok::End ? "al final de la expresión"
-                                          : "en la posición " + std::to_string(t.position + 1);
+  [[noreturn]] void fail(const Token& t, const std::string& what) const {
+    std::string near = t.kind == Tok::End ? "al final de la expresión" : "en la posición " + place(text_, t.position);
     throw ExprError(kSyntaxError, "Sintaxis incorrecta " + near + ": " + what);
   }
   bool keyword(const char* word) const { return tok_.kind == Tok::Name && equalTextNoCase(tok_.text, word); }
@@ -332,6 +336,7 @@ class Parser {
     return n;
   }
 
+  std::string_view text_;
   Lexer lex_;
   Token tok_;
   int depth_ = 0;

@@ -61,6 +61,36 @@ bool isAscii(std::string_view s) {
   return true;
 }
 
+// Trailing blanks as text comparisons ignore them (NUL bytes stay).
+std::string dropBlanks(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// A text the databases take as a parameter unchanged: valid UTF-8 without
+// NUL (PostgreSQL refuses both, and SQLite would cut at a NUL).
+bool sendable(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (c == 0 || n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    if (n == 2 && c < 0xC2) return false;  // overlong
+    if (n == 3) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0)) return false;  // overlong, surrogate
+    }
+    if (n == 4) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xF0 && d < 0x90) || c > 0xF4 || (c == 0xF4 && d >= 0x90)) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
 const char* opText(CompareOp op) {
   switch (op) {
     case CompareOp::Eq: return " = ";
@@ -231,7 +261,11 @@ class Translator {
 
   // One piece of a joined text, as the evaluator writes it.
   std::optional<Fragment> piece(const Operand& p, bool last) {
-    if (p.constant) return textParam(last ? clip(p.value.toText()) : p.value.toText());
+    if (p.constant) {
+      std::string v = last ? dropBlanks(p.value.toText()) : p.value.toText();
+      if (!sendable(v)) return std::nullopt;
+      return textParam(std::move(v));
+    }
     switch (p.kind) {
       case Kind::Text:
         if (last) return p.clipped;
@@ -298,8 +332,8 @@ class Translator {
     if (b.kind != Kind::Text) return std::nullopt;
     Fragment right;
     if (b.constant) {
-      std::string v = clip(b.value.toText());
-      if (!a.faithful && !isAscii(v)) return std::nullopt;
+      std::string v = dropBlanks(b.value.toText());
+      if (!sendable(v) || (!a.faithful && !isAscii(v))) return std::nullopt;
       right = textParam(v);
     } else {
       if (!a.faithful || !b.faithful) return std::nullopt;

@@ -16,8 +16,10 @@ bool hasDisplay() {
 void installFontSubstitutions() {
   QFont::insertSubstitution("Arial", "Liberation Sans");
   QFont::insertSubstitution("Helvetica", "Liberation Sans");
-  QFont::insertSubstitutions("Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+  // The old dialog face is wider than Arial; DejaVu Sans comes closest, so
+  // dialog units measured on it keep prompts clear of their entries.
+  QFont::insertSubstitutions("Microsoft Sans Serif", {"DejaVu Sans", "Liberation Sans"});
+  QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans"});
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   QFont::insertSubstitution("Courier New", "Liberation Mono");
 }

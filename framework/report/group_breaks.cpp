@@ -19,7 +19,8 @@ bool sameBreakValue(const Value& a, const Value& b) {
 }
 
 std::size_t GroupBreaks::observe(const std::vector<Value>& keys) {
-  if (keys.size() != levels_) throw std::invalid_argument("GroupBreaks: wrong number of break values");
+  if (keys.size() != levels_)
+    throw std::invalid_argument("GroupBreaks: wrong number of break values");
   std::size_t changed = levels_;
   if (!started_) {
     changed = 0;

@@ -4,10 +4,18 @@
 
 namespace qaru::report {
 
-Paper letterPaper() { return {PaperKind::Letter, 8500, 11000}; }
-Paper legalPaper() { return {PaperKind::Legal, 8500, 14000}; }
-Paper a4Paper() { return {PaperKind::A4, 8268, 11693}; }
-Paper userPaper(int width, int height) { return {PaperKind::User, width, height}; }
+Paper letterPaper() {
+  return {PaperKind::Letter, 8500, 11000};
+}
+Paper legalPaper() {
+  return {PaperKind::Legal, 8500, 14000};
+}
+Paper a4Paper() {
+  return {PaperKind::A4, 8268, 11693};
+}
+Paper userPaper(int width, int height) {
+  return {PaperKind::User, width, height};
+}
 
 Control textAt(int x, int y, std::string literal) {
   Control c;
@@ -110,6 +118,11 @@ int Band::heightOrControls() const {
     bottom = std::max(bottom, c.y + std::max(h, 0));
   }
   return bottom;
+}
+
+bool Band::showsNothing() const {
+  return hidden || (!controls.empty() && std::all_of(controls.begin(), controls.end(),
+                                                     [](const Control& c) { return c.hidden; }));
 }
 
 std::vector<Band*> ReportLayout::allBands() {

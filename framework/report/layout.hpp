@@ -79,17 +79,36 @@ struct Control {
   std::uint32_t fill = 0xFFFFFF;
   TotalSpec total;
 
-  Control& named(std::string n) { name = std::move(n); return *this; }
-  Control& sized(int w, int h) { width = w; height = h; return *this; }
-  Control& aligned(Align a) { align = a; return *this; }
-  Control& inFont(Font f) { font = std::move(f); return *this; }
-  Control& hide() { hidden = true; return *this; }
+  Control& named(std::string n) {
+    name = std::move(n);
+    return *this;
+  }
+  Control& sized(int w, int h) {
+    width = w;
+    height = h;
+    return *this;
+  }
+  Control& aligned(Align a) {
+    align = a;
+    return *this;
+  }
+  Control& inFont(Font f) {
+    font = std::move(f);
+    return *this;
+  }
+  Control& hide() {
+    hidden = true;
+    return *this;
+  }
   Control& resetOn(TotalReset r, std::string breakName = {}) {
     total.reset = r;
     total.resetBreak = std::move(breakName);
     return *this;
   }
-  Control& tallying(std::vector<std::string> bands) { total.tally = std::move(bands); return *this; }
+  Control& tallying(std::vector<std::string> bands) {
+    total.tally = std::move(bands);
+    return *this;
+  }
 };
 
 Control textAt(int x, int y, std::string literal);
@@ -112,6 +131,8 @@ struct Band {
   bool pageAfter = false;   // the next band goes to a new page
 
   int heightOrControls() const;
+  // Hidden, or every control on it hidden: it takes no room on the page.
+  bool showsNothing() const;
 };
 
 struct Break {

@@ -49,9 +49,9 @@ struct ImageItem {
 using PageItem = std::variant<TextItem, LineItem, BoxItem, ImageItem>;
 
 struct Page {
-  int number = 0;       // from 1
-  int width = 8500;     // paper width
-  int height = 11000;   // paper height
+  int number = 0;      // from 1
+  int width = 8500;    // paper width
+  int height = 11000;  // paper height
   bool landscape = false;
   std::vector<PageItem> items;
 };

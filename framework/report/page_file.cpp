@@ -11,12 +11,16 @@ namespace {
 
 constexpr const char* kMagic = "QPAGE1";
 
-void putText(std::ostream& out, const std::string& s) { out << ' ' << s.size() << ':' << s; }
+void putText(std::ostream& out, const std::string& s) {
+  out << ' ' << s.size() << ':' << s;
+}
 
 std::string getText(std::istream& in) {
   std::size_t n = 0;
   char colon = 0;
   if (!(in >> n) || !in.get(colon) || colon != ':') throw ReportError("bad text");
+  const std::streamsize left = in.rdbuf()->in_avail();
+  if (left < 0 || n > static_cast<std::size_t>(left)) throw ReportError("bad text");
   std::string s(n, '\0');
   if (n > 0 && !in.read(s.data(), static_cast<std::streamsize>(n))) throw ReportError("bad text");
   return s;
@@ -24,7 +28,8 @@ std::string getText(std::istream& in) {
 
 void putFont(std::ostream& out, const Font& f) {
   putText(out, f.face);
-  out << ' ' << f.points << ' ' << f.bold << ' ' << f.italic << ' ' << f.underline << ' ' << f.color;
+  out << ' ' << f.points << ' ' << f.bold << ' ' << f.italic << ' ' << f.underline << ' '
+      << f.color;
 }
 
 Font getFont(std::istream& in) {
@@ -37,16 +42,18 @@ Font getFont(std::istream& in) {
 struct ItemWriter {
   std::ostream& out;
   void operator()(const TextItem& t) const {
-    out << "T " << t.x << ' ' << t.y << ' ' << t.width << ' ' << t.height << ' ' << static_cast<int>(t.align);
+    out << "T " << t.x << ' ' << t.y << ' ' << t.width << ' ' << t.height << ' '
+        << static_cast<int>(t.align);
     putFont(out, t.font);
     putText(out, t.text);
   }
   void operator()(const LineItem& l) const {
-    out << "L " << l.x1 << ' ' << l.y1 << ' ' << l.x2 << ' ' << l.y2 << ' ' << l.penWidth << ' ' << l.color;
+    out << "L " << l.x1 << ' ' << l.y1 << ' ' << l.x2 << ' ' << l.y2 << ' ' << l.penWidth << ' '
+        << l.color;
   }
   void operator()(const BoxItem& b) const {
-    out << "B " << b.x << ' ' << b.y << ' ' << b.width << ' ' << b.height << ' ' << b.penWidth << ' ' << b.color
-        << ' ' << b.filled << ' ' << b.fill;
+    out << "B " << b.x << ' ' << b.y << ' ' << b.width << ' ' << b.height << ' ' << b.penWidth
+        << ' ' << b.color << ' ' << b.filled << ' ' << b.fill;
   }
   void operator()(const ImageItem& i) const {
     out << "I " << i.x << ' ' << i.y << ' ' << i.width << ' ' << i.height;
@@ -91,8 +98,8 @@ PageItem readItem(char tag, std::istream& in) {
 
 void writePageFile(const Page& page, const std::filesystem::path& file) {
   std::ostringstream out;
-  out << kMagic << ' ' << page.number << ' ' << page.width << ' ' << page.height << ' ' << page.landscape << ' '
-      << page.items.size() << '\n';
+  out << kMagic << ' ' << page.number << ' ' << page.width << ' ' << page.height << ' '
+      << page.landscape << ' ' << page.items.size() << '\n';
   for (const PageItem& item : page.items) {
     std::visit(ItemWriter{out}, item);
     out << '\n';

@@ -28,6 +28,13 @@ PageFileSink::PageFileSink(std::filesystem::path folder) : folder_(std::move(fol
   if (ec || !std::filesystem::is_directory(folder_)) {
     throw ReportError("No se pudo crear la carpeta de las páginas del reporte " + folder_.string());
   }
+  // Page files an earlier run left here are not this run's pages.
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("page", 0) == 0 && entry.path().extension() == ".qpg") {
+      std::filesystem::remove(entry.path(), ec);
+    }
+  }
 }
 
 PageFileSink::~PageFileSink() {

@@ -27,7 +27,8 @@ using PreviewPageList = std::vector<std::string>;
 
 // Writes each page to its own page file in a folder and keeps only the names.
 // Without a folder it makes a fresh one under the temporary directory and
-// removes it, with its files, when the sink goes.
+// removes it, with its files, when the sink goes. A folder given to it loses
+// the page files an earlier run left there, so none passes for this run's.
 class PageFileSink : public PageSink {
  public:
   PageFileSink();

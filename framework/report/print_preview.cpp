@@ -34,9 +34,10 @@ void PrintPreviewClass::setCurrentPage(int n) {
   current_ = std::clamp(n, 1, pageCount());
 }
 
-Page PrintPreviewClass::loadCurrentPage() const {
-  if (current_ == 0) throw ReportError("La vista previa no tiene páginas");
-  return readPageFile(pages_[static_cast<std::size_t>(current_ - 1)]);
+Page PrintPreviewClass::loadPage(int n) const {
+  if (n < 1 || n > pageCount())
+    throw ReportError("La vista previa no tiene la página " + std::to_string(n));
+  return readPageFile(pages_[static_cast<std::size_t>(n - 1)]);
 }
 
 bool PrintPreviewClass::setZoom(int percent) {

@@ -38,8 +38,10 @@ class PrintPreviewClass {
   void setCurrentPage(int n);
   void nextPage() { setCurrentPage(current_ + 1); }
   void previousPage() { setCurrentPage(current_ - 1); }
-  // Reads the current page's file (throws ReportError when it cannot).
-  Page loadCurrentPage() const;
+  // Reads the current page's file, or page n (from 1); throws ReportError
+  // when there is no such page or its file cannot be read.
+  Page loadCurrentPage() const { return loadPage(current_); }
+  Page loadPage(int n) const;
 
   // Zoom in percent of the page's real size; the user may change it when allowed.
   int zoom() const { return zoom_; }

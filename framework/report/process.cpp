@@ -42,9 +42,13 @@ int StringStepper::percent(long) {
 
 ProcessClass::ProcessClass(RecordSource& source) : source_(source) {}
 
-TakeResult ProcessClass::takeRecord() { return take_ ? take_() : TakeResult::Ok; }
+TakeResult ProcessClass::takeRecord() {
+  return take_ ? take_() : TakeResult::Ok;
+}
 
-void ProcessClass::cancel() { cancelled_ = true; }
+void ProcessClass::cancel() {
+  cancelled_ = true;
+}
 
 void ProcessClass::report() {
   if (progress_) progress_->showProgress(percent_, std::to_string(percent_) + "%");

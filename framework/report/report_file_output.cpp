@@ -20,13 +20,21 @@ FileLine& FileLine::text(std::string_view value) {
   return *this;
 }
 
-FileLine& FileLine::number(double value) { return formatted("n015", Value(value)); }
+FileLine& FileLine::number(double value) {
+  return formatted("n015", Value(value));
+}
 
-FileLine& FileLine::amount(double value) { return formatted("n015.2", Value(value)); }
+FileLine& FileLine::amount(double value) {
+  return formatted("n015.2", Value(value));
+}
 
-FileLine& FileLine::date(Date value, std::string_view picture) { return formatted(picture, Value(value)); }
+FileLine& FileLine::date(Date value, std::string_view picture) {
+  return formatted(picture, Value(value));
+}
 
-FileLine& FileLine::plain(long long value) { return text(std::to_string(value)); }
+FileLine& FileLine::plain(long long value) {
+  return text(std::to_string(value));
+}
 
 FileLine& FileLine::formatted(std::string_view picture, const Value& value) {
   return text(formatValue(picture, value));
@@ -44,7 +52,9 @@ void ReportFileOutput::open(const std::filesystem::path& file) {
   if (!file_) throw ReportError("No se pudo crear el archivo " + file.string());
 }
 
-void ReportFileOutput::add(const FileLine& line) { addText(line.str()); }
+void ReportFileOutput::add(const FileLine& line) {
+  addText(line.str());
+}
 
 void ReportFileOutput::addText(std::string_view utf8Line) {
   if (!file_) throw ReportError("El archivo del reporte no está abierto");

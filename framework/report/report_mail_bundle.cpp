@@ -20,14 +20,20 @@ std::string pageFileName(std::string_view base, int number) {
 
 namespace {
 
-std::string opt(const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); }
+std::string opt(const std::optional<int>& v) {
+  return v ? std::to_string(*v) : std::string();
+}
 
 std::string paperText(const Paper& p) {
   switch (p.kind) {
-    case PaperKind::Letter: return "PAPER:LETTER";
-    case PaperKind::Legal: return "PAPER:LEGAL";
-    case PaperKind::A4: return "PAPER:A4";
-    case PaperKind::User: break;
+    case PaperKind::Letter:
+      return "PAPER:LETTER";
+    case PaperKind::Legal:
+      return "PAPER:LEGAL";
+    case PaperKind::A4:
+      return "PAPER:A4";
+    case PaperKind::User:
+      break;
   }
   return "PAPER:USER," + std::to_string(p.width) + "," + std::to_string(p.height);
 }
@@ -57,8 +63,8 @@ std::string geometryLine(const ReportLayout& layout, std::string_view detailName
     }
   }
   if (detail) {
-    line += "#DETAIL,AT(" + opt(detail->at.x) + "," + opt(detail->at.y) + "," + opt(detail->at.width) + "," +
-            opt(detail->at.height) + ")";
+    line += "#DETAIL,AT(" + opt(detail->at.x) + "," + opt(detail->at.y) + "," +
+            opt(detail->at.width) + "," + opt(detail->at.height) + ")";
   }
   return line;
 }
@@ -68,14 +74,16 @@ bool sameDestination(std::string_view destination, std::string_view name) {
   name = clipped(name);
   if (destination.size() != name.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(destination[i])) != std::tolower(static_cast<unsigned char>(name[i]))) {
+    if (std::tolower(static_cast<unsigned char>(destination[i])) !=
+        std::tolower(static_cast<unsigned char>(name[i]))) {
       return false;
     }
   }
   return true;
 }
 
-MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base, std::string_view geometry) {
+MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base,
+                           std::string_view geometry) {
   MailBundle out;
   for (const std::string& previewFile : pages) {
     Page page;
@@ -103,7 +111,8 @@ MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base, 
   std::string text = toWindows1252(geometry) + "\r\n";
   for (const std::string& f : out.pageFiles) text += toWindows1252(f) + "\r\n";
   std::ofstream file(bundle, std::ios::binary | std::ios::trunc);
-  if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush()) {
+  if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) ||
+      !file.flush()) {
     throw ReportError("No se pudo escribir el archivo " + bundle);
   }
   out.bundleFile = bundle;

@@ -34,6 +34,7 @@ struct MailBundle {
 // files an earlier, longer run left beyond the last one, and a bundle left
 // by an earlier run when this one has no page, are removed, so nothing old
 // goes out as new. Throws ReportError when a file cannot be written.
-MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base, std::string_view geometry);
+MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base,
+                           std::string_view geometry);
 
 }  // namespace qaru::report

@@ -5,6 +5,7 @@
 
 #include "framework/report/error.hpp"
 #include "framework/report/format.hpp"
+#include "framework/runtime/picture.hpp"
 
 namespace qaru::report {
 
@@ -29,7 +30,9 @@ std::string trimmedForPage(std::string s, bool leadingToo) {
   return s;
 }
 
-int lineHeight(const Font& f) { return static_cast<int>(std::ceil(f.points * 1000.0 / 72.0)); }
+int lineHeight(const Font& f) {
+  return static_cast<int>(std::ceil(f.points * 1000.0 / 72.0));
+}
 
 bool isTextKind(ControlKind k) {
   return k == ControlKind::Text || k == ControlKind::Variable || k == ControlKind::PageNumber ||
@@ -55,15 +58,30 @@ int ReportManager::breakLevel(std::string_view name, const char* where) const {
   for (std::size_t i = 0; i < layout_.breaks.size(); ++i) {
     if (layout_.breaks[i].name == name) return static_cast<int>(i);
   }
-  throw ReportError("El total de " + std::string(where) + " nombra un corte desconocido: " + std::string(name));
+  throw ReportError("El total de " + std::string(where) +
+                    " nombra un corte desconocido: " + std::string(name));
 }
 
 void ReportManager::open() {
   if (open_) throw ReportError("El reporte ya está abierto");
-  if (layout_.breaks.size() > kMaxBreaks) throw ReportError("Un reporte admite a lo sumo cinco cortes de grupo");
-  if (layout_.details.empty()) throw ReportError("El formato del reporte no tiene banda de detalle");
-  if (layout_.details.size() > 64) throw ReportError("El formato del reporte tiene demasiadas bandas de detalle");
-  if (layout_.area.width <= 0 || layout_.area.height <= 0) throw ReportError("El área del reporte no tiene tamaño");
+  if (layout_.breaks.size() > kMaxBreaks)
+    throw ReportError("Un reporte admite a lo sumo cinco cortes de grupo");
+  if (layout_.details.empty())
+    throw ReportError("El formato del reporte no tiene banda de detalle");
+  if (layout_.details.size() > 64)
+    throw ReportError("El formato del reporte tiene demasiadas bandas de detalle");
+  if (layout_.area.width <= 0 || layout_.area.height <= 0)
+    throw ReportError("El área del reporte no tiene tamaño");
+  for (Band* band : layout_.allBands()) {
+    for (const Control& c : band->controls) {
+      try {
+        Picture::parse(c.picture);
+      } catch (const RuntimeError&) {
+        throw ReportError("La banda " + band->name +
+                          " tiene un formato de presentación desconocido: " + c.picture);
+      }
+    }
+  }
   breaks_ = GroupBreaks(layout_.breaks.size());
   prepareTotals();
   open_ = true;
@@ -79,10 +97,17 @@ void ReportManager::prepareTotals() {
       s.control = &c;
       const std::string where = band.name.empty() ? std::string("una banda") : band.name;
       switch (c.total.reset) {
-        case TotalReset::Auto: s.resetLevel = ownLevel; break;
-        case TotalReset::Group: s.resetLevel = breakLevel(c.total.resetBreak, where.c_str()); break;
-        case TotalReset::Page: s.resetPage = true; break;
-        case TotalReset::Report: break;
+        case TotalReset::Auto:
+          s.resetLevel = ownLevel;
+          break;
+        case TotalReset::Group:
+          s.resetLevel = breakLevel(c.total.resetBreak, where.c_str());
+          break;
+        case TotalReset::Page:
+          s.resetPage = true;
+          break;
+        case TotalReset::Report:
+          break;
       }
       if (c.total.kind == TotalKind::GroupCount) {
         s.countedLevel = breakLevel(c.total.countedBreak, where.c_str());
@@ -93,7 +118,8 @@ void ReportManager::prepareTotals() {
           auto it = std::find_if(layout_.details.begin(), layout_.details.end(),
                                  [&](const Band& d) { return d.name == name; });
           if (it == layout_.details.end()) {
-            throw ReportError("El total de " + where + " suma una banda de detalle desconocida: " + name);
+            throw ReportError("El total de " + where +
+                              " suma una banda de detalle desconocida: " + name);
           }
           s.detailMask |= std::size_t{1} << (it - layout_.details.begin());
         }
@@ -159,28 +185,29 @@ void ReportManager::printDetail(std::size_t index) {
   }
 
   const Band& detail = layout_.details[index];
-  const int detailHeight = detail.hidden ? 0 : detail.heightOrControls();
+  const int detailHeight = detail.showsNothing() ? 0 : detail.heightOrControls();
   // The headers of new groups stay on one page with the line that opens them.
   int keep = detailHeight;
   for (std::size_t level = changed; level < levels; ++level) {
     const auto& h = layout_.breaks[level].header;
-    if (h && !h->hidden) keep += h->heightOrControls();
+    if (h && !h->showsNothing()) keep += h->heightOrControls();
   }
   for (std::size_t level = changed; level < levels; ++level) {
     const auto& h = layout_.breaks[level].header;
     if (!h) continue;
     printFlowBand(*h, keep);
-    if (!h->hidden) keep -= h->heightOrControls();
+    if (!h->showsNothing()) keep -= h->heightOrControls();
   }
 
   if (detail.pageBefore) pendingPageBreak_ = true;
-  if (!detail.hidden) ensureRoom(detailHeight);
+  if (!detail.showsNothing()) ensureRoom(detailHeight);
   for (TotalState& t : totals_) {
     if ((t.detailMask >> index & 1u) == 0) continue;
-    if (t.control->total.kind != TotalKind::Count && t.control->value) t.sum += t.control->value().toNumber();
+    if (t.control->total.kind != TotalKind::Count && t.control->value)
+      t.sum += t.control->value().toNumber();
     ++t.count;
   }
-  if (!detail.hidden) {
+  if (!detail.showsNothing()) {
     render(detail, layout_.area.x + detail.at.x.value_or(0), cursor_);
     cursor_ += detailHeight;
     pageHasFlow_ = true;
@@ -199,7 +226,7 @@ void ReportManager::printFooters(std::size_t fromLevel) {
 
 void ReportManager::printFlowBand(const Band& band, int keepHeight) {
   if (band.pageBefore) pendingPageBreak_ = true;
-  if (!band.hidden) {
+  if (!band.showsNothing()) {
     const int h = band.heightOrControls();
     ensureRoom(std::max(h, keepHeight));
     render(band, layout_.area.x + band.at.x.value_or(0), cursor_);
@@ -222,7 +249,7 @@ void ReportManager::ensureRoom(int height) {
 int ReportManager::flowBottom() const {
   int bottom = layout_.area.y + layout_.area.height;
   const auto& f = layout_.pageFooter;
-  if (f && !f->hidden && !f->at.y) bottom -= f->heightOrControls();
+  if (f && !f->showsNothing() && !f->at.y) bottom -= f->heightOrControls();
   return bottom;
 }
 
@@ -237,7 +264,7 @@ void ReportManager::startPage() {
   pageHasFlow_ = false;
   pendingPageBreak_ = false;
   const auto& h = layout_.pageHeader;
-  if (h && !h->hidden) {
+  if (h && !h->showsNothing()) {
     if (h->at.y) {
       render(*h, h->at.x.value_or(layout_.area.x), *h->at.y);
     } else {
@@ -249,7 +276,8 @@ void ReportManager::startPage() {
 
 void ReportManager::endPage() {
   const auto& f = layout_.pageFooter;
-  if (f && !f->hidden) render(*f, f->at.x.value_or(layout_.area.x), f->at.y.value_or(flowBottom()));
+  if (f && !f->showsNothing())
+    render(*f, f->at.x.value_or(layout_.area.x), f->at.y.value_or(flowBottom()));
   for (TotalState& t : totals_) {
     if (t.resetPage) {
       t.sum = 0;
@@ -317,10 +345,16 @@ std::string ReportManager::controlText(const Control& c) const {
       double v = 0;
       if (t) {
         switch (c.total.kind) {
-          case TotalKind::Sum: v = t->sum; break;
-          case TotalKind::Average: v = t->count > 0 ? t->sum / static_cast<double>(t->count) : 0; break;
+          case TotalKind::Sum:
+            v = t->sum;
+            break;
+          case TotalKind::Average:
+            v = t->count > 0 ? t->sum / static_cast<double>(t->count) : 0;
+            break;
           case TotalKind::Count:
-          case TotalKind::GroupCount: v = static_cast<double>(t->count); break;
+          case TotalKind::GroupCount:
+            v = static_cast<double>(t->count);
+            break;
         }
       }
       return trimmedForPage(formatValue(c.picture, Value(v)), true);
@@ -330,7 +364,9 @@ std::string ReportManager::controlText(const Control& c) const {
   }
 }
 
-Font ReportManager::fontOf(const Control& c) const { return c.font.value_or(layout_.font); }
+Font ReportManager::fontOf(const Control& c) const {
+  return c.font.value_or(layout_.font);
+}
 
 void ReportManager::render(const Band& band, int originX, int originY) {
   for (const Control& c : band.controls) {
@@ -354,7 +390,8 @@ void ReportManager::render(const Band& band, int originX, int originY) {
     } else if (c.kind == ControlKind::Line) {
       page_->items.emplace_back(LineItem{x, y, x + c.width, y + c.height, c.penWidth, c.color});
     } else if (c.kind == ControlKind::Box) {
-      page_->items.emplace_back(BoxItem{x, y, c.width, c.height, c.penWidth, c.color, c.filled, c.fill});
+      page_->items.emplace_back(
+          BoxItem{x, y, c.width, c.height, c.penWidth, c.color, c.filled, c.fill});
     }
   }
 }

@@ -61,7 +61,7 @@ class ReportManager {
     std::size_t detailMask = 0;  // bit i: details[i] feeds it; 0 never
     int resetLevel = -1;         // group level that restarts it; -1 none
     bool resetPage = false;
-    int countedLevel = -1;       // GroupCount: the break whose groups it counts
+    int countedLevel = -1;  // GroupCount: the break whose groups it counts
     double sum = 0;
     long count = 0;
   };

@@ -163,7 +163,8 @@ struct Painter {
     mf.record(kLineTo, {s16(l.y2), s16(l.x2)});
     mf.remove(0);
   }
-  void box(int x, int y, int w, int h, int pen, std::uint32_t color, bool filled, std::uint32_t fill) const {
+  void box(int x, int y, int w, int h, int pen, std::uint32_t color, bool filled,
+           std::uint32_t fill) const {
     mf.createPen(pen, color);
     mf.select(0);
     mf.createBrush(filled, fill);
@@ -172,8 +173,12 @@ struct Painter {
     mf.remove(1);
     mf.remove(0);
   }
-  void operator()(const BoxItem& b) const { box(b.x, b.y, b.width, b.height, b.penWidth, b.color, b.filled, b.fill); }
-  void operator()(const ImageItem& i) const { box(i.x, i.y, i.width, i.height, 5, 0x808080, false, 0); }
+  void operator()(const BoxItem& b) const {
+    box(b.x, b.y, b.width, b.height, b.penWidth, b.color, b.filled, b.fill);
+  }
+  void operator()(const ImageItem& i) const {
+    box(i.x, i.y, i.width, i.height, 5, 0x808080, false, 0);
+  }
 };
 
 }  // namespace

@@ -8,22 +8,38 @@ namespace qaru {
 
 const char* controlKindName(ControlKind k) {
   switch (k) {
-    case ControlKind::Prompt: return "prompt";
-    case ControlKind::String: return "string";
-    case ControlKind::Entry: return "entry";
-    case ControlKind::Button: return "button";
-    case ControlKind::Check: return "check";
-    case ControlKind::DropList: return "list";
-    case ControlKind::Option: return "option";
-    case ControlKind::Radio: return "radio";
-    case ControlKind::Spin: return "spin";
-    case ControlKind::List: return "list";
-    case ControlKind::Sheet: return "sheet";
-    case ControlKind::Tab: return "tab";
-    case ControlKind::Image: return "image";
-    case ControlKind::Progress: return "progress";
-    case ControlKind::Group: return "group";
-    case ControlKind::Region: return "region";
+    case ControlKind::Prompt:
+      return "prompt";
+    case ControlKind::String:
+      return "string";
+    case ControlKind::Entry:
+      return "entry";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::Check:
+      return "check";
+    case ControlKind::DropList:
+      return "list";
+    case ControlKind::Option:
+      return "option";
+    case ControlKind::Radio:
+      return "radio";
+    case ControlKind::Spin:
+      return "spin";
+    case ControlKind::List:
+      return "list";
+    case ControlKind::Sheet:
+      return "sheet";
+    case ControlKind::Tab:
+      return "tab";
+    case ControlKind::Image:
+      return "image";
+    case ControlKind::Progress:
+      return "progress";
+    case ControlKind::Group:
+      return "group";
+    case ControlKind::Region:
+      return "region";
   }
   return "control";
 }
@@ -40,17 +56,29 @@ ControlDef make(ControlKind k, std::string use, std::string text, Rect at) {
 }
 }  // namespace
 
-ControlDef prompt(std::string use, std::string text, Rect at) { return make(ControlKind::Prompt, std::move(use), std::move(text), at); }
-ControlDef string(std::string use, std::string text, Rect at) { return make(ControlKind::String, std::move(use), std::move(text), at); }
+ControlDef prompt(std::string use, std::string text, Rect at) {
+  return make(ControlKind::Prompt, std::move(use), std::move(text), at);
+}
+ControlDef string(std::string use, std::string text, Rect at) {
+  return make(ControlKind::String, std::move(use), std::move(text), at);
+}
 ControlDef entry(std::string use, std::string picture, Rect at) {
   ControlDef d = make(ControlKind::Entry, std::move(use), "", at);
   d.picture = std::move(picture);
   return d;
 }
-ControlDef button(std::string use, std::string text, Rect at) { return make(ControlKind::Button, std::move(use), std::move(text), at); }
-ControlDef check(std::string use, std::string text, Rect at) { return make(ControlKind::Check, std::move(use), std::move(text), at); }
-ControlDef dropList(std::string use, std::string entries, Rect at) { return make(ControlKind::DropList, std::move(use), std::move(entries), at); }
-ControlDef option(std::string use, std::string text, Rect at) { return make(ControlKind::Option, std::move(use), std::move(text), at); }
+ControlDef button(std::string use, std::string text, Rect at) {
+  return make(ControlKind::Button, std::move(use), std::move(text), at);
+}
+ControlDef check(std::string use, std::string text, Rect at) {
+  return make(ControlKind::Check, std::move(use), std::move(text), at);
+}
+ControlDef dropList(std::string use, std::string entries, Rect at) {
+  return make(ControlKind::DropList, std::move(use), std::move(entries), at);
+}
+ControlDef option(std::string use, std::string text, Rect at) {
+  return make(ControlKind::Option, std::move(use), std::move(text), at);
+}
 ControlDef radio(std::string use, std::string text, std::string value, Rect at) {
   ControlDef d = make(ControlKind::Radio, std::move(use), std::move(text), at);
   d.value = std::move(value);
@@ -66,31 +94,45 @@ ControlDef list(std::string use, std::string format, Rect at) {
   d.format = std::move(format);
   return d;
 }
-ControlDef sheet(std::string use, Rect at) { return make(ControlKind::Sheet, std::move(use), "", at); }
-ControlDef tab(std::string use, std::string text) { return make(ControlKind::Tab, std::move(use), std::move(text), {}); }
-ControlDef image(std::string use, std::string file, Rect at) { return make(ControlKind::Image, std::move(use), std::move(file), at); }
-ControlDef progress(std::string use, Rect at) { return make(ControlKind::Progress, std::move(use), "", at); }
-ControlDef group(std::string use, std::string text, Rect at) { return make(ControlKind::Group, std::move(use), std::move(text), at); }
-ControlDef region(std::string use, Rect at) { return make(ControlKind::Region, std::move(use), "", at); }
+ControlDef sheet(std::string use, Rect at) {
+  return make(ControlKind::Sheet, std::move(use), "", at);
+}
+ControlDef tab(std::string use, std::string text) {
+  return make(ControlKind::Tab, std::move(use), std::move(text), {});
+}
+ControlDef image(std::string use, std::string file, Rect at) {
+  return make(ControlKind::Image, std::move(use), std::move(file), at);
+}
+ControlDef progress(std::string use, Rect at) {
+  return make(ControlKind::Progress, std::move(use), "", at);
+}
+ControlDef group(std::string use, std::string text, Rect at) {
+  return make(ControlKind::Group, std::move(use), std::move(text), at);
+}
+ControlDef region(std::string use, Rect at) {
+  return make(ControlKind::Region, std::move(use), "", at);
+}
 }  // namespace ctl
 
 std::vector<ListColumn> parseListFormat(const std::string& format) {
   std::vector<ListColumn> cols;
   std::size_t i = 0, n = format.size();
   auto fail = [&](const char* why) {
-    throw WindowError("Formato de lista invalido (" + std::string(why) + ") en la posicion " +
+    throw WindowError("Formato de lista inválido (" + std::string(why) + ") en la posición " +
                       std::to_string(i + 1) + ": " + format);
   };
   auto digits = [&] {
     int v = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(format[i]))) v = v * 10 + (format[i++] - '0');
+    while (i < n && std::isdigit(static_cast<unsigned char>(format[i])))
+      v = v * 10 + (format[i++] - '0');
     return v;
   };
   while (i < n) {
     ListColumn c;
     if (!std::isdigit(static_cast<unsigned char>(format[i]))) fail("se esperaba el ancho");
     c.width = digits();
-    if (i >= n || std::string("LRCD").find(format[i]) == std::string::npos) fail("se esperaba la alineacion");
+    if (i >= n || std::string("LRCD").find(format[i]) == std::string::npos)
+      fail("se esperaba la alineacion");
     c.align = format[i++];
     if (i < n && format[i] == '(') {
       ++i;
@@ -137,7 +179,8 @@ std::vector<std::string> splitEntries(const std::string& entries) {
   std::size_t start = 0;
   while (true) {
     auto bar = entries.find('|', start);
-    out.push_back(entries.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    out.push_back(
+        entries.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
     if (bar == std::string::npos) break;
     start = bar + 1;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // One control of a window layout, as a declarative table states it.
 // A layout lists ControlDef values made with the ctl:: helpers, e.g.
-//   ctl::entry("?GLO:INFORME", "@s20", {65, 7, 52, 9}).msg("Informe Columnario:").tip("Seleccionar Informe")
+//   ctl::entry("?GLO:INFORME", "@s20", {65, 7, 52, 9}).msg("Informe Columnario:").tip("Seleccionar
+//   Informe")
 // Controls are numbered 1..n in layout order; the number is the control's
 // identity in events (its field equate).
 #include <string>
@@ -47,16 +48,16 @@ struct Font {
 
 struct ControlDef {
   ControlKind kind = ControlKind::String;
-  std::string useName;    // "?OkButton", "?GLO:INFORME", "?CallLookup:4"
-  std::string text;       // caption; for a drop list the entries "365|360"
+  std::string useName;  // "?OkButton", "?GLO:INFORME", "?CallLookup:4"
+  std::string text;     // caption; for a drop list the entries "365|360"
   Rect at;
-  std::string picture;    // "@s20", "@n3", "@d6"
-  std::string icon;       // buttons: icon file "cancelar.ico"
-  std::string toolTip;    // tool tip
-  std::string message;    // status-line message
-  std::string format;     // lists: "52L(2)|M~Empleado~@s12@..."
-  std::string parent;     // use name of the sheet, tab, group or option holding it
-  std::string value;      // radios: what the option group stores ("" = the radio's text)
+  std::string picture;  // "@s20", "@n3", "@d6"
+  std::string icon;     // buttons: icon file "cancelar.ico"
+  std::string toolTip;  // tool tip
+  std::string message;  // status-line message
+  std::string format;   // lists: "52L(2)|M~Empleado~@s12@..."
+  std::string parent;   // use name of the sheet, tab, group or option holding it
+  std::string value;    // radios: what the option group stores ("" = the radio's text)
   std::string trueValue = "1", falseValue = "0";  // check boxes
   double low = 0, high = 100, step = 1;           // spin boxes and progress bars
   Font font;
@@ -66,18 +67,57 @@ struct ControlDef {
   bool isDisabled = false;
   bool isDefault = false;  // the button Enter presses
 
-  ControlDef& msg(std::string s) { message = std::move(s); return *this; }
-  ControlDef& withIcon(std::string s) { icon = std::move(s); return *this; }
-  ControlDef& withFont(Font f) { font = std::move(f); return *this; }
-  ControlDef& in(std::string parentUse) { parent = std::move(parentUse); return *this; }
-  ControlDef& range(double lo, double hi, double st = 1) { low = lo; high = hi; step = st; return *this; }
-  ControlDef& values(std::string on, std::string off) { trueValue = std::move(on); falseValue = std::move(off); return *this; }
-  ControlDef& required() { isRequired = true; return *this; }
-  ControlDef& readOnly() { isReadOnly = true; return *this; }
-  ControlDef& hidden() { isHidden = true; return *this; }
-  ControlDef& disabled() { isDisabled = true; return *this; }
-  ControlDef& defaultButton() { isDefault = true; return *this; }
-  ControlDef& tip(std::string s) { toolTip = std::move(s); return *this; }
+  ControlDef& msg(std::string s) {
+    message = std::move(s);
+    return *this;
+  }
+  ControlDef& withIcon(std::string s) {
+    icon = std::move(s);
+    return *this;
+  }
+  ControlDef& withFont(Font f) {
+    font = std::move(f);
+    return *this;
+  }
+  ControlDef& in(std::string parentUse) {
+    parent = std::move(parentUse);
+    return *this;
+  }
+  ControlDef& range(double lo, double hi, double st = 1) {
+    low = lo;
+    high = hi;
+    step = st;
+    return *this;
+  }
+  ControlDef& values(std::string on, std::string off) {
+    trueValue = std::move(on);
+    falseValue = std::move(off);
+    return *this;
+  }
+  ControlDef& required() {
+    isRequired = true;
+    return *this;
+  }
+  ControlDef& readOnly() {
+    isReadOnly = true;
+    return *this;
+  }
+  ControlDef& hidden() {
+    isHidden = true;
+    return *this;
+  }
+  ControlDef& disabled() {
+    isDisabled = true;
+    return *this;
+  }
+  ControlDef& defaultButton() {
+    isDefault = true;
+    return *this;
+  }
+  ControlDef& tip(std::string s) {
+    toolTip = std::move(s);
+    return *this;
+  }
 };
 
 namespace ctl {
@@ -101,9 +141,9 @@ ControlDef region(std::string use, Rect at);
 
 // One column of a list format.
 struct ListColumn {
-  int width = 0;        // dialog units
-  char align = 'L';     // L, R, C or D (decimal)
-  int indent = 0;       // the (n) after the alignment
+  int width = 0;     // dialog units
+  char align = 'L';  // L, R, C or D (decimal)
+  int indent = 0;    // the (n) after the alignment
   bool resizable = false;
   bool rightBorder = false;
   std::string header;

@@ -8,13 +8,20 @@ namespace qaru {
 namespace {
 const char* verbOf(TableError k) {
   switch (k) {
-    case TableError::Open: return "abrir";
-    case TableError::Create: return "crear";
-    case TableError::Read: return "leer";
-    case TableError::Write: return "grabar en";
-    case TableError::Delete: return "borrar en";
-    case TableError::Close: return "cerrar";
-    case TableError::Statement: return "consultar";
+    case TableError::Open:
+      return "abrir";
+    case TableError::Create:
+      return "crear";
+    case TableError::Read:
+      return "leer";
+    case TableError::Write:
+      return "grabar en";
+    case TableError::Delete:
+      return "borrar en";
+    case TableError::Close:
+      return "cerrar";
+    case TableError::Statement:
+      return "consultar";
   }
   return "usar";
 }
@@ -34,7 +41,8 @@ int ErrorManager::ThrowFile(TableError kind, std::string_view table, std::string
     status_->message = std::string(detail);
     status_->table = std::string(table);
   }
-  std::string text = "No se pudo " + std::string(verbOf(kind)) + " la tabla " + std::string(table) + ".";
+  std::string text =
+      "No se pudo " + std::string(verbOf(kind)) + " la tabla " + std::string(table) + ".";
   if (!detail.empty()) text += "|" + std::string(detail);
   show(text);
   return kind == TableError::Open || kind == TableError::Create ? level::kFatal : level::kNotify;

@@ -9,7 +9,10 @@ namespace qaru {
 class FuzzyMatcher {
  public:
   enum Option { NoCase = 1, WordOnly = 2 };
-  void Init() { noCase_ = false; wordOnly_ = false; }
+  void Init() {
+    noCase_ = false;
+    wordOnly_ = false;
+  }
   void Kill() {}
   void SetOption(int option, int value);
   int GetOption(int option) const;

@@ -34,7 +34,8 @@ std::vector<std::string> readLines(const std::filesystem::path& f) {
 // "[name]" -> name; nullopt for other lines.
 std::optional<std::string> sectionOf(const std::string& line) {
   std::string t = trim(line);
-  if (t.size() >= 2 && t.front() == '[' && t.back() == ']') return trim(std::string_view(t).substr(1, t.size() - 2));
+  if (t.size() >= 2 && t.front() == '[' && t.back() == ']')
+    return trim(std::string_view(t).substr(1, t.size() - 2));
   return std::nullopt;
 }
 
@@ -70,7 +71,8 @@ void IniManager::Init(const std::string& fileName, int, int) {
   file_ = p.is_absolute() || p.has_parent_path() ? p : configFolder() / p;
 }
 
-std::optional<std::string> IniManager::TryFetch(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniManager::TryFetch(std::string_view section,
+                                                std::string_view key) const {
   bool inSection = false;
   for (const std::string& line : readLines(file_)) {
     if (auto s = sectionOf(line)) {
@@ -83,7 +85,8 @@ std::optional<std::string> IniManager::TryFetch(std::string_view section, std::s
   return std::nullopt;
 }
 
-std::string IniManager::Fetch(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string IniManager::Fetch(std::string_view section, std::string_view key,
+                              std::string_view fallback) const {
   auto v = TryFetch(section, key);
   return v ? *v : std::string(fallback);
 }
@@ -132,7 +135,8 @@ bool IniManager::Update(std::string_view section, std::string_view key, std::str
   if (ec) {
     std::filesystem::remove(tmp, ec);
     if (currentDriver())
-      qaru::message("No se pudo guardar la configuracion en " + file_.string(), "Atencion", MessageIcon::Exclamation);
+      qaru::message("No se pudo guardar la configuración en " + file_.string(), "Atencion",
+                    MessageIcon::Exclamation);
     return false;
   }
   return true;
@@ -154,8 +158,10 @@ void IniManager::Fetch(std::string_view procedure, Window& w) const {
 
 void IniManager::Update(std::string_view procedure, const Window& w) {
   Rect r = w.position();
-  Update(procedure, "XPos", std::to_string(r.x)) && Update(procedure, "YPos", std::to_string(r.y)) &&
-      Update(procedure, "Width", std::to_string(r.width)) && Update(procedure, "Height", std::to_string(r.height));
+  Update(procedure, "XPos", std::to_string(r.x)) &&
+      Update(procedure, "YPos", std::to_string(r.y)) &&
+      Update(procedure, "Width", std::to_string(r.width)) &&
+      Update(procedure, "Height", std::to_string(r.height));
 }
 
 }  // namespace qaru

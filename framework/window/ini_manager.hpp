@@ -33,7 +33,8 @@ class IniManager {
   virtual void Update(std::string_view procedure, const Window& w);
 
   virtual std::optional<std::string> TryFetch(std::string_view section, std::string_view key) const;
-  std::string Fetch(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
+  std::string Fetch(std::string_view section, std::string_view key,
+                    std::string_view fallback = {}) const;
   // Writes the value (the file is rewritten whole, through a temporary file,
   // so a failed write never leaves half a file). A failure is told to the
   // user through the window driver when there is one, and returns false.

@@ -32,10 +32,14 @@ std::optional<int> parseKey(std::string_view name) {
     auto plus = name.find('+');
     if (plus == std::string_view::npos || plus + 1 == name.size()) break;
     std::string m = upper(name.substr(0, plus));
-    if (m == "ALT") mods |= kAlt;
-    else if (m == "CTRL") mods |= kCtrl;
-    else if (m == "SHIFT") mods |= kShift;
-    else return std::nullopt;
+    if (m == "ALT")
+      mods |= kAlt;
+    else if (m == "CTRL")
+      mods |= kCtrl;
+    else if (m == "SHIFT")
+      mods |= kShift;
+    else
+      return std::nullopt;
     name.remove_prefix(plus + 1);
   }
   auto k = baseKey(name);
@@ -49,11 +53,16 @@ std::string keyName(int code) {
   if (code & kAlt) s += "Alt+";
   if (code & kShift) s += "Shift+";
   int k = code & 0xFF;
-  if (k == kEnter) s += "Enter";
-  else if (k == kEsc) s += "Esc";
-  else if (k == kTab) s += "Tab";
-  else if (k >= kF1 && k <= fn(12)) s += "F" + std::to_string(k - kF1 + 1);
-  else s += static_cast<char>(k);
+  if (k == kEnter)
+    s += "Enter";
+  else if (k == kEsc)
+    s += "Esc";
+  else if (k == kTab)
+    s += "Tab";
+  else if (k >= kF1 && k <= fn(12))
+    s += "F" + std::to_string(k - kF1 + 1);
+  else
+    s += static_cast<char>(k);
   return s;
 }
 

@@ -21,7 +21,7 @@ constexpr int kHelp = 128;
 enum class MessageIcon { None, Asterisk, Exclamation, Hand, Question };
 
 struct MessageBox {
-  std::string text;     // as the procedure gives it, "|" included
+  std::string text;  // as the procedure gives it, "|" included
   std::string caption;
   MessageIcon icon = MessageIcon::None;
   int buttons = buttons::kOk;

@@ -24,7 +24,8 @@ class TableRows : public RowSource {
   explicit TableRows(std::vector<std::vector<Value>> rows) : rows_(std::move(rows)) {}
   std::size_t rowCount() const override { return rows_.size(); }
   Value cell(std::size_t row, std::size_t column) const override {
-    return row < rows_.size() && column < rows_[row].size() ? rows_[row][column] : Value(std::string());
+    return row < rows_.size() && column < rows_[row].size() ? rows_[row][column]
+                                                            : Value(std::string());
   }
   std::vector<std::vector<Value>>& rows() { return rows_; }
 

@@ -32,7 +32,8 @@ struct Token {
   bool quoted = false;
 };
 
-std::vector<Token> tokenize(std::string_view line, const std::string& where, std::size_t& commentAt) {
+std::vector<Token> tokenize(std::string_view line, const std::string& where,
+                            std::size_t& commentAt) {
   std::vector<Token> out;
   commentAt = line.size();
   std::size_t i = 0;
@@ -67,7 +68,8 @@ std::vector<Token> tokenize(std::string_view line, const std::string& where, std
       }
       if (!closed) throw ScriptError(where + ": falta la comilla que cierra el texto");
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+             line[i] != '#')
         t.text += line[i++];
     }
     out.push_back(std::move(t));
@@ -82,9 +84,12 @@ std::string ScriptStep::text() const {
   return s;
 }
 
-std::string ScriptStep::where() const { return source + ":" + std::to_string(line) + " (" + text() + ")"; }
+std::string ScriptStep::where() const {
+  return source + ":" + std::to_string(line) + " (" + text() + ")";
+}
 
-ScriptStep makeStep(std::string verb, std::vector<std::string> args, const std::string& source, int line) {
+ScriptStep makeStep(std::string verb, std::vector<std::string> args, const std::string& source,
+                    int line) {
   ScriptStep s;
   s.verb = lower(verb);
   s.args = std::move(args);
@@ -106,7 +111,8 @@ ScriptStep makeStep(std::string verb, std::vector<std::string> args, const std::
     const std::string& r = s.args[1];
     bool digits = !r.empty();
     for (char c : r) digits = digits && std::isdigit(static_cast<unsigned char>(c));
-    if (!digits || std::stoi(r) < 1) throw ScriptError(where + ": la fila debe ser un numero desde 1, no '" + r + "'");
+    if (!digits || r.size() > 6 || std::stoi(r) < 1)
+      throw ScriptError(where + ": la fila debe ser un número desde 1, no '" + r + "'");
   } else if (s.verb == "key") {
     want(1, "key TECLA");
     auto k = keys::parseKey(s.args[0]);
@@ -117,7 +123,8 @@ ScriptStep makeStep(std::string verb, std::vector<std::string> args, const std::
   } else if (s.verb == "message") {
     want(2, "message \"TEXTO\" BOTON");
     if (buttonFromName(s.args[1]) == 0)
-      throw ScriptError(where + ": boton desconocido '" + s.args[1] + "' (OK, Cancel, Yes, No, Abort, Retry, Ignore, Help)");
+      throw ScriptError(where + ": botón desconocido '" + s.args[1] +
+                        "' (OK, Cancel, Yes, No, Abort, Retry, Ignore, Help)");
   } else if (s.verb == "device" || s.verb == "preview") {
     if (s.args.empty()) throw ScriptError(where + ": el paso " + s.verb + " necesita sus datos");
   } else {
@@ -135,7 +142,8 @@ std::vector<ScriptStep> parseScript(std::string_view text, const std::string& so
   std::size_t start = 0;
   while (start <= text.size()) {
     auto nl = text.find('\n', start);
-    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    std::string_view line =
+        text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     ++lineNo;
     std::string where = source + ":" + std::to_string(lineNo);
     std::size_t commentAt = 0;
@@ -147,7 +155,8 @@ std::vector<ScriptStep> parseScript(std::string_view text, const std::string& so
         // An unquoted value is the rest of the line, inner blanks kept.
         args.push_back(toks[1].text);
         std::string_view rest = line.substr(toks[2].begin, commentAt - toks[2].begin);
-        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+          rest.remove_suffix(1);
         args.emplace_back(rest);
       } else {
         for (std::size_t i = 1; i < toks.size(); ++i) args.push_back(toks[i].text);

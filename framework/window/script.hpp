@@ -22,15 +22,16 @@ struct ScriptStep {
   std::vector<std::string> args;  // unquoted
   std::string source;             // file name or "guion"
   int line = 0;
-  int key = 0;                    // key steps: the parsed code
+  int key = 0;  // key steps: the parsed code
   // "guion:4 (press ?OkButton)" for error messages.
   std::string where() const;
-  std::string text() const;       // the step written back as a script line
+  std::string text() const;  // the step written back as a script line
 };
 
 // Throws ScriptError naming the line for a step it cannot read.
 std::vector<ScriptStep> parseScript(std::string_view text, const std::string& source = "guion");
 // Checks and completes one step (builder steps go through it too).
-ScriptStep makeStep(std::string verb, std::vector<std::string> args, const std::string& source, int line);
+ScriptStep makeStep(std::string verb, std::vector<std::string> args, const std::string& source,
+                    int line);
 
 }  // namespace qaru

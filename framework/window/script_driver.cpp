@@ -11,7 +11,9 @@
 namespace qaru {
 
 namespace {
-std::string nameOf(const Window& w) { return w.procedureName().empty() ? w.caption() : w.procedureName(); }
+std::string nameOf(const Window& w) {
+  return w.procedureName().empty() ? w.caption() : w.procedureName();
+}
 }  // namespace
 
 ScriptDriver ScriptDriver::fromText(std::string_view text, const std::string& source) {
@@ -29,19 +31,28 @@ ScriptDriver ScriptDriver::fromFile(const std::filesystem::path& file) {
 }
 
 ScriptDriver& ScriptDriver::step(std::string verb, std::vector<std::string> args) {
-  steps_.push_back(makeStep(std::move(verb), std::move(args), "guion", static_cast<int>(steps_.size()) + 1));
+  steps_.push_back(
+      makeStep(std::move(verb), std::move(args), "guion", static_cast<int>(steps_.size()) + 1));
   return *this;
 }
-ScriptDriver& ScriptDriver::window(std::string procedureName) { return step("window", {std::move(procedureName)}); }
+ScriptDriver& ScriptDriver::window(std::string procedureName) {
+  return step("window", {std::move(procedureName)});
+}
 ScriptDriver& ScriptDriver::set(std::string control, std::string value) {
   return step("set", {std::move(control), std::move(value)});
 }
-ScriptDriver& ScriptDriver::press(std::string control) { return step("press", {std::move(control)}); }
+ScriptDriver& ScriptDriver::press(std::string control) {
+  return step("press", {std::move(control)});
+}
 ScriptDriver& ScriptDriver::select(std::string control, int row) {
   return step("select", {std::move(control), std::to_string(row)});
 }
-ScriptDriver& ScriptDriver::key(std::string keyName) { return step("key", {std::move(keyName)}); }
-ScriptDriver& ScriptDriver::cancel() { return step("cancel", {}); }
+ScriptDriver& ScriptDriver::key(std::string keyName) {
+  return step("key", {std::move(keyName)});
+}
+ScriptDriver& ScriptDriver::cancel() {
+  return step("cancel", {});
+}
 ScriptDriver& ScriptDriver::message(std::string text, std::string button) {
   return step("message", {std::move(text), std::move(button)});
 }
@@ -55,7 +66,8 @@ std::string ScriptDriver::nextStepText() const {
 }
 
 bool ScriptDriver::isAction(const ScriptStep& s) const {
-  return s.verb == "set" || s.verb == "press" || s.verb == "select" || s.verb == "key" || s.verb == "cancel";
+  return s.verb == "set" || s.verb == "press" || s.verb == "select" || s.verb == "key" ||
+         s.verb == "cancel";
 }
 
 void ScriptDriver::snapshot(TranscriptEntry::Kind kind, Window& w) {
@@ -75,6 +87,13 @@ void ScriptDriver::windowOpened(Window& w) {
   e.window = nameOf(w);
   e.text = w.caption();
   transcript_.push_back(std::move(e));
+  // "window NAME" is satisfied by the opening itself, so a window that does
+  // its work and closes without waiting for the user still matches it.
+  if (pos_ < steps_.size() && steps_[pos_].verb == "window" &&
+      equalTextNoCase(steps_[pos_].args[0], w.procedureName())) {
+    ++pos_;
+    idleTicks_ = 0;
+  }
 }
 
 void ScriptDriver::windowClosed(Window& w) noexcept {
@@ -100,7 +119,9 @@ Event ScriptDriver::perform(const ScriptStep& s, Window& top) {
     if (s.verb == "select") return top.highlight(s.args[0], std::stoi(s.args[1]));
     if (s.verb == "cancel") return {EventKind::CloseWindow, 0, 0};
     auto ev = top.keyPress(s.key);
-    if (!ev) fail(&s, "la tecla " + keys::keyName(s.key) + " no hace nada en la ventana '" + nameOf(top) + "'");
+    if (!ev)
+      fail(&s, "la tecla " + keys::keyName(s.key) + " no hace nada en la ventana '" + nameOf(top) +
+                   "'");
     return *ev;
   } catch (const ScriptError&) {
     throw;
@@ -111,12 +132,17 @@ Event ScriptDriver::perform(const ScriptStep& s, Window& top) {
 
 Event ScriptDriver::nextEvent(Window& top) {
   if (stack_.empty() || stack_.back() != &top)
-    throw ScriptError("Guion: la ventana '" + nameOf(top) + "' pide un evento sin ser la ventana activa");
+    throw ScriptError("Guion: la ventana '" + nameOf(top) +
+                      "' pide un evento sin ser la ventana activa");
   if (std::find(shownOnce_.begin(), shownOnce_.end(), &top) == shownOnce_.end()) {
     shownOnce_.push_back(&top);
     snapshot(TranscriptEntry::Kind::Shown, top);
   }
   auto tick = [&](const ScriptStep* s) -> Event {
+    if (top.changeCount() != lastChange_) {
+      lastChange_ = top.changeCount();
+      idleTicks_ = 0;
+    }
     if (++idleTicks_ > kMaxIdleTicks)
       fail(s, "la ventana '" + nameOf(top) + "' sigue con su temporizador y el paso nunca llega");
     return {EventKind::Timer, 0, 0};
@@ -124,7 +150,8 @@ Event ScriptDriver::nextEvent(Window& top) {
   while (true) {
     if (pos_ >= steps_.size()) {
       if (top.timer() > 0) return tick(nullptr);
-      fail(nullptr, "el guion termino y la ventana '" + nameOf(top) + "' sigue abierta esperando una accion");
+      fail(nullptr, "el guion terminó y la ventana '" + nameOf(top) +
+                        "' sigue abierta esperando una acción");
     }
     const ScriptStep& s = steps_[pos_];
     if (s.verb == "window") {
@@ -135,8 +162,13 @@ Event ScriptDriver::nextEvent(Window& top) {
         continue;
       }
       if (top.timer() > 0) return tick(&s);
-      fail(&s, "se esperaba la ventana '" + s.args[0] + "', pero no se abrio: la ventana activa es '" +
-                   nameOf(top) + "'");
+      for (Window* below : stack_)
+        if (below != &top && equalTextNoCase(s.args[0], below->procedureName()))
+          fail(&s, "se esperaba la ventana '" + s.args[0] +
+                       "', pero sigue abierta encima la ventana '" + nameOf(top) +
+                       "', que espera una acción");
+      fail(&s, "se esperaba la ventana '" + s.args[0] +
+                   "', pero no se abrió: la ventana activa es '" + nameOf(top) + "'");
     }
     if (isAction(s)) {
       ++pos_;
@@ -144,8 +176,8 @@ Event ScriptDriver::nextEvent(Window& top) {
     }
     if (s.verb == "message") {
       if (top.timer() > 0) return tick(&s);
-      fail(&s, "se esperaba el mensaje \"" + s.args[0] + "\", pero no aparecio: la ventana '" + nameOf(top) +
-                   "' espera una accion");
+      fail(&s, "se esperaba el mensaje \"" + s.args[0] + "\", pero no apareció: la ventana '" +
+                   nameOf(top) + "' espera una acción");
     }
     auto h = handlers_.find(s.verb);
     if (h != handlers_.end()) {
@@ -155,7 +187,8 @@ Event ScriptDriver::nextEvent(Window& top) {
       continue;
     }
     if (top.timer() > 0) return tick(&s);
-    fail(&s, "nadie atiende el paso '" + s.verb + "' y la ventana '" + nameOf(top) + "' espera una accion");
+    fail(&s, "nadie atiende el paso '" + s.verb + "' y la ventana '" + nameOf(top) +
+                 "' espera una acción");
   }
 }
 
@@ -181,13 +214,17 @@ int ScriptDriver::message(const MessageBox& box) {
   e.caption = box.caption;
   transcript_.push_back(e);
   std::string shownText = "\"" + box.text + "\"";
-  if (pos_ >= steps_.size()) fail(nullptr, "aparecio el mensaje " + shownText + " y el guion ya termino");
+  if (pos_ >= steps_.size())
+    fail(nullptr, "apareció el mensaje " + shownText + " y el guion ya terminó");
   const ScriptStep& s = steps_[pos_];
-  if (s.verb != "message") fail(&s, "aparecio el mensaje " + shownText + ", que el guion no responde");
-  if (s.args[0] != box.text) fail(&s, "se esperaba el mensaje \"" + s.args[0] + "\", pero aparecio " + shownText);
+  if (s.verb != "message")
+    fail(&s, "apareció el mensaje " + shownText + ", que el guion no responde");
+  if (s.args[0] != box.text)
+    fail(&s, "se esperaba el mensaje \"" + s.args[0] + "\", pero apareció " + shownText);
   int button = buttonFromName(s.args[1]);
   if (!(box.buttons & button))
-    fail(&s, "el mensaje " + shownText + " no ofrece el boton " + s.args[1] + " (ofrece " + buttonNames(box.buttons) + ")");
+    fail(&s, "el mensaje " + shownText + " no ofrece el botón " + s.args[1] + " (ofrece " +
+                 buttonNames(box.buttons) + ")");
   ++pos_;
   idleTicks_ = 0;
   transcript_.back().answer = buttonName(button);
@@ -195,7 +232,8 @@ int ScriptDriver::message(const MessageBox& box) {
 }
 
 ScriptStep ScriptDriver::expectStep(std::string_view verb) {
-  if (pos_ >= steps_.size()) fail(nullptr, "se esperaba un paso '" + std::string(verb) + "' y el guion ya termino");
+  if (pos_ >= steps_.size())
+    fail(nullptr, "se esperaba un paso '" + std::string(verb) + "' y el guion ya terminó");
   const ScriptStep& s = steps_[pos_];
   if (s.verb != verb) fail(&s, "se esperaba un paso '" + std::string(verb) + "'");
   ++pos_;
@@ -208,6 +246,10 @@ ScriptStep ScriptDriver::expectStep(std::string_view verb) {
   return s;
 }
 
+std::optional<std::vector<std::string>> ScriptDriver::scriptedAnswer(std::string_view verb) {
+  return expectStep(verb).args;
+}
+
 void ScriptDriver::finish() {
   if (!stack_.empty()) {
     std::string names;
@@ -216,8 +258,8 @@ void ScriptDriver::finish() {
   }
   if (pos_ < steps_.size()) {
     const ScriptStep& s = steps_[pos_];
-    if (s.verb == "window") fail(&s, "la ventana '" + s.args[0] + "' nunca se abrio");
-    if (s.verb == "message") fail(&s, "el mensaje \"" + s.args[0] + "\" nunca aparecio");
+    if (s.verb == "window") fail(&s, "la ventana '" + s.args[0] + "' nunca se abrió");
+    if (s.verb == "message") fail(&s, "el mensaje \"" + s.args[0] + "\" nunca apareció");
     fail(&s, "el guion tiene pasos que no se cumplieron");
   }
 }
@@ -226,13 +268,17 @@ std::string ScriptDriver::transcriptText() const {
   std::string out;
   for (const TranscriptEntry& e : transcript_) {
     switch (e.kind) {
-      case TranscriptEntry::Kind::Opened: out += "abre " + e.window + " \"" + e.text + "\"\n"; break;
+      case TranscriptEntry::Kind::Opened:
+        out += "abre " + e.window + " \"" + e.text + "\"\n";
+        break;
       case TranscriptEntry::Kind::Shown:
       case TranscriptEntry::Kind::Closed:
         out += (e.kind == TranscriptEntry::Kind::Shown ? "muestra " : "cierra ") + e.window + "\n";
         for (const auto& [name, text] : e.controls) out += "  " + name + " = " + text + "\n";
         break;
-      case TranscriptEntry::Kind::Action: out += "  > " + e.text + "\n"; break;
+      case TranscriptEntry::Kind::Action:
+        out += "  > " + e.text + "\n";
+        break;
       case TranscriptEntry::Kind::Message:
         out += "mensaje \"" + e.text + "\" [" + e.caption + "] -> " + e.answer + "\n";
         break;
@@ -244,7 +290,8 @@ std::string ScriptDriver::transcriptText() const {
 std::string ScriptDriver::shown(std::string_view window, std::string_view control) const {
   for (auto it = transcript_.rbegin(); it != transcript_.rend(); ++it) {
     if (!equalTextNoCase(it->window, window)) continue;
-    if (it->kind != TranscriptEntry::Kind::Shown && it->kind != TranscriptEntry::Kind::Closed) continue;
+    if (it->kind != TranscriptEntry::Kind::Shown && it->kind != TranscriptEntry::Kind::Closed)
+      continue;
     for (const auto& [name, text] : it->controls)
       if (equalTextNoCase(name, control)) return text;
     return "";

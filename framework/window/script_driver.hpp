@@ -59,7 +59,9 @@ class ScriptDriver : public WindowDriver {
   // consumed. A layer that shows its own dialog may instead take the step
   // itself with expectStep.
   using StepHandler = std::function<void(const ScriptStep&, Window* top)>;
-  void onStep(const std::string& verb, StepHandler handler) { handlers_[verb] = std::move(handler); }
+  void onStep(const std::string& verb, StepHandler handler) {
+    handlers_[verb] = std::move(handler);
+  }
   // Consumes the next step, which must have this verb; otherwise throws
   // ScriptError saying what was expected.
   ScriptStep expectStep(std::string_view verb);
@@ -83,10 +85,12 @@ class ScriptDriver : public WindowDriver {
   Event nextEvent(Window& top) override;
   std::optional<Event> pollEvent(Window& top) override;
   int message(const MessageBox& box) override;
+  // expectStep(verb).args
+  std::optional<std::vector<std::string>> scriptedAnswer(std::string_view verb) override;
 
-  // Timer events given in a row while the script waits for something else
-  // before the wait counts as hung.
-  static constexpr int kMaxIdleTicks = 1000000;
+  // Timer events given in a row, while the script waits for something else
+  // and the window shows no change, before the wait counts as hung.
+  static constexpr int kMaxIdleTicks = 100000;
 
  private:
   [[noreturn]] void fail(const ScriptStep* s, const std::string& what) const;
@@ -102,6 +106,7 @@ class ScriptDriver : public WindowDriver {
   std::vector<TranscriptEntry> transcript_;
   std::map<std::string, StepHandler, std::less<>> handlers_;
   int idleTicks_ = 0;
+  unsigned long lastChange_ = 0;
 };
 
 }  // namespace qaru

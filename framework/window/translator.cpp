@@ -13,7 +13,8 @@ void Translator::TranslateWindow(Window& w) const {
   if (pairs_.empty()) return;
   w.setCaption(TranslateString(w.caption()));
   for (Control& c : w.controls()) {
-    if (c.def.kind != ControlKind::DropList && !c.text.empty()) w.setText(c.number, TranslateString(c.text));
+    if (c.def.kind != ControlKind::DropList && !c.text.empty())
+      w.setText(c.number, TranslateString(c.text));
     c.def.toolTip = TranslateString(c.def.toolTip);
     c.def.message = TranslateString(c.def.message);
   }

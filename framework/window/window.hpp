@@ -21,8 +21,8 @@ namespace qaru {
 
 struct WindowLayout {
   std::string caption{};
-  Rect at{};                 // position and size in dialog units
-  Font font{};               // the font of every control without its own
+  Rect at{};    // position and size in dialog units
+  Font font{};  // the font of every control without its own
   bool systemMenu = true;
   bool resizable = false;
   bool modal = true;
@@ -33,10 +33,10 @@ struct WindowLayout {
 // A control as it stands while the window lives.
 struct Control {
   ControlDef def;
-  int number = 0;          // 1..n, layout order
-  int parent = 0;          // number of the holding sheet, tab, group or option
-  std::string text;        // caption (prompt, button, check, tab...)
-  Value contents;          // what it shows: an entry's value, the chosen entry, the check's value
+  int number = 0;    // 1..n, layout order
+  int parent = 0;    // number of the holding sheet, tab, group or option
+  std::string text;  // caption (prompt, button, check, tab...)
+  Value contents;    // what it shows: an entry's value, the chosen entry, the check's value
   Rect at;
   bool hidden = false;
   bool disabled = false;
@@ -132,15 +132,19 @@ class Window {
   // The cell as the column's picture shows it; row from 1.
   std::string cellText(const ControlId& list, int row, int column) const;
 
+  // A check box is ticked; a radio is the option its group holds.
+  bool checked(const ControlId& id) const;
+  bool radioOn(const ControlId& id) const;
   // What the control shows, formatted as the user sees it.
   std::string shownText(const ControlId& id) const;
 
   // Input, as drivers deliver it. Each checks the control can take it and
   // throws WindowError with a Spanish text when it cannot; the returned
   // event is the one the window manager then handles.
-  Event typeInto(const ControlId& id, std::string_view text);  // entry, drop list, check, option, spin, list (by text)
-  Event press(const ControlId& id);                            // button, check (toggles), radio
-  Event highlight(const ControlId& list, int row);             // a list row
+  Event typeInto(const ControlId& id,
+                 std::string_view text);  // entry, drop list, check, option, spin, list (by text)
+  Event press(const ControlId& id);       // button, check (toggles), radio
+  Event highlight(const ControlId& list, int row);  // a list row
   // What a key does: an alerted key gives AlertKey, Esc closes, Enter
   // presses the default button, Alt+letter presses the button, check box or
   // radio whose text marks that letter with "&". nullopt: nothing happens.
@@ -163,11 +167,15 @@ class Window {
   void clearPosted() { posted_.clear(); }
 
   void setObserver(WindowObserver* o) { observer_ = o; }
+  // Grows with every change of the model: a driver tells a window that works
+  // (a progress bar moving) from one that waits in vain.
+  unsigned long changeCount() const { return changes_; }
   std::string describe() const;  // "'Zebo:WinInfCol' (Parametros ...)" for messages
 
  private:
   void notify(int control);
   Control& checkUsable(const ControlId& id, const char* action);
+  Value typedValue(const Control& c, std::string_view text, const std::string& who) const;
   void storeInto(Control& c);
 
   WindowLayout layout_;
@@ -180,6 +188,7 @@ class Window {
   std::set<int> alerted_;
   std::deque<Event> posted_;
   WindowObserver* observer_ = nullptr;
+  unsigned long changes_ = 0;
   friend class WindowManager;
   class WindowManager* manager_ = nullptr;  // the manager that has it open
 };

@@ -14,15 +14,23 @@ struct ButtonName {
   const char* spanish;
 };
 constexpr ButtonName kButtons[] = {
-    {buttons::kOk, "OK", "Aceptar"},       {buttons::kYes, "Yes", "Si"},
-    {buttons::kNo, "No", "No"},            {buttons::kAbort, "Abort", "Anular"},
-    {buttons::kRetry, "Retry", "Reintentar"}, {buttons::kIgnore, "Ignore", "Omitir"},
-    {buttons::kCancel, "Cancel", "Cancelar"}, {buttons::kHelp, "Help", "Ayuda"},
+    {buttons::kOk, "OK", "Aceptar"},
+    {buttons::kYes, "Yes", "Si"},
+    {buttons::kNo, "No", "No"},
+    {buttons::kAbort, "Abort", "Anular"},
+    {buttons::kRetry, "Retry", "Reintentar"},
+    {buttons::kIgnore, "Ignore", "Omitir"},
+    {buttons::kCancel, "Cancel", "Cancelar"},
+    {buttons::kHelp, "Help", "Ayuda"},
 };
 }  // namespace
 
-WindowDriver* currentDriver() { return threadDriver; }
-void setCurrentDriver(WindowDriver* d) { threadDriver = d; }
+WindowDriver* currentDriver() {
+  return threadDriver;
+}
+void setCurrentDriver(WindowDriver* d) {
+  threadDriver = d;
+}
 
 std::vector<std::string> MessageBox::lines() const {
   std::vector<std::string> out;
@@ -64,11 +72,13 @@ std::string buttonNames(int set) {
 
 int message(const MessageBox& box) {
   WindowDriver* d = currentDriver();
-  if (!d) throw WindowError("No hay un controlador de ventanas para mostrar el mensaje: " + box.text);
+  if (!d)
+    throw WindowError("No hay un controlador de ventanas para mostrar el mensaje: " + box.text);
   return d->message(box);
 }
 
-int message(std::string text, std::string caption, MessageIcon icon, int buttonSet, int defaultButton, int style) {
+int message(std::string text, std::string caption, MessageIcon icon, int buttonSet,
+            int defaultButton, int style) {
   MessageBox box;
   box.text = std::move(text);
   box.caption = std::move(caption);

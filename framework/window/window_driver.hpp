@@ -19,7 +19,15 @@
 //    returns an event that is ready now, or nullopt, without waiting.
 //  - message(box) shows a message box modally over the top window and
 //    returns the button pressed (one of box.buttons).
+//  - scriptedAnswer(verb) lets a dialog of another layer (the output-device
+//    dialog, the preview) ask for its answer without knowing the driver: a
+//    scripted driver returns the next step's arguments (and fails when the
+//    next step is not that verb); an interactive driver returns nullopt and
+//    the layer shows its own dialog.
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/window/event.hpp"
 #include "framework/window/message_box.hpp"
@@ -36,6 +44,9 @@ class WindowDriver {
   virtual Event nextEvent(Window& top) = 0;
   virtual std::optional<Event> pollEvent(Window& top) = 0;
   virtual int message(const MessageBox& box) = 0;
+  virtual std::optional<std::vector<std::string>> scriptedAnswer(std::string_view /*verb*/) {
+    return std::nullopt;
+  }
 };
 
 // The driver of the calling thread (nullptr when none).

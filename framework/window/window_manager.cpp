@@ -1,11 +1,23 @@
 #include "framework/window/window_manager.hpp"
 
+#include <algorithm>
+
 #include "framework/window/translator.hpp"
 #include "framework/window/window_error.hpp"
 
 namespace qaru {
 
-WindowManager::WindowManager(std::string procedureName) : procedureName_(std::move(procedureName)) {}
+namespace {
+// The managers with an open window on this thread, the top one last.
+thread_local std::vector<WindowManager*> openManagers;
+}  // namespace
+
+WindowManager* WindowManager::current() {
+  return openManagers.empty() ? nullptr : openManagers.back();
+}
+
+WindowManager::WindowManager(std::string procedureName)
+    : procedureName_(std::move(procedureName)) {}
 
 WindowManager::~WindowManager() {
   closeWindow();
@@ -16,6 +28,8 @@ void WindowManager::closeWindow() noexcept {
   if (!open_) return;
   open_ = false;
   window_->manager_ = nullptr;
+  openManagers.erase(std::remove(openManagers.begin(), openManagers.end(), this),
+                     openManagers.end());
   if (driver_) driver_->windowClosed(*window_);
 }
 
@@ -28,7 +42,8 @@ WindowDriver& WindowManager::driver() {
   if (!driver_) {
     driver_ = currentDriver();
     if (!driver_)
-      throw WindowError("No hay un controlador de ventanas para abrir la ventana de " + procedureName_);
+      throw WindowError("No hay un controlador de ventanas para abrir la ventana de " +
+                        procedureName_);
   }
   return *driver_;
 }
@@ -40,7 +55,9 @@ int WindowManager::Run() {
   return response_;
 }
 
-int WindowManager::Run(int, int) { return response::kCancelled; }
+int WindowManager::Run(int, int) {
+  return response::kCancelled;
+}
 
 int WindowManager::Init() {
   response_ = response::kCancelled;
@@ -115,18 +132,25 @@ int WindowManager::TakeEvent() {
 
 int WindowManager::TakeFieldEvent() {
   switch (event_.kind) {
-    case EventKind::Accepted: return TakeAccepted();
-    case EventKind::Selected: return TakeSelected();
-    case EventKind::NewSelection: return TakeNewSelection();
-    default: return level::kBenign;
+    case EventKind::Accepted:
+      return TakeAccepted();
+    case EventKind::Selected:
+      return TakeSelected();
+    case EventKind::NewSelection:
+      return TakeNewSelection();
+    default:
+      return level::kBenign;
   }
 }
 
 int WindowManager::TakeWindowEvent() {
   switch (event_.kind) {
-    case EventKind::CloseWindow: return TakeCloseEvent();
-    case EventKind::Timer: return TakeTimer();
-    default: return level::kBenign;
+    case EventKind::CloseWindow:
+      return TakeCloseEvent();
+    case EventKind::Timer:
+      return TakeTimer();
+    default:
+      return level::kBenign;
   }
 }
 
@@ -140,9 +164,15 @@ int WindowManager::TakeAccepted() {
   return level::kBenign;
 }
 
-int WindowManager::TakeSelected() { return level::kBenign; }
-int WindowManager::TakeNewSelection() { return level::kBenign; }
-int WindowManager::TakeTimer() { return level::kBenign; }
+int WindowManager::TakeSelected() {
+  return level::kBenign;
+}
+int WindowManager::TakeNewSelection() {
+  return level::kBenign;
+}
+int WindowManager::TakeTimer() {
+  return level::kBenign;
+}
 
 int WindowManager::TakeCloseEvent() {
   closing_ = true;
@@ -169,13 +199,14 @@ void WindowManager::Update() {
 }
 
 void WindowManager::Open(Window& w) {
-  if (open_) throw WindowError("La ventana de " + procedureName_ + " ya esta abierta");
+  if (open_) throw WindowError("La ventana de " + procedureName_ + " ya está abierta");
   window_ = &w;
   if (w.procedureName().empty()) w.setProcedureName(procedureName_);
   if (translator_) translator_->TranslateWindow(w);
   w.clearPosted();
   driver().windowOpened(w);
   w.manager_ = this;
+  openManagers.push_back(this);
   open_ = true;
   opened_ = true;
   w.post({EventKind::OpenWindow, 0, 0});

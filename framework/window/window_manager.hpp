@@ -67,13 +67,13 @@ class WindowManager {
   virtual void Ask();
   virtual int Kill();
 
-  virtual int TakeEvent();        // dispatches event(): field or window event, then the components
+  virtual int TakeEvent();  // dispatches event(): field or window event, then the components
   virtual int TakeFieldEvent();
   virtual int TakeWindowEvent();
-  virtual int TakeAccepted();     // a registered close button sets its response and closes
+  virtual int TakeAccepted();  // a registered close button sets its response and closes
   virtual int TakeSelected();
   virtual int TakeNewSelection();
-  virtual int TakeCloseEvent();   // ends the loop
+  virtual int TakeCloseEvent();  // ends the loop
   virtual int TakeTimer();
 
   // Redisplays the window from its variables and resets the components.
@@ -87,7 +87,9 @@ class WindowManager {
   void AddItem(Translator& t) { translator_ = &t; }
   void AddItem(WindowComponent& c) { components_.push_back(&c); }
   // A button that closes the window with this response.
-  void AddItem(const ControlId& button, int response) { closeButtons_.emplace_back(button, response); }
+  void AddItem(const ControlId& button, int response) {
+    closeButtons_.emplace_back(button, response);
+  }
 
   const Event& event() const { return event_; }
   int field() const { return event_.control; }
@@ -105,6 +107,9 @@ class WindowManager {
   // ready now (posted events, pushed keys, what the driver has), no timers.
   void yield();
   bool closing() const { return closing_; }
+  // The manager whose window is on top on the calling thread (nullptr when
+  // none): code deep in a long run reaches its progress window through it.
+  static WindowManager* current();
 
   // What the caller asked of this procedure (copied from the request global by Init).
   int originalRequest = request::kNone;

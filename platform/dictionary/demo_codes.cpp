@@ -285,6 +285,11 @@ void writeSystemAndColumnar(Writers& w) {
        std::to_string(kMinimumWage)},
       {"AuxTransporte", "Auxilio de transporte mensual", "Numerica",
        std::to_string(kTransportAllowance)}};
+  // The consultation user does not see the first employee, nor the health contribution (concept 100) of the second.
+  for (const Rvs& r : {Rvs{"CONSULTA", "100001", ""}, Rvs{"CONSULTA", "100002", "100"}}) {
+    Rvs row = r;
+    w.put(rvsTable(), row);
+  }
   for (const auto& v : vars) {
     Vsv row;
     row.idvariable = v[0];

@@ -1,5 +1,7 @@
 #include "platform/dictionary/demo_database.hpp"
 
+#include <algorithm>
+
 #include "framework/data/connection.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "platform/dictionary/demo_catalogue.hpp"
@@ -17,7 +19,12 @@ void Writers::flushAll() {
 data::TableWriter& Writers::writer(const data::TableDef& table) {
   auto& w = writers_[&table];
   // The whole database is one transaction of createDemoDatabase.
-  if (!w) w = std::make_unique<data::TableWriter>(db_, table, data::TableWriter::Options{0, 0});
+  if (!w) {
+    // Long statements pay on PostgreSQL, where each one is a round trip.
+    const int columns = static_cast<int>(table.columns.size());
+    const int rows = std::max(1, std::min(1000, 30000 / std::max(1, columns)));
+    w = std::make_unique<data::TableWriter>(db_, table, data::TableWriter::Options{rows, 0});
+  }
   return *w;
 }
 
@@ -37,9 +44,23 @@ void createDictionarySchema(data::Connection& db) {
   for (const data::TableDef* t : allTables()) data::createTable(db, *t);
 }
 
+bool hasDictionaryTables(data::Connection& db) {
+  // Outside any transaction, so that on PostgreSQL the failed probe aborts nothing.
+  try {
+    db.query("SELECT 1 FROM EMP WHERE 1 = 0");
+    return true;
+  } catch (const data::DataError&) {
+    return false;
+  }
+}
+
 void createDemoDatabase(data::Connection& db, const DemoOptions& options) {
   const int months = options.accumulationMonths >= 0 ? options.accumulationMonths
                                                      : (options.employees <= 2000 ? 12 : 1);
+  if (hasDictionaryTables(db)) {
+    throw data::DataError(
+        "La base de datos ya tiene las tablas de nómina (EMP); use una base de datos vacía", "");
+  }
   data::Transaction tx(db);
   // Indexes after the rows: building them once is much faster than keeping
   // them up to date through a million inserts.

@@ -27,6 +27,9 @@ Date demoClosingDate();
 // them, in one transaction. Throws data::DataError when the database refuses.
 void createDemoDatabase(data::Connection& db, const DemoOptions& options);
 
+// Whether the database already holds the employee table.
+bool hasDictionaryTables(data::Connection& db);
+
 // Creates the tables of the dictionary, without rows.
 void createDictionarySchema(data::Connection& db);
 

@@ -149,6 +149,7 @@ class EmployeeMaker {
     e.horario =
         j.plant ? "ROT" : (j.employeeClass == "VEN" ? "LS" : (rnd_.percent(3) ? "MT" : "LV"));
     e.jornada = e.turno == "T3" ? "N" : (e.horario == "MT" ? "M" : "D");
+    e.employeeHoursBase = e.horario == "MT" ? 120 : 240;
     const bool apprentice = j.code == "APR01";
     e.rel_laboral = c.pensioned ? "PEN" : apprentice ? "APR" : (rnd_.percent(3) ? "PRA" : "EMP");
     e.tp_contr = apprentice ? "APR" : (e.rel_laboral == "PRA" ? "FIJ" : contractType());
@@ -352,10 +353,11 @@ class EmployeeMaker {
 
   void vacations(const Emp& e, const Career& c) {
     const int firstYear = std::max(ymdFromDate(c.hired).year + 1, 2020);
+    // Status "3" marks a vacation taken, "1" one still pending.
     const int lastYear = c.retired ? ymdFromDate(c.retired).year : 2024;
     for (int year = firstYear; year <= lastYear; ++year) {
       if (!rnd_.percent(80)) continue;
-      Vac v{e.empleado, year, year == 2024 ? "P" : "D"};
+      Vac v{e.empleado, year, year == 2024 && rnd_.percent(50) ? "1" : "3"};
       w_.put(vacTable(), v);
     }
   }

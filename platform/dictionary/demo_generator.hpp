@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/data/connection.hpp"
+#include "framework/data/table_writer.hpp"
 #include "framework/runtime/date.hpp"
 #include "platform/dictionary/demo_database.hpp"
 #include "platform/dictionary/demo_random.hpp"
-#include "framework/data/table_writer.hpp"
 
 namespace qaru::dict::demo {
 

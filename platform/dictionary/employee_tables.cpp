@@ -50,7 +50,8 @@ const data::TableDef& empTable() {
                  col(field<&T::clase_emp>("CLASE_EMP")),
                  col(field<&T::division>("DIVISION")),
                  col(field<&T::subdivision>("SUBDIVISION")),
-                 col(field<&T::proyecto>("PROYECTO"))},
+                 col(field<&T::proyecto>("PROYECTO")),
+                 col(field<&T::employeeHoursBase>("EmployeeHoursBase"), "HORAS_BASE")},
                 {{"EMPLLAVE", {"EMPLEADO"}},
                  // The name browse orders by surname; the code makes the key unique.
                  {"EMPLLAVE5", {"APELLIDO", "NOMBRE", "EMPLEADO"}}});

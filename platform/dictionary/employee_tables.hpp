@@ -55,6 +55,7 @@ struct Emp {
   CString<21> division;
   CString<21> subdivision;
   CString<21> proyecto;
+  double employeeHoursBase = 0;  // monthly hours the salary pays for (240 full time)
 };
 
 struct Hsl {

@@ -29,6 +29,9 @@ struct Dtr {
   CString<21> levelLabel;
   CString<31> levelName;
   std::uint8_t levelCompanyFlag = 0;
+  // The same fields under the names some procedures know them by.
+  std::uint8_t& structureLevelPerCompanyFlag() { return levelCompanyFlag; }
+  const std::uint8_t& structureLevelPerCompanyFlag() const { return levelCompanyFlag; }
 };
 QARU_DICT_DECLARE(Dtr, dtr)
 
@@ -37,6 +40,11 @@ struct Dts {
   CString<21> levelLabel;
   CString<21> levelValue;
   CString<41> levelValueDescription;
+  // The same fields under the names some procedures know them by.
+  CString<21>& structureLevelName() { return levelLabel; }
+  const CString<21>& structureLevelName() const { return levelLabel; }
+  CString<21>& structureLevelValue() { return levelValue; }
+  const CString<21>& structureLevelValue() const { return levelValue; }
 };
 QARU_DICT_DECLARE(Dts, dts)
 
@@ -46,6 +54,13 @@ struct Dtx {
   CString<21> companyLevelValue;
   CString<21> companyLevelCompany;
   CString<41> companyLevelValueDescription;
+  // The same fields under the names some procedures know them by.
+  CString<21>& structureLevelName() { return companyLevelLabel; }
+  const CString<21>& structureLevelName() const { return companyLevelLabel; }
+  CString<21>& structureLevelValue() { return companyLevelValue; }
+  const CString<21>& structureLevelValue() const { return companyLevelValue; }
+  CString<21>& structureLevelCompany() { return companyLevelCompany; }
+  const CString<21>& structureLevelCompany() const { return companyLevelCompany; }
 };
 QARU_DICT_DECLARE(Dtx, dtx)
 

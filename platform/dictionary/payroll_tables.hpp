@@ -32,6 +32,11 @@ struct Nom {
   CString<5> payrollTypeKey;
   CString<5> payrollClassKey;
   CString<31> descripcion;
+  // The same fields under the names some procedures know them by.
+  CString<5>& nomPayrollType() { return payrollTypeKey; }
+  const CString<5>& nomPayrollType() const { return payrollTypeKey; }
+  CString<5>& nomPayrollClass() { return payrollClassKey; }
+  const CString<5>& nomPayrollClass() const { return payrollClassKey; }
 };
 QARU_DICT_DECLARE(Nom, nom)
 
@@ -44,6 +49,13 @@ struct Cpr {
   CString<3> periodo;
   std::int32_t f_ini = 0;
   std::int32_t f_fin = 0;
+  // The same fields under the names some procedures know them by.
+  CString<5>& cprPayrollType() { return calendarPayrollType; }
+  const CString<5>& cprPayrollType() const { return calendarPayrollType; }
+  CString<5>& cprPayrollClass() { return calendarPayrollClass; }
+  const CString<5>& cprPayrollClass() const { return calendarPayrollClass; }
+  CString<5>& cprYear() { return calendarYear; }
+  const CString<5>& cprYear() const { return calendarYear; }
 };
 QARU_DICT_DECLARE(Cpr, cpr)
 
@@ -52,6 +64,11 @@ struct Cpt {
   CString<5> conceptCode;
   CString<61> descripcion;
   CString<2> conceptKind;
+  // The same fields under the names some procedures know them by.
+  CString<5>& cptCode() { return conceptCode; }
+  const CString<5>& cptCode() const { return conceptCode; }
+  CString<2>& cptKind() { return conceptKind; }
+  const CString<2>& cptKind() const { return conceptKind; }
 };
 QARU_DICT_DECLARE(Cpt, cpt)
 

@@ -16,11 +16,21 @@ Started& state() {
 
 }  // namespace
 
-void qateInit(ErrorManager* errors, IniManager* settings) { state() = {true, errors, settings}; }
-void qateKill() { state() = {}; }
+void qateInit(ErrorManager* errors, IniManager* settings) {
+  state() = {true, errors, settings};
+}
+void qateKill() {
+  state() = {};
+}
 
-bool qateStarted() { return state().started; }
-ErrorManager* qateErrors() { return state().errors; }
-IniManager* qateIniManager() { return state().settings; }
+bool qateStarted() {
+  return state().started;
+}
+ErrorManager* qateErrors() {
+  return state().errors;
+}
+IniManager* qateIniManager() {
+  return state().settings;
+}
 
 }  // namespace qaru::liquidation

@@ -1,7 +1,7 @@
 #include "platform/liquidation/record_visibility.hpp"
 
 #include "framework/runtime/text.hpp"
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/system_tables.hpp"
 
 namespace qaru::liquidation {
@@ -13,7 +13,7 @@ bool restricted(std::string_view user, std::string_view employee, std::string_vi
   r.usuario = clip(user);
   r.empleado = clip(employee);
   r.concepto = clip(conceptCode);
-  return dict::keyRead(dict::rvsTable(), "RVSLLAVE");
+  return dict::fileOf(dict::rvsTable()).fetch("RVSLLAVE");
 }
 
 }  // namespace

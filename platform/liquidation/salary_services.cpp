@@ -4,7 +4,7 @@
 
 #include "framework/runtime/text.hpp"
 #include "platform/dictionary/code_tables.hpp"
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
 
@@ -17,7 +17,7 @@ constexpr double kFirstYearDays = 30.0;
 std::uint8_t oCnsHsl() {
   const dict::Emp& e = dict::emp();
   dict::Hsl& h = dict::hsl();
-  data::FileManager& hsl = dict::fileManager(dict::hslTable());
+  data::FileManager& hsl = dict::fileOf(dict::hslTable());
   const std::string employee = e.empleado.clipped();
   if (e.f_ult_salar != 0) {
     h = {};
@@ -39,7 +39,7 @@ double oFactor(std::string_view workingDayType) {
   dict::Jor& j = dict::jor();
   j = {};
   j.workingDayType = workingDayType;
-  if (!dict::keyRead(dict::jorTable(), "JORLLAVE")) return 1.0;
+  if (!dict::fileOf(dict::jorTable()).fetch("JORLLAVE")) return 1.0;
   return j.workingDayFactor;
 }
 
@@ -49,7 +49,7 @@ double oTbTag(std::string_view seniorityClass, std::string_view kind, std::int32
   dict::Tag& t = dict::tag();
   t = {};
   t.seniorityClassCode = seniorityClass;
-  if (!dict::keyRead(dict::tagTable(), "TAGLLAVE")) return 0;
+  if (!dict::fileOf(dict::tagTable()).fetch("TAGLLAVE")) return 0;
   if (!equalTextNoCase(kind, "I") || years <= 0) return 0;
   if (years <= 1) return kFirstYearDays * years;
   return kFirstYearDays + t.seniorityExtraYearDays * (years - 1);

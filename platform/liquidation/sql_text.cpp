@@ -1,6 +1,6 @@
 #include "platform/liquidation/sql_text.hpp"
 
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 
 namespace qaru::liquidation {
 
@@ -21,8 +21,13 @@ std::string sqlLiteral(std::string_view text, data::Dialect dialect) {
 }
 
 std::string fnSqlFmt(std::string_view text) {
-  const data::Connection* db = dict::database();
-  return sqlLiteral(text, db ? db->dialect() : data::Dialect::Sqlite);
+  data::Dialect dialect = data::Dialect::Sqlite;
+  try {
+    dialect = dict::database().dialect();
+  } catch (const data::DataError&) {
+    // Before a database is open the literal is the form both databases read.
+  }
+  return sqlLiteral(text, dialect);
 }
 
 std::string oChgCampo(std::string_view text, std::string_view from, std::string_view to) {

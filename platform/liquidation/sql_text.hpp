@@ -18,8 +18,8 @@ namespace qaru::liquidation {
 // keeps in a text, are dropped.
 std::string sqlLiteral(std::string_view text, data::Dialect dialect);
 
-// FNSQLFMT: the literal for the database in use (the dictionary's
-// connection); SQLite's form when none is connected yet.
+// FNSQLFMT: the literal for this thread's database; SQLite's form when the
+// thread has none yet.
 std::string fnSqlFmt(std::string_view text);
 
 // OCHGCAMPO: the text with every character `from` replaced by `to`. Only the

@@ -1,7 +1,7 @@
 #include "platform/liquidation/system_variables.hpp"
 
 #include "framework/runtime/text.hpp"
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/system_tables.hpp"
 
 namespace qaru::liquidation {
@@ -11,9 +11,9 @@ std::string leerVsv(std::string_view name, std::uint8_t, std::string_view, std::
   dict::Vsv& v = dict::vsv();
   v = {};
   v.idvariable = name;
-  if (dict::keyRead(dict::vsvTable(), "VSVLLAVE")) return v.valor.clipped();
+  if (dict::fileOf(dict::vsvTable()).fetch("VSVLLAVE")) return v.valor.clipped();
   // Names are the suite's own and read in any letter case ("rpt:logo").
-  auto rows = dict::requireDatabase().query(
+  auto rows = dict::database().query(
       "SELECT VALOR FROM VSV WHERE UPPER(IDVARIABLE) = UPPER(?) ORDER BY IDVARIABLE",
       {std::string(clip(name))});
   if (rows->next()) return clip(rows->text(0));

@@ -21,7 +21,9 @@ void start(Library library, ErrorManager* errors, IniManager* settings) {
   libraries()[library] = {true, errors, settings};
 }
 
-void stop(Library library) { libraries()[library] = {}; }
+void stop(Library library) {
+  libraries()[library] = {};
+}
 
 }  // namespace
 
@@ -32,19 +34,47 @@ const LibraryManagers* lookupLibrary(std::string_view name) {
   return nullptr;
 }
 
-void qapelisInit(ErrorManager* errors, IniManager* settings) { start(kQapelis, errors, settings); }
-void qapelisKill() { stop(kQapelis); }
-void qavinInit(ErrorManager* errors, IniManager* settings) { start(kQavin, errors, settings); }
-void qavinKill() { stop(kQavin); }
-void qarb5Init(ErrorManager* errors, IniManager* settings) { start(kQarb5, errors, settings); }
-void qarb5Kill() { stop(kQarb5); }
-void qak07Init(ErrorManager* errors, IniManager* settings) { start(kQak07, errors, settings); }
-void qak07Kill() { stop(kQak07); }
-void undaInit(ErrorManager* errors, IniManager* settings) { start(kUnda, errors, settings); }
-void undaKill() { stop(kUnda); }
-void hosk0Init(ErrorManager* errors, IniManager* settings) { start(kHosk0, errors, settings); }
-void hosk0Kill() { stop(kHosk0); }
-void hosk2Init(ErrorManager* errors, IniManager* settings) { start(kHosk2, errors, settings); }
-void hosk2Kill() { stop(kHosk2); }
+void qapelisInit(ErrorManager* errors, IniManager* settings) {
+  start(kQapelis, errors, settings);
+}
+void qapelisKill() {
+  stop(kQapelis);
+}
+void qavinInit(ErrorManager* errors, IniManager* settings) {
+  start(kQavin, errors, settings);
+}
+void qavinKill() {
+  stop(kQavin);
+}
+void qarb5Init(ErrorManager* errors, IniManager* settings) {
+  start(kQarb5, errors, settings);
+}
+void qarb5Kill() {
+  stop(kQarb5);
+}
+void qak07Init(ErrorManager* errors, IniManager* settings) {
+  start(kQak07, errors, settings);
+}
+void qak07Kill() {
+  stop(kQak07);
+}
+void undaInit(ErrorManager* errors, IniManager* settings) {
+  start(kUnda, errors, settings);
+}
+void undaKill() {
+  stop(kUnda);
+}
+void hosk0Init(ErrorManager* errors, IniManager* settings) {
+  start(kHosk0, errors, settings);
+}
+void hosk0Kill() {
+  stop(kHosk0);
+}
+void hosk2Init(ErrorManager* errors, IniManager* settings) {
+  start(kHosk2, errors, settings);
+}
+void hosk2Kill() {
+  stop(kHosk2);
+}
 
 }  // namespace qaru::lookups

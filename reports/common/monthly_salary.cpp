@@ -1,6 +1,6 @@
 #include "reports/common/monthly_salary.hpp"
 
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
 #include "platform/liquidation/salary_services.hpp"
@@ -12,7 +12,7 @@ void readPayrollType() {
   dict::Tnm& t = dict::tnm();
   t = {};
   t.payrollTypeCode = dict::emp().tipo_nom.str();
-  dict::keyRead(dict::tnmTable(), "TNMLLAVE");
+  dict::fileOf(dict::tnmTable()).fetch("TNMLLAVE");
 }
 
 double formulaOnBuffers() {

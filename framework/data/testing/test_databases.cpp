@@ -19,6 +19,15 @@ std::string randomSuffix() {
   return s;
 }
 
+// Test files live in memory where the machine offers it: every commit of a
+// small fixture would otherwise wait for the disk.
+std::filesystem::path testFolder() {
+  std::error_code ec;
+  std::filesystem::path shm("/dev/shm");
+  if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) return shm;
+  return std::filesystem::temp_directory_path();
+}
+
 const char* postgresUrl() {
   const char* url = std::getenv("QARU_TEST_PG");
   return url && *url ? url : nullptr;
@@ -42,7 +51,7 @@ std::vector<std::unique_ptr<TestDatabase>> openTestDatabases() {
 
 TestDatabase::TestDatabase(const std::string& kind) : kind_(kind) {
   if (kind == kSqlite) {
-    path_ = (std::filesystem::temp_directory_path() / ("qaru_t_" + randomSuffix() + ".db")).string();
+    path_ = (testFolder() / ("qaru_t_" + randomSuffix() + ".db")).string();
     url_ = "sqlite:" + path_;
     connection_ = openConnection(url_);
     return;

@@ -191,6 +191,47 @@ TEST_P(ConnectionTest, AnErrorDuringAStreamLeavesTheConnectionUsable) {
   }
 }
 
+TEST_P(ConnectionTest, AStreamInsideACommittedTransactionEndsClearly) {
+  makeTable();
+  for (int i = 0; i < 3; ++i) db().execute("INSERT INTO X (A) VALUES (?)", {std::int64_t{i}});
+  db().begin();
+  auto s = db().stream("SELECT A FROM X ORDER BY A", {}, 1);
+  ASSERT_TRUE(s->next());
+  db().commit();
+  if (dialect() == Dialect::Postgres) {
+    EXPECT_THROW(s->next(), DataError);
+  } else {
+    EXPECT_TRUE(s->next());
+  }
+  s.reset();
+  // Later streams open and commit transactions of their own again: a row
+  // written while one reads is seen by another connection once it is closed.
+  auto t = db().stream("SELECT A FROM X ORDER BY A", {}, 1);
+  ASSERT_TRUE(t->next());
+  db().execute("INSERT INTO X (A) VALUES (9)");
+  t.reset();
+  EXPECT_FALSE(db().inTransaction());
+  auto other = database().openAnother();
+  auto c = other->query("SELECT COUNT(*) FROM X");
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->integer(0), 4);
+}
+
+TEST_P(ConnectionTest, AFailedStreamLeavesNoTransactionBehind) {
+  makeTable();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THROW(db().stream("SELECT NOPE FROM X"), DataError);
+    EXPECT_FALSE(db().inTransaction());
+    auto s = db().stream("SELECT A FROM X");
+    db().execute("INSERT INTO X (A) VALUES (?)", {std::int64_t{round}});
+    s.reset();
+    auto other = database().openAnother();
+    auto c = other->query("SELECT COUNT(*) FROM X");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->integer(0), round + 1);
+  }
+}
+
 TEST_P(ConnectionTest, StatementsMayOutliveTheirConnection) {
   makeTable();
   auto other = database().openAnother();

@@ -90,6 +90,26 @@ TEST_P(FileManagerTest, CodeLongerThanTheKeyFieldIsCut) {
   EXPECT_EQ(c.nombre.str(), "Bogotá D.C.");
 }
 
+TEST_P(FileManagerTest, LookupOfCodesFromAnotherRecord) {
+  Ciu c;
+  FileManager ciu(db(), ciuTable(), &c);
+  struct Case {
+    std::string code;
+    std::string name;
+  } cases[] = {
+      {"BOG01", "Bogotá D.C."},
+      {"BOG012345", "Bogotá D.C."},  // cut to the field's five characters
+      {"BOG01   ", "Bogotá D.C."},
+      {"", ""},
+      {"XXX", ""},
+  };
+  for (const auto& k : cases) {
+    c.nombre = "stale";
+    EXPECT_EQ(ciu.lookup("CIU:CIULLAVE", {Value(k.code)}), !k.name.empty()) << k.code;
+    EXPECT_EQ(c.nombre.str(), k.name) << k.code;
+  }
+}
+
 TEST_P(FileManagerTest, AReportedMissNamesTheTable) {
   Ciu c;
   FileManager ciu(db(), ciuTable(), &c);
@@ -164,6 +184,26 @@ TEST_P(FileManagerTest, PositionOnAKeyWithDates) {
     while (hsl.next()) got.push_back(h.salario);
     EXPECT_EQ(got, c.salaries) << c.code << " " << c.from;
   }
+}
+
+TEST_P(FileManagerTest, AHalfReadPositionHoldsNoWorkUncommitted) {
+  Emp e;
+  FileManager emp(db(), empTable(), &e);
+  emp.clearLowest();
+  emp.set(0);
+  ASSERT_TRUE(emp.next());
+  Ciu c;
+  FileManager ciu(db(), ciuTable(), &c);
+  c.code = "CAL";
+  ciu.insert();
+  EXPECT_FALSE(db().inTransaction());
+  auto other = database().openAnother();
+  auto n = other->query("SELECT COUNT(*) FROM CIU");
+  ASSERT_TRUE(n->next());
+  EXPECT_EQ(n->integer(0), 2);  // seen at once by another connection
+  n.reset();
+  ASSERT_TRUE(emp.next());  // the position reads on
+  EXPECT_EQ(e.empleado.str(), "20");
 }
 
 TEST_P(FileManagerTest, RecordOrderIsTheOrderRowsWereAdded) {

@@ -229,3 +229,33 @@ TEST(Evaluator, LaterBindingsReplaceEarlierOnes) {
   b.bindRecord(RecordRef(&empDef(), &c));
   EXPECT_EQ(Expression::compile("emp:area", b).evaluateText(), "C");
 }
+
+TEST(Evaluator, AMalformedStoredConditionIsReportedOnceAndTheOtherColumnsGoOn) {
+  // A columnar report compiles each column's condition once; a condition
+  // that cannot be read gives one message and its column is passed over,
+  // while the other columns are evaluated for every employee.
+  Report r;
+  const char* conditions[] = {"emp:hijos >= 2", "emp:hijos >= 'dos", "emp:area = '01' and emp:dpto = '10'"};
+  std::vector<Expression> columns;
+  std::vector<std::string> messages;
+  for (const char* c : conditions) {
+    try {
+      columns.push_back(Expression::compile(c, r.binder));
+    } catch (const ExprError& e) {
+      messages.push_back(e.what());
+      columns.emplace_back();
+    }
+  }
+  ASSERT_EQ(messages, (std::vector<std::string>{
+                          "Error 804 -- Texto sin comilla de cierre desde la posición 14 de la expresión"}));
+  std::vector<int> counts(3, 0);
+  for (int hijos : {0, 2, 5}) {
+    r.emp.hijos = hijos;
+    r.emp.area = "01";
+    r.emp.dpto = "10";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (!columns[i].empty() && columns[i].evaluateText() == "1") ++counts[i];
+    }
+  }
+  EXPECT_EQ(counts, (std::vector<int>{2, 0, 3}));
+}

@@ -90,3 +90,12 @@ TEST(Parser, NestingIsBoundedSoNoTextExhaustsTheStack) {
   ParseResult r = parse(flat);
   EXPECT_EQ(r.root.kids.size(), 2001u);
 }
+
+TEST(Parser, PositionsCountCharactersNotBytes) {
+  try {
+    parse("'Núñez' = # 1");
+    ADD_FAILURE();
+  } catch (const ExprError& e) {
+    EXPECT_STREQ(e.what(), "Error 800 -- Carácter no válido en la posición 11 de la expresión");
+  }
+}

@@ -64,6 +64,33 @@ TEST(PageFile, DamagedOrMissingFileIsReported) {
   EXPECT_THROW(readPageFile(sink.folder() / "no-such-page.qpg"), ReportError);
 }
 
+TEST(PageFile, ArbitraryBytesGiveOnlyReportErrors) {
+  PageFileSink sink;
+  sink.takePage(samplePage());
+  const std::string file = sink.pageFiles()[0];
+  std::string good;
+  {
+    std::ifstream f(file, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  unsigned seed = 12345;
+  auto rnd = [&] { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = good;
+    if (round % 3 == 0) bytes.resize(1 + rnd() % bytes.size());
+    for (int k = 0; k < 4; ++k) bytes[rnd() % bytes.size()] = static_cast<char>(rnd() >> 16);
+    if (round == 7) bytes = "QPAGE1 1 1 1 0 1\nT 0 0 0 0 0 99999999999999:x";
+    {
+      std::ofstream f(file, std::ios::binary | std::ios::trunc);
+      f << bytes;
+    }
+    try {
+      readPageFile(file);
+    } catch (const ReportError&) {
+    }
+  }
+}
+
 TEST(PageFile, SinkRemovesItsTemporaryFolder) {
   std::filesystem::path folder;
   {
@@ -73,6 +100,21 @@ TEST(PageFile, SinkRemovesItsTemporaryFolder) {
     EXPECT_TRUE(std::filesystem::exists(sink.pageFiles()[0]));
   }
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(PageFile, AGivenFolderForgetsAnEarlierLongerRun) {
+  PageFileSink scratch;
+  const auto folder = scratch.folder() / "pages";
+  {
+    PageFileSink first(folder);
+    for (int i = 0; i < 3; ++i) first.takePage(samplePage());
+  }
+  PageFileSink second(folder);
+  second.takePage(samplePage());
+  EXPECT_EQ(second.pageFiles().size(), 1u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(PageFile, UnwritableFolderIsAnError) {

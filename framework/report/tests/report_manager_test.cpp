@@ -15,9 +15,8 @@ using fixture::Employee;
 using fixture::texts;
 
 const std::vector<Employee> kStaff = {
-    {"ADM", "Ana", 1000},   {"ADM", "Beto", 2000.5}, {"ADM", "Carla", 500},
-    {"OPS", "Dario", 100},  {"OPS", "Elena", 200},   {"OPS", "Fabio", 300},
-    {"OPS", "Gloria", 400}, {"VEN", "Hugo", 50},
+    {"ADM", "Ana", 1000},  {"ADM", "Beto", 2000.5}, {"ADM", "Carla", 500},  {"OPS", "Dario", 100},
+    {"OPS", "Elena", 200}, {"OPS", "Fabio", 300},   {"OPS", "Gloria", 400}, {"VEN", "Hugo", 50},
 };
 
 struct StaffRun {
@@ -40,7 +39,8 @@ std::vector<std::string> allTexts(const std::vector<Page>& pages) {
   std::vector<std::string> out;
   for (const Page& p : pages) {
     for (const std::string& t : texts(p)) {
-      if (t != "EMPRESA DEMO" && t != "Sistema - Tornavex" && t.rfind("Pagina", 0) != 0) out.push_back(t);
+      if (t != "EMPRESA DEMO" && t != "Sistema - Tornavex" && t.rfind("Pagina", 0) != 0)
+        out.push_back(t);
     }
   }
   return out;
@@ -55,18 +55,50 @@ TEST(ReportManager, GroupsPagesAndTotals) {
   for (std::size_t i = 0; i < r.sink.pages.size(); ++i) {
     const auto t = texts(r.sink.pages[i]);
     EXPECT_EQ(t.front(), "EMPRESA DEMO") << "page " << i + 1;
-    EXPECT_NE(std::find(t.begin(), t.end(), "Pagina    " + std::to_string(i + 1)), t.end()) << "page " << i + 1;
+    EXPECT_NE(std::find(t.begin(), t.end(), "Pagina    " + std::to_string(i + 1)), t.end())
+        << "page " << i + 1;
     EXPECT_EQ(r.sink.pages[i].number, static_cast<int>(i + 1));
   }
   const std::vector<std::string> want = {
-      "Departamento:", "ADM", "Ana", "1,000.00", "Beto", "2,000.50", "Carla", "500.00",
-      "Total", "ADM", "3,500.50", "3",
-      "Departamento:", "OPS", "Dario", "100.00", "Elena", "200.00", "Fabio", "300.00", "Gloria", "400.00",
-      "Total", "OPS", "1,000.00", "4",
-      "Empleados:", "7",  // page 1 ends after Gloria: 12 bands (the VEN header stays with its line)
-      "Departamento:", "VEN", "Hugo", "50.00",
-      "Total", "VEN", "50.00", "1",
-      "Empleados:", "8",
+      "Departamento:",
+      "ADM",
+      "Ana",
+      "1,000.00",
+      "Beto",
+      "2,000.50",
+      "Carla",
+      "500.00",
+      "Total",
+      "ADM",
+      "3,500.50",
+      "3",
+      "Departamento:",
+      "OPS",
+      "Dario",
+      "100.00",
+      "Elena",
+      "200.00",
+      "Fabio",
+      "300.00",
+      "Gloria",
+      "400.00",
+      "Total",
+      "OPS",
+      "1,000.00",
+      "4",
+      "Empleados:",
+      "7",  // page 1 ends after Gloria: 12 bands (the VEN
+            // header stays with its line)
+      "Departamento:",
+      "VEN",
+      "Hugo",
+      "50.00",
+      "Total",
+      "VEN",
+      "50.00",
+      "1",
+      "Empleados:",
+      "8",
   };
   EXPECT_EQ(allTexts(r.sink.pages), want);
 }
@@ -76,9 +108,10 @@ TEST(ReportManager, FooterShowsTheGroupsLastLineNotTheBreakingRecord) {
   ReportManager rm(fixture::employeesLayout(r.buf), r.sink);
   runStaff(r, rm, {{"ADM", "Ana", 1}, {"OPS", "Beto", 2}});
   const auto t = allTexts(r.sink.pages);
-  const std::vector<std::string> want = {"Departamento:", "ADM", "Ana", "1.00", "Total", "ADM", "1.00", "1",
-                                         "Departamento:", "OPS", "Beto", "2.00", "Total", "OPS", "2.00", "1",
-                                         "Empleados:", "2"};
+  const std::vector<std::string> want = {
+      "Departamento:", "ADM", "Ana",           "1.00", "Total",      "ADM",
+      "1.00",          "1",   "Departamento:", "OPS",  "Beto",       "2.00",
+      "Total",         "OPS", "2.00",          "1",    "Empleados:", "2"};
   EXPECT_EQ(t, want);
 }
 
@@ -125,19 +158,23 @@ TEST(ReportManager, NestedBreaksHiddenDetailsGroupCountsAndSummary) {
   Band af;
   af.name = "areaFooter";
   af.controls = {textAt(0, 0, "AREA"), variableAt(500, 0, [&] { return Value(cur.area); }),
-                 groupCountAt(2000, 0, "emp", "n-5"), sumAt(3000, 0, [&] { return Value(cur.hours); }, "n-8.1")};
+                 groupCountAt(2000, 0, "emp", "n-5"),
+                 sumAt(
+                     3000, 0, [&] { return Value(cur.hours); }, "n-8.1")};
   area.footer = af;
   Break emp{"emp", [&] { return Value(cur.emp); }, std::nullopt, std::nullopt};
   Band ef;
   ef.name = "empFooter";
   ef.controls = {textAt(0, 0, "EMP"), variableAt(500, 0, [&] { return Value(cur.emp); }),
-                 sumAt(3000, 0, [&] { return Value(cur.hours); }, "n-8.1")};
+                 sumAt(
+                     3000, 0, [&] { return Value(cur.hours); }, "n-8.1")};
   emp.footer = ef;
   l.breaks = {area, emp};
   Band d1;
   d1.name = "detail1";
   d1.hidden = true;  // a summary presentation: the lines feed the totals only
-  d1.controls = {variableAt(0, 0, [&] { return Value(cur.hours); }, "n5.1")};
+  d1.controls = {variableAt(
+      0, 0, [&] { return Value(cur.hours); }, "n5.1")};
   Band d2;
   d2.name = "other";
   d2.controls = {textAt(0, 0, "OTRA")};
@@ -145,14 +182,19 @@ TEST(ReportManager, NestedBreaksHiddenDetailsGroupCountsAndSummary) {
   Band sum;
   sum.name = "summary";
   sum.controls = {textAt(0, 0, "RESUMEN"), groupCountAt(2000, 0, "area", "n-5"),
-                  sumAt(3000, 0, [&] { return Value(cur.hours); }, "n-8.1").tallying({"detail1"})};
+                  sumAt(
+                      3000, 0, [&] { return Value(cur.hours); }, "n-8.1")
+                      .tallying({"detail1"})};
   l.summary = {sum};
   MemoryPageSink sink;
   ReportManager rm(std::move(l), sink);
   rm.open();
-  const std::vector<Row> rows = {{"A", "e1", 1}, {"A", "e1", 2}, {"A", "e2", 4},
-                                 {"B", "e2", 8},  // same employee code, new area: a new employee group too
-                                 {"B", "e3", 16}};
+  const std::vector<Row> rows = {
+      {"A", "e1", 1},
+      {"A", "e1", 2},
+      {"A", "e2", 4},
+      {"B", "e2", 8},  // same employee code, new area: a new employee group too
+      {"B", "e3", 16}};
   for (const Row& row : rows) {
     cur = row;
     rm.print("detail1");
@@ -161,10 +203,10 @@ TEST(ReportManager, NestedBreaksHiddenDetailsGroupCountsAndSummary) {
   rm.print("other");  // no break: the group goes on; every detail band feeds an untallied sum
   rm.endReport();
   ASSERT_EQ(sink.pages.size(), 1u);
-  const std::vector<std::string> want = {
-      "EMP", "e1", "3.0",  "EMP", "e2", "4.0", "AREA", "A", "2", "7.0",
-      "EMP", "e2", "8.0",  "OTRA", "EMP", "e3", "1,016.0", "AREA", "B", "2", "1,024.0",
-      "RESUMEN", "2", "31.0"};
+  const std::vector<std::string> want = {"EMP",  "e1",   "3.0",     "EMP",     "e2",      "4.0",
+                                         "AREA", "A",    "2",       "7.0",     "EMP",     "e2",
+                                         "8.0",  "OTRA", "EMP",     "e3",      "1,016.0", "AREA",
+                                         "B",    "2",    "1,024.0", "RESUMEN", "2",       "31.0"};
   EXPECT_EQ(texts(sink.pages[0]), want);
 }
 
@@ -184,8 +226,9 @@ TEST(ReportManager, NothingPrintedMakesNoPageButASummaryDoes) {
   rm.open();
   rm.endReport();
   ASSERT_EQ(r.sink.pages.size(), 1u);
-  EXPECT_EQ(texts(r.sink.pages[0]), (std::vector<std::string>{"EMPRESA DEMO", "Pagina    1", "Sistema - Tornavex",
-                                                               "RESUMEN", "Empleados:", "0"}));
+  EXPECT_EQ(texts(r.sink.pages[0]),
+            (std::vector<std::string>{"EMPRESA DEMO", "Pagina    1", "Sistema - Tornavex",
+                                      "RESUMEN", "Empleados:", "0"}));
 }
 
 TEST(ReportManager, CancelEndsThePageInProgress) {
@@ -218,11 +261,111 @@ TEST(ReportManager, BadLayoutsAreRefusedWithAMessage) {
     EXPECT_THROW(rm.open(), ReportError);
   }
   {
+    ReportLayout l = fixture::employeesLayout(buf);
+    l.details[0].controls.push_back(variableAt(
+        0, 0, [] { return Value(1); }, "q9"));
+    ReportManager rm(std::move(l), sink);
+    EXPECT_THROW(rm.open(), ReportError);
+  }
+  {
     ReportManager rm(fixture::employeesLayout(buf), sink);
     rm.open();
     EXPECT_THROW(rm.print("DETAIL9"), ReportError);
     EXPECT_THROW(rm.layout(), ReportError);
   }
+}
+
+}  // namespace
+}  // namespace qaru::report
+
+namespace qaru::report {
+namespace {
+
+TEST(ReportManager, AveragesAndPageFooterValuesOfTheLastPrintedLine) {
+  fixture::Buffer buf;
+  ReportLayout l = fixture::employeesLayout(buf);
+  l.breaks[0].footer->controls.push_back(averageAt(
+      7000, 0, [&buf] { return Value(buf.current.salary); }, "n-10.2"));
+  l.pageFooter->controls.push_back(variableAt(
+      3000, 0, [&buf] { return Value(buf.current.name); }, "s20"));
+  l.pageFooter->controls.push_back(averageAt(
+      5000, 0, [&buf] { return Value(buf.current.salary); }, "n-10.2"));
+  MemoryPageSink sink;
+  ReportManager rm(std::move(l), sink);
+  rm.open();
+  // 11 bands fill 1375 of 1500: the twelfth line's group header does not fit with it.
+  const std::vector<Employee> rows = {{"A", "a1", 10}, {"A", "a2", 20}, {"A", "a3", 30},
+                                      {"B", "b1", 1},  {"B", "b2", 2},  {"B", "b3", 3},
+                                      {"B", "b4", 4},  {"C", "c1", 100}};
+  for (const Employee& e : rows) {
+    buf.current = e;
+    rm.print();
+  }
+  buf.current = {"Z", "zz", 0};
+  rm.endReport();
+  ASSERT_EQ(sink.pages.size(), 2u);
+  const auto p1 = fixture::texts(sink.pages[0]);
+  // Group footers: A's average 20, B's 2.5; page 1's footer shows b4 (the
+  // last line printed on it, not c1 that went to the next page) and the
+  // running average of the seven lines.
+  EXPECT_NE(std::find(p1.begin(), p1.end(), "20.00"), p1.end());
+  EXPECT_NE(std::find(p1.begin(), p1.end(), "2.50"), p1.end());
+  EXPECT_EQ(std::vector<std::string>(p1.end() - 4, p1.end()),
+            (std::vector<std::string>{"Empleados:", "7", "b4", "10.00"}));
+  const auto p2 = fixture::texts(sink.pages[1]);
+  EXPECT_EQ(std::vector<std::string>(p2.end() - 4, p2.end()),
+            (std::vector<std::string>{"Empleados:", "8", "c1", "21.25"}));
+}
+
+TEST(ReportManager, UserFontAndLandscapeReachThePage) {
+  fixture::Buffer buf;
+  ReportLayout l = fixture::employeesLayout(buf);
+  Font f;
+  f.face = "Courier New";
+  f.points = 10;
+  f.bold = true;
+  applyFont(l, f);
+  l.landscape = true;
+  MemoryPageSink sink;
+  ReportManager rm(std::move(l), sink);
+  rm.open();
+  buf.current = {"A", "x", 1};
+  rm.print();
+  rm.endReport();
+  ASSERT_EQ(sink.pages.size(), 1u);
+  EXPECT_TRUE(sink.pages[0].landscape);
+  for (const PageItem& item : sink.pages[0].items) {
+    if (const auto* t = std::get_if<TextItem>(&item)) {
+      EXPECT_EQ(t->font.face, "Courier New") << t->text;
+      EXPECT_TRUE(t->font.bold);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qaru::report
+
+namespace qaru::report {
+namespace {
+
+TEST(ReportManager, BandsWithOnlyHiddenFieldsTakeNoRoomButCount) {
+  fixture::Buffer buf;
+  ReportLayout l = fixture::employeesLayout(buf);
+  for (Control& c : l.details[0].controls) c.hide();  // the summary presentation
+  for (Control& c : l.breaks[0].header->controls) c.hide();
+  MemoryPageSink sink;
+  ReportManager rm(std::move(l), sink);
+  rm.open();
+  for (int i = 0; i < 200; ++i) {
+    buf.current = {i < 100 ? "A" : "B", "x", 1};
+    rm.print();
+  }
+  rm.endReport();
+  ASSERT_EQ(sink.pages.size(), 1u);
+  EXPECT_EQ(fixture::texts(sink.pages[0]),
+            (std::vector<std::string>{"EMPRESA DEMO", "Pagina    1", "Sistema - Tornavex", "Total",
+                                      "A", "100.00", "100", "Total", "B", "100.00", "100",
+                                      "Empleados:", "200"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/report/error.hpp"
 #include "framework/report/page_file.hpp"
+#include "framework/report/printer_settings.hpp"
 #include "framework/report/report_file_output.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/runtime/date.hpp"
@@ -28,15 +29,19 @@ TEST(FileLine, EdgeCases) {
   };
   const Case cases[] = {
       {"empty middle text", FileLine().text("a").text("").text("c"), "a,,c,"},
-      {"a comma inside a text is not quoted", FileLine().text("Perez, Ana").text("x"), "Perez, Ana,x,"},
+      {"a comma inside a text is not quoted", FileLine().text("Perez, Ana").text("x"),
+       "Perez, Ana,x,"},
       {"trailing blanks go, leading stay", FileLine().text("  ab   ").text("   "), "  ab,,"},
       {"integer n015", FileLine().number(42), "000000000000042,"},
-      {"amount n015.2 rounded", FileLine().amount(1234.5).amount(0.125), "000000001234.50,000000000000.13,"},
+      {"amount n015.2 rounded", FileLine().amount(1234.5).amount(0.125),
+       "000000001234.50,000000000000.13,"},
       {"plain integer", FileLine().plain(1).plain(0), "1,0,"},
       {"date d6.", FileLine().date(dateFromYmd(2024, 3, 9)), "09.03.2024,"},
       {"blank date", FileLine().date(0), ","},
-      {"columnar marks", FileLine().plain(1).plain(0).number(1).number(0).number(0).number(0).number(0).number(0),
-       "1,0,000000000000001,000000000000000,000000000000000,000000000000000,000000000000000,000000000000000,"},
+      {"columnar marks",
+       FileLine().plain(1).plain(0).number(1).number(0).number(0).number(0).number(0).number(0),
+       "1,0,000000000000001,000000000000000,000000000000000,000000000000000,000000000000000,"
+       "000000000000000,"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line.str(), c.want) << c.name;
 }
@@ -45,7 +50,8 @@ class OutputFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("qaru-out-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("qaru-out-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -103,10 +109,12 @@ TEST(GeometryLine, FromTheLayout) {
   Band d;
   d.at.height = 115;
   l.details.push_back(d);
-  EXPECT_EQ(geometryLine(l), "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)");
+  EXPECT_EQ(geometryLine(l),
+            "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)");
   l.paper = letterPaper();
   l.details[0].at = {0, 0, 7750, 146};
-  EXPECT_EQ(geometryLine(l), "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:LETTER)#DETAIL,AT(0,0,7750,146)");
+  EXPECT_EQ(geometryLine(l),
+            "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:LETTER)#DETAIL,AT(0,0,7750,146)");
 }
 
 TEST(SameDestination, CaseAndTrailingBlanks) {
@@ -135,11 +143,13 @@ PreviewPageList previewOf(PageFileSink& sink, const std::vector<std::string>& te
 TEST_F(MailBundleTest, EmptyPagesTakeNoNumberAndTheBundleStartsWithTheGeometry) {
   PageFileSink sink;
   const PreviewPageList pages = previewOf(sink, {"uno", "", "tres"});
-  const std::string geometry = "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";
+  const std::string geometry =
+      "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";
   const MailBundle b = writeMailBundle(pages, base(), geometry);
   ASSERT_EQ(b.pageFiles, (std::vector<std::string>{base() + "001.wmf", base() + "002.wmf"}));
   EXPECT_EQ(b.bundleFile, base() + ".wkw");
-  EXPECT_EQ(readAll(b.bundleFile), geometry + "\r\n" + base() + "001.wmf\r\n" + base() + "002.wmf\r\n");
+  EXPECT_EQ(readAll(b.bundleFile),
+            geometry + "\r\n" + base() + "001.wmf\r\n" + base() + "002.wmf\r\n");
   EXPECT_FALSE(std::filesystem::exists(base() + "003.wmf"));
   EXPECT_EQ(readAll(b.pageFiles[0]).substr(0, 4), "\xD7\xCD\xC6\x9A");  // a placeable metafile
 }
@@ -172,7 +182,29 @@ TEST_F(MailBundleTest, NoNonEmptyPageMeansNoBundle) {
 
 TEST_F(MailBundleTest, UnwritablePageFileIsReported) {
   PageFileSink sink;
-  EXPECT_THROW(writeMailBundle(previewOf(sink, {"a"}), (dir_ / "no-such" / "R").string(), "#G"), ReportError);
+  EXPECT_THROW(writeMailBundle(previewOf(sink, {"a"}), (dir_ / "no-such" / "R").string(), "#G"),
+               ReportError);
+}
+
+}  // namespace
+}  // namespace qaru::report
+
+namespace qaru::report {
+namespace {
+
+TEST(PrinterSettings, TheGuardSetsThePrinterBackAfterARunToAFile) {
+  printerSettings() = {"Oficina", 1, false, "", false};
+  {
+    PrinterSettingsGuard guard;
+    printerSettings().deviceName = "Generic / Text Only";
+    printerSettings().printToFile = true;
+    printerSettings().printFileName = "/tmp/R";
+    printerSettings().copies = 3;
+    EXPECT_EQ(guard.saved().deviceName, "Oficina");
+  }
+  EXPECT_EQ(printerSettings().deviceName, "Oficina");
+  EXPECT_FALSE(printerSettings().printToFile);
+  EXPECT_EQ(printerSettings().copies, 1);
 }
 
 }  // namespace

@@ -40,14 +40,18 @@ inline ReportLayout employeesLayout(Buffer& buf) {
   gh.name = "groupHeader";
   gh.at.height = 125;
   gh.controls.push_back(textAt(0, 0, "Departamento:"));
-  gh.controls.push_back(variableAt(1500, 0, [&buf] { return Value(buf.current.dept); }, "s20"));
+  gh.controls.push_back(variableAt(
+      1500, 0, [&buf] { return Value(buf.current.dept); }, "s20"));
   dept.header = gh;
   Band gf;
   gf.name = "groupFooter";
   gf.at.height = 125;
   gf.controls.push_back(textAt(0, 0, "Total"));
-  gf.controls.push_back(variableAt(1500, 0, [&buf] { return Value(buf.current.dept); }, "s20"));
-  gf.controls.push_back(sumAt(4000, 0, [&buf] { return Value(buf.current.salary); }, "n12.2").named("groupSum"));
+  gf.controls.push_back(variableAt(
+      1500, 0, [&buf] { return Value(buf.current.dept); }, "s20"));
+  gf.controls.push_back(sumAt(
+                            4000, 0, [&buf] { return Value(buf.current.salary); }, "n12.2")
+                            .named("groupSum"));
   gf.controls.push_back(countAt(6000, 0, "n-5"));
   dept.footer = gf;
   l.breaks.push_back(dept);
@@ -55,8 +59,10 @@ inline ReportLayout employeesLayout(Buffer& buf) {
   Band detail;
   detail.name = "detail";
   detail.at.height = 125;
-  detail.controls.push_back(variableAt(0, 0, [&buf] { return Value(buf.current.name); }, "s30"));
-  detail.controls.push_back(variableAt(4000, 0, [&buf] { return Value(buf.current.salary); }, "n12.2"));
+  detail.controls.push_back(variableAt(
+      0, 0, [&buf] { return Value(buf.current.name); }, "s30"));
+  detail.controls.push_back(variableAt(
+      4000, 0, [&buf] { return Value(buf.current.salary); }, "n12.2"));
   l.details.push_back(detail);
 
   Band footer;

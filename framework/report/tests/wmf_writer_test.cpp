@@ -60,7 +60,8 @@ TEST(WmfWriter, PlaceableHeaderInThousandthsOfAnInch) {
   const std::string b = wmfBytes(samplePage());
   ASSERT_GT(b.size(), 40u);
   auto u16 = [&](std::size_t at) {
-    return static_cast<unsigned>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+    return static_cast<unsigned>(static_cast<unsigned char>(b[at]) |
+                                 static_cast<unsigned char>(b[at + 1]) << 8);
   };
   EXPECT_EQ(u16(0), 0xCDD7u);
   EXPECT_EQ(u16(2), 0x9AC6u);
@@ -84,7 +85,10 @@ TEST(WmfWriter, TextsReadBackThroughLibwmf) {
   EXPECT_NE(svg.find("1,234.50"), std::string::npos);
   // libwmf passes the text's bytes through: the page holds Windows-1252.
   EXPECT_NE(svg.find(toWindows1252("PROMEDIO POR AÑOS DE ANTIGUEDAD")), std::string::npos);
-  EXPECT_NE(svg.find("font-weight:bold"), std::string::npos);  // the company line
+  EXPECT_NE(svg.find("font-weight:bold"), std::string::npos);
+  EXPECT_NE(svg.find("<line"), std::string::npos);
+  EXPECT_NE(svg.find("fill:gainsboro"), std::string::npos);  // the filled box
+  EXPECT_NE(svg.find("fill:none"), std::string::npos);  // the image's frame  // the company line
 }
 
 TEST(WmfWriter, UnwritableFileIsReported) {

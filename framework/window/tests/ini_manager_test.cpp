@@ -1,0 +1,92 @@
+#include "framework/window/ini_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "framework/window/script_driver.hpp"
+#include "framework/window/window.hpp"
+
+namespace qaru {
+namespace {
+
+class IniTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qaru-ini-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string read() {
+    std::ifstream in(dir_ / "QARU.INI", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(IniTest, UpdatesKeysInPlaceAndFindsThemInAnyCase) {
+  {
+    std::ofstream out(dir_ / "QARU.INI");
+    out << "; settings\n[Zebo:WinCla]\nXPos=3\n\n[Otra]\nClave = valor\n";
+  }
+  IniManager ini(dir_ / "QARU.INI");
+  EXPECT_EQ(ini.Fetch("otra", "CLAVE"), "valor");
+  EXPECT_EQ(ini.Fetch("otra", "nada", "def"), "def");
+  EXPECT_TRUE(ini.Update("ZEBO:WINCLA", "xpos", "9"));
+  EXPECT_TRUE(ini.Update("Zebo:WinCla", "YPos", "4"));
+  EXPECT_TRUE(ini.Update("Nueva", "A", "1"));
+  EXPECT_EQ(read(),
+            "; settings\r\n[Zebo:WinCla]\r\nxpos=9\r\nYPos=4\r\n\r\n[Otra]\r\nClave = "
+            "valor\r\n\r\n[Nueva]\r\nA=1\r\n");
+  EXPECT_EQ(ini.TryFetch("zebo:wincla", "XPOS"), "9");
+}
+
+TEST_F(IniTest, WindowPositionRoundTripsAndBadValuesAreIgnored) {
+  IniManager ini(dir_ / "QARU.INI");
+  WindowLayout layout{.caption = "W", .at = {1, 2, 100, 50}};
+  Window w(layout);
+  ini.Fetch("Zebo:X", w);  // nothing saved yet
+  EXPECT_EQ(w.position(), (Rect{1, 2, 100, 50}));
+  w.setPosition({30, 40, 120, 60});
+  ini.Update("Zebo:X", w);
+  Window again(layout);
+  ini.Fetch("zebo:x", again);
+  EXPECT_EQ(again.position(), (Rect{30, 40, 120, 60}));
+  ini.Update("Zebo:X", "XPos", "abc");
+  Window third(layout);
+  ini.Fetch("Zebo:X", third);
+  EXPECT_EQ(third.position(), (Rect{1, 2, 100, 50}));
+}
+
+TEST_F(IniTest, ARelativeNameLivesInTheUserConfigurationFolder) {
+  ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+  IniManager ini;
+  ini.Init("QARU.INI", 0, 0);
+  EXPECT_EQ(ini.file(), dir_ / "qaru" / "QARU.INI");
+  ::unsetenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  ini.Init("QARU.INI");
+  if (home) {
+    EXPECT_EQ(ini.file(), std::filesystem::path(home) / ".config" / "qaru" / "QARU.INI");
+  }
+}
+
+TEST_F(IniTest, AFailedWriteIsToldToTheUser) {
+  std::filesystem::create_directories(dir_ / "QARU.INI");  // a folder where the file should be
+  IniManager ini(dir_ / "QARU.INI");
+  ScriptDriver script;
+  script.message("No se pudo guardar la configuración en " + (dir_ / "QARU.INI").string(), "OK");
+  DriverScope scope(script);
+  EXPECT_FALSE(ini.Update("S", "K", "V"));
+  script.finish();
+}
+
+}  // namespace
+}  // namespace qaru

@@ -30,8 +30,10 @@ class ScriptDriverTest : public ::testing::Test {
     ini_.Init("QARU.INI", 0, 0);
   }
   void TearDown() override {
-    if (hadXdg_) ::setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (hadXdg_)
+      ::setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(dir_);
   }
   int run(ScriptDriver& script, ParamsWindow* out = nullptr) {
@@ -47,7 +49,7 @@ class ScriptDriverTest : public ::testing::Test {
       run(script);
       script.finish();
     } catch (const ScriptError& e) {
-      EXPECT_TRUE(script.done() || true);
+      EXPECT_TRUE(script.done() || !script.transcript().empty());
       return e.what();
     }
     return "";
@@ -109,8 +111,9 @@ TEST_F(ScriptDriverTest, RunsAWholeWindowFromAScript) {
   EXPECT_EQ(script.shown("TEST:WINPARAMS", "?GLO:INFORME"), "COL01");
   EXPECT_EQ(script.windowsOpened(), (std::vector<std::string>{"Test:WinParams", "Test:WinChild"}));
   EXPECT_EQ(script.messages(),
-            (std::vector<std::string>{"Debe Indicar Campos de Pantalla ",
-                                      "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParams"}));
+            (std::vector<std::string>{
+                "Debe Indicar Campos de Pantalla ",
+                "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParams"}));
   EXPECT_NE(script.transcriptText().find("-> Cancel"), std::string::npos);
 }
 
@@ -144,8 +147,13 @@ struct Failure {
 class ScriptFailureTest : public ScriptDriverTest, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(ScriptFailureTest, FailsSayingWhatDidNotMatch) {
-  ScriptDriver script = ScriptDriver::fromText(GetParam().script);
-  std::string what = failureOf(script);
+  std::string what;
+  try {
+    ScriptDriver script = ScriptDriver::fromText(GetParam().script);
+    what = failureOf(script);
+  } catch (const ScriptError& e) {
+    what = e.what();  // refused as it was read
+  }
   ASSERT_FALSE(what.empty()) << "the script should have failed";
   for (const char* part : GetParam().saysAll) EXPECT_NE(what.find(part), std::string::npos) << what;
 }
@@ -154,37 +162,50 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptFailureTest,
     ::testing::Values(
         // a control the window does not have
-        Failure{"window Test:WinParams\npress ?OkButon\n", {"guion:2", "?OkButon", "Test:WinParams", "no tiene el control"}},
+        Failure{"window Test:WinParams\npress ?OkButon\n",
+                {"guion:2", "?OkButon", "Test:WinParams", "no tiene el control"}},
         // a window that never opens while another waits
-        Failure{"window Test:WinOtra\n", {"guion:1", "Test:WinOtra", "no se abrio", "Test:WinParams"}},
+        Failure{"window Test:WinOtra\n",
+                {"guion:1", "Test:WinOtra", "no se abrió", "Test:WinParams"}},
         // the nested window expected after a press that opens none
         Failure{"window Test:WinParams\nset ?GLO:INFORME X\nset ?GLO:E_D 1\nwindow Test:WinChild\n",
-                {"guion:4", "Test:WinChild", "no se abrio"}},
+                {"guion:4", "Test:WinChild", "no se abrió"}},
+        // back to the window below while the nested one still waits
+        Failure{"window Test:WinParams\nset ?GLO:INFORME X\npress ?OkButton\nwindow "
+                "Test:WinChild\nwindow Test:WinParams\n",
+                {"guion:5", "sigue abierta encima", "Test:WinChild"}},
+        // a row number beyond any list
+        Failure{"window Test:WinParams\nselect ?List 99999999999\n", {"guion:2", "la fila"}},
         // a window that opens after the script ended
-        Failure{"window Test:WinParams\n", {"termino", "Test:WinParams", "sigue abierta"}},
+        Failure{"window Test:WinParams\n", {"terminó", "Test:WinParams", "sigue abierta"}},
         // a message the script does not answer
         Failure{"window Test:WinParams\npress ?OkButton\npress ?Close\n",
                 {"guion:3", "Debe Indicar Campos de Pantalla", "no responde"}},
         // a message with another text
         Failure{"window Test:WinParams\npress ?OkButton\nmessage \"Debe Indicar Campos\" OK\n",
-                {"guion:3", "se esperaba el mensaje \"Debe Indicar Campos\"", "Debe Indicar Campos de Pantalla "}},
+                {"guion:3", "se esperaba el mensaje \"Debe Indicar Campos\"",
+                 "Debe Indicar Campos de Pantalla "}},
         // a button the message does not offer
-        Failure{"window Test:WinParams\npress ?OkButton\nmessage \"Debe Indicar Campos de Pantalla \" Yes\n",
-                {"no ofrece el boton Yes", "OK"}},
+        Failure{"window Test:WinParams\npress ?OkButton\nmessage \"Debe Indicar Campos de Pantalla "
+                "\" Yes\n",
+                {"no ofrece el botón Yes", "OK"}},
         // a message expected where the window waits for an action
-        Failure{"window Test:WinParams\nmessage \"Hola\" OK\n", {"guion:2", "Hola", "no aparecio"}},
+        Failure{"window Test:WinParams\nmessage \"Hola\" OK\n", {"guion:2", "Hola", "no apareció"}},
         // a hidden control cannot be used
-        Failure{"window Test:WinParams\nset ?GLO:DIAS_ANO 360\n", {"guion:2", "?GLO:DIAS_ANO", "oculto"}},
+        Failure{"window Test:WinParams\nset ?GLO:DIAS_ANO 360\n",
+                {"guion:2", "?GLO:DIAS_ANO", "oculto"}},
         // a choice the list does not offer
-        Failure{"window Test:WinParams\nset ?GLO:TIP_DAT Promedio\n", {"no ofrece la opcion 'Promedio'"}},
+        Failure{"window Test:WinParams\nset ?GLO:TIP_DAT Promedio\n",
+                {"no ofrece la opción 'Promedio'"}},
         // a key that does nothing here
         Failure{"window Test:WinParams\nkey Alt+F5\n", {"Alt+F5", "no hace nada"}},
         // steps left when the procedure ended
         Failure{"window Test:WinParams\npress ?Close\nwindow Test:WinChild\n",
-                {"guion:3", "Test:WinChild", "nunca se abrio"}}));
+                {"guion:3", "Test:WinChild", "nunca se abrió"}}));
 
 TEST_F(ScriptDriverTest, AFailedScriptLeavesNoWindowOpen) {
-  ScriptDriver script = ScriptDriver::fromText("window Test:WinParams\nset ?GLO:INFORME A\nset ?GLO:E_D B\npress ?OkButton\npress ?Nada\n");
+  ScriptDriver script = ScriptDriver::fromText(
+      "window Test:WinParams\nset ?GLO:INFORME A\nset ?GLO:E_D B\npress ?OkButton\npress ?Nada\n");
   EXPECT_THROW(run(script), ScriptError);
   EXPECT_TRUE(script.done());  // the failed step was the last; no window is left open
   EXPECT_EQ(script.transcript().back().kind, TranscriptEntry::Kind::Closed);
@@ -211,8 +232,9 @@ TEST(ScriptParse, ReadsStepsQuotesAndComments) {
 }
 
 TEST(ScriptParse, RejectsStepsItCannotRead) {
-  for (const char* bad : {"jump ?X", "press OkButton", "select ?List cero", "key Hyper+Q", "message \"sin boton\"",
-                          "message \"x\" Quizas", "window", "set ?X \"abierto"}) {
+  for (const char* bad :
+       {"jump ?X", "press OkButton", "select ?List cero", "key Hyper+Q", "message \"sin boton\"",
+        "message \"x\" Quizas", "window", "set ?X \"abierto"}) {
     EXPECT_THROW(parseScript(std::string("window A\n") + bad), ScriptError) << bad;
     try {
       parseScript(std::string("window A\n") + bad);
@@ -223,7 +245,8 @@ TEST(ScriptParse, RejectsStepsItCannotRead) {
 }
 
 TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
-  static const WindowLayout layout{.caption = "Progreso", .controls = {ctl::button("?Progress:Cancel", "Cancel", {})}};
+  static const WindowLayout layout{.caption = "Progreso",
+                                   .controls = {ctl::button("?Progress:Cancel", "Cancel", {})}};
   struct Progress : WindowManager {
     Progress() : WindowManager("Test:RptX"), w(layout) {}
     int Init() override {
@@ -242,7 +265,9 @@ TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
   ScriptDriver script;
   script.window("Test:RptX").step("preview", {"close"});
   std::vector<std::string> seen;
-  script.onStep("preview", [&](const ScriptStep& s, Window* top) { seen.push_back(s.args[0] + "@" + top->procedureName()); });
+  script.onStep("preview", [&](const ScriptStep& s, Window* top) {
+    seen.push_back(s.args[0] + "@" + top->procedureName());
+  });
   DriverScope scope(script);
   Progress p;
   // The timer runs the window until its work is done; the preview step is answered on the way.
@@ -252,10 +277,40 @@ TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
   EXPECT_EQ(p.ticks, 3);
 
   ScriptDriver device;
-  device.step("device", {"Archivo", "/tmp/R"});
+  device.step("device", {"Archivo", "/tmp/R"}).step("device", {"Pantalla"});
   EXPECT_THROW(device.expectStep("preview"), ScriptError);
   EXPECT_EQ(device.expectStep("device").args[1], "/tmp/R");
+  // The same through the driver interface, as a dialog of another layer asks.
+  WindowDriver& asDriver = device;
+  EXPECT_EQ(asDriver.scriptedAnswer("device"), (std::vector<std::string>{"Pantalla"}));
+  EXPECT_THROW(asDriver.scriptedAnswer("device"), ScriptError);  // the script has no more
   device.finish();
+}
+
+}  // namespace
+}  // namespace qaru
+
+namespace qaru {
+namespace {
+
+TEST(ScriptFile, ReadsAScriptFileAndNamesItInErrors) {
+  auto path = std::filesystem::temp_directory_path() /
+              ("qaru-script-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(path);
+    out << "# guion de prueba\nwindow Test:WinParams\npress ?NoExiste\n";
+  }
+  ScriptDriver script = ScriptDriver::fromFile(path);
+  ASSERT_NE(script.peek(), nullptr);
+  EXPECT_EQ(script.peek()->line, 2);
+  try {
+    script.finish();
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find(path.string() + ":2"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(path);
+  EXPECT_THROW(ScriptDriver::fromFile(path), ScriptError);
 }
 
 }  // namespace

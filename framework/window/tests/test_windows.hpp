@@ -57,7 +57,9 @@ inline const WindowLayout& paramsLayout() {
       .font = {"Arial", 8},
       .controls = {
           ctl::prompt("?GLO:INFORME:PROMPT", "Informe Columnario:", {14, 7}),
-          ctl::entry("?GLO:INFORME", "@s20", {65, 7, 52, 9}).msg("Informe Columnario:").tip("Seleccionar Informe"),
+          ctl::entry("?GLO:INFORME", "@s20", {65, 7, 52, 9})
+              .msg("Informe Columnario:")
+              .tip("Seleccionar Informe"),
           ctl::prompt("?GLO:TIP_DAT:PROMPT", "Tipo de Promedio :", {18, 20}),
           ctl::dropList("?GLO:TIP_DAT", "Edades|Salario|Antiguedad|Ninguno", {65, 20, 52, 9}),
           ctl::prompt("?GLO:DIAS_ANO:PROMPT", "Dias del Año:", {30, 33}),
@@ -126,8 +128,9 @@ class ParamsWindow : public WindowManager {
   int TakeWindowEvent() override {
     int l = WindowManager::TakeWindowEvent();
     if (event().kind == EventKind::AlertKey && event().key == keys::kAltF12) {
-      int answer = message("Define Seguridad en QARU| para el Procedimiento :| ? " + procedureName(), "QARU VERSION",
-                           MessageIcon::Asterisk, buttons::kYes | buttons::kCancel, buttons::kCancel);
+      int answer = message(
+          "Define Seguridad en QARU| para el Procedimiento :| ? " + procedureName(), "QARU VERSION",
+          MessageIcon::Asterisk, buttons::kYes | buttons::kCancel, buttons::kCancel);
       if (answer != buttons::kYes) return level::kNotify;
     }
     return l;

@@ -78,6 +78,17 @@ TEST(Tables, FieldsNamedWithPrefixInAnyCase) {
   EXPECT_FALSE(findField("zzz:area").found());
 }
 
+TEST(Tables, KeysByTheirNames) {
+  EXPECT_EQ(empTable().keys[empTable().keyIndex("EMP:EMPLLAVE")].fields, std::vector<int>{0});
+  int k5 = empTable().keyIndex("emp:empllave5");
+  ASSERT_GE(k5, 0);
+  EXPECT_EQ(empTable().record->fields[empTable().keys[k5].fields[0]].name, "APELLIDO");
+  int h = hslTable().keyIndex("HSLLLAVE");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(hslTable().keys[h].fields[0], 0);
+  EXPECT_EQ(empTable().keyIndex("EMP:NOKEY"), -1);
+}
+
 TEST(Tables, BufferIsSharedByAccessorAndRecordRefButNotByThreads) {
   emp().empleado = "E001";
   EXPECT_EQ(recordOf("emp").get(0).toText(), "E001");

@@ -2,7 +2,7 @@
 // A fresh database with the dictionary's tables, named as the database the
 // table managers work on for the length of one test.
 #include "framework/data/testing/test_databases.hpp"
-#include "platform/dictionary/database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/demo_database.hpp"
 
 namespace qaru::liquidation::testing {
@@ -18,17 +18,17 @@ class DictionaryTest : public data::testing::DatabaseTest {
       dict::createDictionarySchema(db());
       tx.commit();
     }
-    dict::setDatabase(&db());
+    dict::useDatabase(&db());
   }
   void TearDown() override {
-    dict::setDatabase(nullptr);
+    dict::useDatabase(nullptr);
     DatabaseTest::TearDown();
   }
   // Adds a row through the table's manager and this thread's buffer.
   template <class Row>
   void put(Row& buffer, const data::TableDef& table, const Row& row) {
     buffer = row;
-    dict::fileManager(table).insert();
+    dict::fileOf(table).insert();
     buffer = {};
   }
 };

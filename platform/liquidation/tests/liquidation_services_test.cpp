@@ -94,12 +94,12 @@ TEST_P(LiquidationServicesTest, StructureLevels) {
 QARU_DATABASE_TEST_SUITE(LiquidationServicesTest);
 
 TEST(LiquidationServices, NoDatabaseIsAClearError) {
-  dict::setDatabase(nullptr);
+  dict::useDatabase(nullptr);
   try {
     oFactor("D");
     FAIL();
   } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "No hay conexion con la base de datos");
+    EXPECT_STREQ(e.what(), "No hay una base de datos abierta");
   }
 }
 

@@ -1,0 +1,36 @@
+#include "framework/qt/dialog_units.hpp"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace qaru::qt {
+
+QRect DialogUnits::toPixels(const Rect& r) const {
+  return QRect(int(std::lround(r.x * x)), int(std::lround(r.y * y)), width(r.width), height(r.height));
+}
+
+int DialogUnits::width(int units) const { return int(std::lround(units * x)); }
+int DialogUnits::height(int units) const { return int(std::lround(units * y)); }
+
+DialogUnits dialogUnitsFor(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  // The average over the letters, as dialog boxes have always measured it,
+  // rather than the face's declared average, which some faces overstate.
+  static const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const double average = metrics.horizontalAdvance(letters) / letters.size();
+  DialogUnits units;
+  if (average > 0) units.x = average / 4.0;
+  if (metrics.height() > 0) units.y = metrics.height() / 8.0;
+  return units;
+}
+
+QFont windowFont(const Font& font) {
+  QFont result(font.face.empty() ? QString("Microsoft Sans Serif") : QString::fromStdString(font.face));
+  result.setStyleHint(QFont::SansSerif);
+  result.setPointSize(font.size > 0 ? font.size : 8);
+  result.setBold(font.bold);
+  result.setItalic(font.italic);
+  return result;
+}
+
+}  // namespace qaru::qt

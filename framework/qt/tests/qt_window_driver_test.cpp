@@ -1,0 +1,408 @@
+// Window models shown through the Qt driver offscreen: a parameter window in
+// the shape of the columnar-report one, driven by simulated input.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <deque>
+#include <functional>
+
+#include "framework/qt/qt_window_driver.hpp"
+#include "framework/qt/tests/test_support.hpp"
+#include "framework/qt/window_view.hpp"
+#include "framework/window/keys.hpp"
+#include "framework/window/window_manager.hpp"
+
+namespace qaru::qt {
+namespace {
+
+// Runs one step each time the event loop is idle, so the window manager
+// handles what a step did before the next one looks. A step that answers
+// false is tried again (a button clicked by its mnemonic animates first).
+// Should a step go wrong and leave windows open, the watchdog closes them so
+// the test fails instead of hanging.
+class Steps {
+ public:
+  using Step = std::function<bool()>;
+  explicit Steps(QtWindowDriver& driver) { start(driver); }
+  Steps& then(Step s) { steps_.push_back(std::move(s)); return *this; }
+  bool done() const { return steps_.empty(); }
+
+ private:
+  void start(QtWindowDriver& driver) {
+    timer_.setInterval(15);
+    QObject::connect(&timer_, &QTimer::timeout, [this, &driver] {
+      if (steps_.empty() || ++tries_ > 200) {
+        if (++idle_ > 200) {
+          ADD_FAILURE() << "windows still open after the last step";
+          for (WindowView* view : driver.views()) view->queueEvent({EventKind::CloseWindow, 0, 0});
+        }
+        return;
+      }
+      if (steps_.front()()) {
+        steps_.pop_front();
+        tries_ = 0;
+      }
+    });
+    timer_.start();
+  }
+  std::deque<Step> steps_;
+  QTimer timer_;
+  int idle_ = 0, tries_ = 0;
+};
+
+struct Globals {
+  CString<21> informe;
+  CString<21> tipDat = "Salario";
+  double diasAno = 365;
+  CString<21> desde, hasta;
+  CString<2> retirados = "0";
+};
+
+WindowLayout parameterLayout() {
+  WindowLayout layout;
+  layout.caption = "Parametros para Informes Columnarios";
+  layout.at = {0, 0, 149, 110};
+  layout.controls = {
+      ctl::prompt("?GLO:INFORME:PROMPT", "Informe Columnario:", {14, 7}),
+      ctl::entry("?GLO:INFORME", "@s20", {65, 7, 52, 9}).msg("Informe Columnario:").tip("Seleccionar Informe"),
+      ctl::button("?CALLLOOKUP", "...", {118, 6, 12, 10}),
+      ctl::prompt("?GLO:TIP_DAT:PROMPT", "Tipo de Promedio :", {18, 20}),
+      ctl::dropList("?GLO:TIP_DAT", "Edades|Salario|Antiguedad|Ninguno", {65, 20, 52, 9})
+          .msg("Tipo de Dato").tip("Campo para promedio"),
+      ctl::prompt("?GLO:DIAS_ANO:PROMPT", "Dias del Año:", {30, 33}),
+      ctl::dropList("?GLO:DIAS_ANO", "365|360", {65, 33, 29, 9}).tip("Días del Año"),
+      ctl::string("?STRING1", "EMPLEADOS", {68, 47}),
+      ctl::prompt("?GLO:E_D:PROMPT:3", "Desde:", {45, 57}),
+      ctl::entry("?GLO:E_D", "@s12", {65, 57, 35, 9}).msg("Empleado").tip("Límite Inferior"),
+      ctl::button("?CALLLOOKUP:4", "...", {101, 56, 10, 11}),
+      ctl::prompt("?GLO:E_D:PROMPT:4", "Hasta:", {46, 70}),
+      ctl::entry("?GLO:E_H", "@s12", {65, 70, 35, 9}).msg("Empleado").tip("Límite Superior"),
+      ctl::button("?CALLLOOKUP:5", "...", {101, 69, 10, 11}).disabled(),
+      ctl::button("?OKBUTTON", "Clasificación", {25, 90, 41, 14}).defaultButton(),
+      ctl::button("?CLOSE", "Cancelar", {83, 90, 0, 16}).withIcon("cancelar.ico"),
+  };
+  for (ControlDef& c : layout.controls) c.font = {"Arial", 8};
+  return layout;
+}
+
+// A small window opened from the parameter window, to show nesting.
+class InnerManager : public WindowManager {
+ public:
+  InnerManager() : WindowManager("Zebo:WinCla") {
+    layout_.caption = "Clasificacion";
+    layout_.at = {0, 0, 100, 60};
+    layout_.controls = {
+        ctl::list("?List", "40L(2)|M~Campo~@s10@60L(2)|~Descripción~@s30@", {4, 4, 92, 36}),
+        ctl::check("?Retirados", "&Retirados", {4, 44, 40, 10}),
+        ctl::button("?OkButton", "&Aceptar", {50, 44, 45, 14}),
+    };
+    rows_ = TableRows({{Value("ARE"), Value("Area")}, {Value("CCO"), Value("Centro de costo")}});
+  }
+  int Init() override {
+    WindowManager::Init();
+    window_ = std::make_unique<Window>(layout_);
+    window_->setRows("?List", &rows_);
+    Open(*window_);
+    AddItem(ControlId("?OkButton"), response::kCompleted);
+    return level::kBenign;
+  }
+  int Kill() override {
+    chosen = window()->selectedRow("?List");
+    checked = window()->control("?Retirados").contents.toText();
+    return WindowManager::Kill();
+  }
+  int chosen = 0;
+  std::string checked;
+
+ private:
+  WindowLayout layout_;
+  TableRows rows_;
+  std::unique_ptr<Window> window_;
+};
+
+class ParameterManager : public WindowManager {
+ public:
+  explicit ParameterManager(Globals& g) : WindowManager("Zebo:WinInfCol"), g_(g) {}
+  int Init() override {
+    WindowManager::Init();
+    window_ = std::make_unique<Window>(
+        parameterLayout(), std::vector<std::pair<std::string, Binding>>{
+                               {"?GLO:INFORME", bind(g_.informe)}, {"?GLO:TIP_DAT", bind(g_.tipDat)},
+                               {"?GLO:DIAS_ANO", bind(g_.diasAno)}, {"?GLO:E_D", bind(g_.desde)},
+                               {"?GLO:E_H", bind(g_.hasta)}});
+    firstField = 1;
+    AddItem(ControlId("?CLOSE"), response::kCancelled);
+    Open(*window_);
+    window_->alert(keys::kAltF12);
+    window_->alert(keys::kAltF11);
+    daysVisibility();
+    return level::kBenign;
+  }
+  int TakeAccepted() override {
+    const int lvl = WindowManager::TakeAccepted();
+    Window& w = *window();
+    if (field() == w.number("?GLO:TIP_DAT")) daysVisibility();
+    if (field() == w.number("?OKBUTTON")) {
+      w.update();
+      if (g_.informe.empty()) {
+        messageAnswer = message("Debe Indicar Campos de Pantalla ", "Atencion", MessageIcon::Asterisk);
+        w.select("?GLO:INFORME");
+        return level::kNotify;
+      }
+      InnerManager inner;
+      innerResponse = inner.Run();
+      innerRow = inner.chosen;
+      innerCheck = inner.checked;
+      w.setTimer(2);
+    }
+    return lvl;
+  }
+  int TakeWindowEvent() override {
+    if (event().kind == EventKind::AlertKey) keysSeen.push_back(event().key);
+    return WindowManager::TakeWindowEvent();
+  }
+  int TakeTimer() override {
+    if (++ticks == 3) window()->setTimer(0);
+    return level::kBenign;
+  }
+
+  std::vector<int> keysSeen;
+  int messageAnswer = 0, innerResponse = 0, innerRow = 0, ticks = 0;
+  std::string innerCheck;
+
+ private:
+  void daysVisibility() {
+    Window& w = *window();
+    w.hide("?GLO:DIAS_ANO:PROMPT");
+    w.hide("?GLO:DIAS_ANO");
+    if (upper(clip(g_.tipDat.str())) == "ANTIGUEDAD") {
+      w.unhide("?GLO:DIAS_ANO:PROMPT");
+      w.unhide("?GLO:DIAS_ANO");
+    }
+  }
+  Globals& g_;
+  std::unique_ptr<Window> window_;
+};
+
+template <class T>
+T* widget(QtWindowDriver& driver, const char* use) {
+  return qobject_cast<T*>(driver.views().back()->widgetFor(use));
+}
+
+void save(QWidget* w, const std::string& name) {
+  ASSERT_TRUE(w->grab().save(QString::fromStdString(test::outDir() + "/" + name)));
+}
+
+TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
+  test::offscreenApp();
+  QtWindowDriver driver;
+  DriverScope scope(driver);
+  Globals g;
+  ParameterManager manager(g);
+  QString messageText;
+  bool daysShownAfterAntiguedad = false;
+  QRect entryGeometry;
+  QString statusText;
+  Steps steps(driver);
+  steps.then([&] {  // activation comes asynchronously from the platform
+    if (driver.views().empty() || !driver.views().back()->isActiveWindow()) return false;
+    widget<QLineEdit>(driver, "?GLO:E_D")->setFocus();
+    return true;
+  });
+  steps.then([&] {
+    statusText = driver.views().back()->statusLine()->currentMessage();
+    return true;
+  });
+  for (auto& step : std::vector<std::function<void()>>{
+      [&] {
+        entryGeometry = widget<QLineEdit>(driver, "?GLO:INFORME")->geometry();
+        EXPECT_FALSE(widget<QComboBox>(driver, "?GLO:DIAS_ANO")->isVisible());
+        EXPECT_FALSE(widget<QPushButton>(driver, "?CALLLOOKUP:5")->isEnabled());
+        EXPECT_EQ(widget<QLineEdit>(driver, "?GLO:INFORME")->toolTip(), "Seleccionar Informe");
+        QTest::mouseClick(widget<QPushButton>(driver, "?OKBUTTON"), Qt::LeftButton);
+      },
+      [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        messageText = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        box->button(QMessageBox::Ok)->click();
+      },
+      [&] {
+        auto* combo = widget<QComboBox>(driver, "?GLO:TIP_DAT");
+        combo->setCurrentIndex(2);
+        emit combo->activated(2);
+      },
+      [&] {
+        daysShownAfterAntiguedad = widget<QComboBox>(driver, "?GLO:DIAS_ANO")->isVisible();
+        auto* days = widget<QComboBox>(driver, "?GLO:DIAS_ANO");
+        days->setCurrentIndex(1);
+        emit days->activated(1);
+        QLineEdit* code = widget<QLineEdit>(driver, "?GLO:INFORME");
+        code->setFocus();
+        QTest::keyClicks(code, "COL01");
+        QTest::keyClick(code, Qt::Key_Tab);
+        QTest::keyClicks(widget<QLineEdit>(driver, "?GLO:E_D"), "100");
+        QTest::keyClick(driver.views().back(), Qt::Key_F12, Qt::AltModifier);
+      },
+      [&] { save(driver.views().back(), "parameter_window.png"); },
+      [&] { QTest::keyClick(widget<QLineEdit>(driver, "?GLO:E_D"), Qt::Key_Return); },
+      [&] {  // the nested window is on top now
+        ASSERT_EQ(driver.views().size(), 2u);
+        auto* list = widget<QTreeWidget>(driver, "?List");
+        EXPECT_EQ(list->topLevelItemCount(), 2);
+        EXPECT_EQ(list->headerItem()->text(1), "Descripción");
+        EXPECT_EQ(list->topLevelItem(1)->text(1), "Centro de costo");
+        list->setCurrentItem(list->topLevelItem(1));
+        QTest::mouseClick(widget<QCheckBox>(driver, "?Retirados"), Qt::LeftButton);
+      },
+      [&] {
+        save(driver.views().back(), "nested_window.png");
+        QTest::keyClick(driver.views().back(), Qt::Key_A, Qt::AltModifier);
+      },
+  }) {
+    steps.then([step] { step(); return true; });
+  }
+  steps.then([&] {
+    if (driver.views().size() != 1u || manager.ticks < 3) return false;
+    QTest::mouseClick(widget<QPushButton>(driver, "?CLOSE"), Qt::LeftButton);
+    return true;
+  });
+  const int response = manager.Run();
+
+  EXPECT_TRUE(steps.done());
+  EXPECT_EQ(response, response::kCancelled);
+  EXPECT_EQ(messageText, "Debe Indicar Campos de Pantalla ");
+  EXPECT_EQ(manager.messageAnswer, buttons::kOk);
+  EXPECT_TRUE(daysShownAfterAntiguedad);
+  EXPECT_EQ(g.tipDat.str(), "Antiguedad");
+  EXPECT_EQ(g.diasAno, 360);
+  EXPECT_EQ(g.informe.str(), "COL01");
+  EXPECT_EQ(g.desde.str(), "100");  // typed, then Enter: stored before the default button
+  EXPECT_EQ(manager.keysSeen, std::vector<int>{keys::kAltF12});
+  EXPECT_EQ(manager.innerResponse, response::kCompleted);
+  EXPECT_EQ(manager.innerRow, 2);
+  EXPECT_EQ(manager.innerCheck, "1");
+  EXPECT_EQ(manager.ticks, 3);
+  EXPECT_EQ(statusText, "Empleado");
+  // 52 by 9 dialog units at the window font's quarter-width and eighth-height.
+  const DialogUnits units = dialogUnitsFor(windowFont({}));
+  EXPECT_EQ(entryGeometry, units.toPixels({65, 7, 52, 9}));
+  EXPECT_TRUE(driver.views().empty());
+}
+
+TEST(QtWindowDriverTest, MessageBoxesOfferTheirButtonsAndDefault) {
+  test::offscreenApp();
+  QtWindowDriver driver;
+  struct Case {
+    MessageBox box;
+    QMessageBox::Icon icon;
+    std::vector<QString> texts;
+    QString defaultText;
+    int click;  // bit to click; 0 closes with Esc
+    int answer;
+  };
+  const std::vector<Case> cases = {
+      {{"Define Seguridad en QARU| para el Procedimiento :| ? Zebo:WinInfCol", "QARU VERSION 7",
+        MessageIcon::Asterisk, buttons::kYes | buttons::kCancel, buttons::kCancel},
+       QMessageBox::Information, {"&Sí", "Cancelar"}, "Cancelar", buttons::kYes, buttons::kYes},
+      {{"Columnas del Informe X no definidas", "Atencion", MessageIcon::Question, buttons::kOk, 0},
+       QMessageBox::Question, {"Aceptar"}, "Aceptar", 0, buttons::kOk},
+      {{"Borrar?", "", MessageIcon::Exclamation, buttons::kYes | buttons::kNo, 0},
+       QMessageBox::Warning, {"&Sí", "&No"}, "&Sí", 0, buttons::kNo},
+  };
+  for (const Case& c : cases) {
+    QString text, defaultText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QString> texts;
+    QTimer::singleShot(10, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      text = box->text();
+      icon = box->icon();
+      for (QAbstractButton* b : box->buttons()) texts.push_back(b->text());
+      defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+      if (c.click == 0) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        for (QAbstractButton* b : box->buttons()) {
+          if (b->text() == "&Sí") b->click();
+        }
+      }
+    });
+    EXPECT_EQ(driver.message(c.box), c.answer) << c.box.text;
+    EXPECT_EQ(text.split('\n').size(), static_cast<qsizetype>(c.box.lines().size()));
+    EXPECT_EQ(icon, c.icon);
+    std::sort(texts.begin(), texts.end());
+    auto expected = c.texts;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(defaultText, c.defaultText);
+  }
+}
+
+TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
+  test::offscreenApp();
+  const std::string dir = test::outDir();
+  QImage icon(16, 16, QImage::Format_ARGB32);
+  icon.fill(Qt::blue);
+  ASSERT_TRUE(icon.save(QString::fromStdString(dir + "/Icono.png")));
+  QtWindowDriver driver;
+  driver.addImageFolder(dir);
+  EXPECT_EQ(driver.findImage("icono.png").toStdString(), dir + "/Icono.png");
+  EXPECT_TRUE(driver.findImage("missing.ico").isEmpty());
+
+  WindowLayout layout;
+  layout.caption = "Controles";
+  layout.at = {0, 0, 160, 100};
+  layout.controls = {
+      ctl::sheet("?Sheet", {2, 2, 156, 70}),
+      ctl::tab("?Tab1", "General").in("?Sheet"),
+      ctl::entry("?Nombre", "@s10", {10, 20, 50, 10}).in("?Tab1").readOnly(),
+      ctl::tab("?Tab2", "Otros").in("?Sheet"),
+      ctl::progress("?Progress", {10, 20, 80, 8}).in("?Tab2"),
+      ctl::image("?Image", "icono.png", {120, 76, 16, 16}),
+      ctl::spin("?Spin", "@n3", {10, 76, 30, 10}).range(1, 12),
+  };
+  Window w(layout);
+  w.setContents("?Progress", Value(40));
+  driver.windowOpened(w);
+  WindowView* view = driver.viewOf(w);
+  ASSERT_NE(view, nullptr);
+  auto* name = qobject_cast<QLineEdit*>(view->widgetFor("?Nombre"));
+  auto* bar = qobject_cast<QProgressBar*>(view->widgetFor("?Progress"));
+  auto* sheet = qobject_cast<QTabWidget*>(view->widgetFor("?Sheet"));
+  ASSERT_TRUE(name && bar && sheet);
+  EXPECT_EQ(sheet->count(), 2);
+  EXPECT_EQ(sheet->tabText(1), "Otros");
+  EXPECT_TRUE(name->isVisible());
+  EXPECT_TRUE(name->isReadOnly());
+  EXPECT_FALSE(bar->isVisible());
+  sheet->setCurrentIndex(1);
+  EXPECT_FALSE(name->isVisible());
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->value(), 40);
+  w.setContents("?Progress", Value(75));
+  EXPECT_EQ(bar->value(), 75);
+  EXPECT_FALSE(qobject_cast<QLabel*>(view->widgetFor("?Image"))->pixmap().isNull());
+  save(view, "controls_window.png");
+  w.hide("?Sheet");
+  EXPECT_FALSE(bar->isVisible());
+  driver.windowClosed(w);
+  EXPECT_EQ(driver.viewOf(w), nullptr);
+}
+
+}  // namespace
+}  // namespace qaru::qt

@@ -1,0 +1,304 @@
+#include "framework/qt/window_view.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "framework/qt/qt_keys.hpp"
+#include "framework/window/keys.hpp"
+
+namespace qaru::qt {
+
+WindowView::WindowView(Window& window, ImageResolver images, QWidget* parent)
+    : QDialog(parent), window_(window), images_(std::move(images)) {
+  setFont(windowFont(window_.layout().font));
+  units_ = dialogUnitsFor(font());
+  build();
+  window_.setObserver(this);
+  qApp->installEventFilter(this);
+  refreshAll();
+}
+
+WindowView::~WindowView() {
+  qApp->removeEventFilter(this);
+  window_.setObserver(nullptr);
+}
+
+void WindowView::build() {
+  const WindowLayout& layout = window_.layout();
+  setSizeGripEnabled(layout.resizable);
+  if (!layout.systemMenu) setWindowFlag(Qt::WindowSystemMenuHint, false);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  status_ = new QStatusBar(this);
+  status_->setSizeGripEnabled(false);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(client_, 1);
+  column->addWidget(status_);
+  timer_ = new QTimer(this);
+  connect(timer_, &QTimer::timeout, this, [this] { queueEvent({EventKind::Timer, 0, 0}); });
+
+  widgets_.assign(static_cast<std::size_t>(window_.count()), nullptr);
+  for (const Control& control : window_.controls()) {
+    QWidget* widget = nullptr;
+    if (control.def.kind == ControlKind::Tab) {
+      // A tab is a page of its sheet; its controls stay on the window itself,
+      // placed in window units like every other control, and are shown only
+      // while their tab is on top.
+      if (control.parent > 0 && widgets_[control.parent - 1] != nullptr) {
+        auto* sheet = static_cast<QTabWidget*>(widgets_[control.parent - 1]);
+        const int index = sheet->count();
+        sheetPage(sheet, index);
+        sheet->setTabText(index, QString::fromStdString(control.text));
+      }
+    } else {
+      widget = createControlWidget(control, client_);
+      widget->setObjectName(QString::fromStdString(control.def.useName));
+      if (!control.def.font.face.empty() || control.def.font.size > 0) {
+        Font own = control.def.font;
+        if (own.face.empty()) own.face = layout.font.face;
+        widget->setFont(windowFont(own));
+      }
+      connectInput(control.number, widget);
+    }
+    widgets_[control.number - 1] = widget;
+  }
+  if (!layout.icon.empty() && images_) {
+    const QString file = images_(layout.icon);
+    if (!file.isEmpty()) setWindowIcon(QIcon(file));
+  }
+}
+
+void WindowView::connectInput(int number, QWidget* widget) {
+  const ControlKind kind = window_.control(number).def.kind;
+  switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+              [this, number] { deliver([this, number] { return window_.press(number); }); });
+      break;
+    case ControlKind::Entry: {
+      auto* edit = static_cast<QLineEdit*>(widget);
+      connect(edit, &QLineEdit::editingFinished, this, [this, number, edit] {
+        if (!edit->isModified()) return;
+        edit->setModified(false);
+        const std::string text = edit->text().toStdString();
+        deliver([this, number, text] { return window_.typeInto(number, text); });
+      });
+      break;
+    }
+    case ControlKind::DropList: {
+      auto* combo = static_cast<QComboBox*>(widget);
+      connect(combo, &QComboBox::activated, this, [this, number, combo](int index) {
+        const std::string text = combo->itemText(index).toStdString();
+        deliver([this, number, text] { return window_.typeInto(number, text); });
+      });
+      break;
+    }
+    case ControlKind::Spin: {
+      auto* spin = static_cast<QDoubleSpinBox*>(widget);
+      connect(spin, &QDoubleSpinBox::editingFinished, this, [this, number, spin] {
+        if (spin->value() == window_.control(number).contents.toNumber()) return;
+        const std::string text = spin->cleanText().replace(',', '.').toStdString();
+        deliver([this, number, text] { return window_.typeInto(number, text); });
+      });
+      break;
+    }
+    case ControlKind::List: {
+      auto* list = static_cast<QTreeWidget*>(widget);
+      connect(list, &QTreeWidget::currentItemChanged, this, [this, number, list](QTreeWidgetItem* item) {
+        const int row = item != nullptr ? list->indexOfTopLevelItem(item) + 1 : 0;
+        if (row <= 0 || row == window_.selectedRow(number)) return;
+        deliver([this, number, row] { return window_.highlight(number, row); });
+      });
+      // Enter or a double click on a row takes it, as a button would.
+      connect(list, &QTreeWidget::itemActivated, this,
+              [this, number] { queueEvent({EventKind::Accepted, number, 0}); });
+      break;
+    }
+    case ControlKind::Sheet:
+      connect(static_cast<QTabWidget*>(widget), &QTabWidget::currentChanged, this, [this, number] {
+        refreshAll();
+        queueEvent({EventKind::NewSelection, number, 0});
+      });
+      break;
+    default: break;
+  }
+}
+
+void WindowView::deliver(const std::function<Event()>& input) {
+  try {
+    queueEvent(input());
+  } catch (const NoEvent&) {
+    // The input did nothing here.
+  } catch (const std::exception& error) {
+    if (onError_) {
+      onError_(error.what());
+    } else {
+      QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+    }
+    refreshAll();
+  }
+}
+
+void WindowView::deliverOptional(const std::function<std::optional<Event>()>& input) {
+  deliver([&]() -> Event {
+    auto e = input();
+    if (!e) throw NoEvent{};
+    return *e;
+  });
+}
+
+QWidget* WindowView::widgetFor(const ControlId& id) const {
+  const int n = window_.number(id);
+  return widgets_[static_cast<std::size_t>(n - 1)];
+}
+
+Event WindowView::takeEvent() {
+  Event e = queue_.front();
+  queue_.pop_front();
+  return e;
+}
+
+void WindowView::queueEvent(const Event& event) {
+  queue_.push_back(event);
+  if (listener_) listener_();
+}
+
+bool WindowView::shown(int number) const {
+  if (!window_.visible(number)) return false;
+  // A control on a tab shows only while that tab is the sheet's current page.
+  for (int n = number; n > 0;) {
+    const Control& c = window_.control(n);
+    if (c.def.kind == ControlKind::Tab && c.parent > 0) {
+      auto* sheet = static_cast<QTabWidget*>(widgets_[c.parent - 1]);
+      int index = 0;
+      for (const Control& other : window_.controls()) {
+        if (other.number == n) break;
+        if (other.def.kind == ControlKind::Tab && other.parent == c.parent) ++index;
+      }
+      if (sheet != nullptr && sheet->currentIndex() != index) return false;
+    }
+    n = c.parent;
+  }
+  return true;
+}
+
+int WindowView::numberOf(const QObject* widget) const {
+  for (const QObject* o = widget; o != nullptr && o != this; o = o->parent()) {
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+      if (widgets_[i] == o) return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
+}
+
+void WindowView::changed(Window&, int control) {
+  if (control == 0) {
+    refreshWindow();
+  } else {
+    // Hiding or moving a holder changes what its controls show.
+    refreshAll();
+    return;
+  }
+  syncFocus();
+}
+
+void WindowView::refreshControl(int number) {
+  refreshControlWidget(widgets_[number - 1], window_, window_.control(number), shown(number), units_,
+                       images_);
+}
+
+void WindowView::refreshWindow() {
+  setWindowTitle(QString::fromStdString(window_.caption()));
+  const Rect at = window_.position();
+  client_->setFixedSize(units_.width(at.width), units_.height(at.height));
+  if (at.x != 0 || at.y != 0) move(units_.width(at.x), units_.height(at.y));
+  const int hundredths = window_.timer();
+  if (hundredths > 0) {
+    if (!timer_->isActive() || timer_->interval() != hundredths * 10) timer_->start(hundredths * 10);
+  } else {
+    timer_->stop();
+  }
+}
+
+void WindowView::refreshAll() {
+  refreshing_ = true;
+  refreshWindow();
+  for (int n = 1; n <= window_.count(); ++n) refreshControl(n);
+  refreshing_ = false;
+  syncFocus();
+}
+
+void WindowView::syncFocus() {
+  const int focus = window_.focus();
+  if (focus <= 0 || focus > window_.count()) return;
+  QWidget* widget = widgets_[focus - 1];
+  if (widget != nullptr && widget->isVisible() && QApplication::focusWidget() != widget) {
+    refreshing_ = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    refreshing_ = false;
+  }
+  status_->showMessage(QString::fromStdString(window_.control(focus).def.message));
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  if (event->type() == QEvent::KeyPress) {
+    const int code = keyCodeOf(*static_cast<QKeyEvent*>(event));
+    const bool command = code == keys::kEnter || code == keys::kEsc || (code & keys::kAlt) != 0;
+    if (code != 0 && (command || window_.alerted(code))) {
+      // What is being typed counts before the key's own event, as it would
+      // had the person left the entry first.
+      for (QLineEdit* edit : client_->findChildren<QLineEdit*>()) {
+        if (edit->isModified()) emit edit->editingFinished();
+      }
+      bool handled = false;
+      deliverOptional([this, code, &handled] {
+        auto e = window_.keyPress(code);
+        handled = e.has_value();
+        return e;
+      });
+      if (handled) return true;
+    }
+  } else if (event->type() == QEvent::FocusIn && !refreshing_) {
+    const int n = numberOf(watched);
+    if (n > 0) {
+      status_->showMessage(QString::fromStdString(window_.control(n).def.message));
+      if (n != window_.focus()) {
+        try {
+          window_.select(n);
+        } catch (const std::exception&) {
+          // The model would not give it the focus: it stays where it was.
+        }
+        if (listener_) listener_();
+      }
+    }
+  }
+  return false;
+}
+
+void WindowView::closeEvent(QCloseEvent* event) {
+  // The window manager decides whether the window closes; the view only asks.
+  event->ignore();
+  queueEvent({EventKind::CloseWindow, 0, 0});
+}
+
+void WindowView::reject() { queueEvent({EventKind::CloseWindow, 0, 0}); }
+
+}  // namespace qaru::qt

@@ -1,0 +1,122 @@
+#include "framework/report/process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/report/tests/vector_source.hpp"
+
+namespace qaru::report {
+namespace {
+
+struct Recorder : ProgressSink {
+  std::vector<int> percents;
+  std::vector<std::string> textsShown;
+  int cancelAfterShows = -1;
+  void showProgress(int percent, const std::string& text) override {
+    percents.push_back(percent);
+    textsShown.push_back(text);
+  }
+  bool cancelRequested() override {
+    return cancelAfterShows >= 0 && static_cast<int>(percents.size()) >= cancelAfterShows;
+  }
+};
+
+TEST(ProcessClass, ReadsInStepsAndShowsProgress) {
+  std::vector<int> rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  int buf = 0;
+  fixture::VectorSource<int> src(rows, buf);
+  ProcessClass p(src);
+  std::vector<int> seen;
+  p.setTakeRecord([&] {
+    seen.push_back(buf);
+    return buf % 2 ? TakeResult::Ok : TakeResult::Filtered;
+  });
+  Recorder progress;
+  p.setProgress(&progress);
+  p.setRecordsPerStep(4);
+  EXPECT_EQ(p.step(), ProcessState::Running);
+  EXPECT_EQ(p.recordsRead(), 4);
+  EXPECT_EQ(p.step(), ProcessState::Running);
+  EXPECT_EQ(p.step(), ProcessState::Completed);  // 2 records, then the end
+  EXPECT_EQ(p.step(), ProcessState::Completed);  // a late tick does nothing
+  EXPECT_EQ(seen, rows);
+  EXPECT_EQ(p.recordsTaken(), 5);
+  EXPECT_EQ(progress.percents, (std::vector<int>{40, 80, 100}));
+  EXPECT_EQ(progress.textsShown.back(), "100%");
+}
+
+TEST(ProcessClass, CancelKeepsWhatWasTakenAndStopsBeforeTheNextRecord) {
+  std::vector<int> rows(100, 0);
+  int buf = 0;
+  fixture::VectorSource<int> src(rows, buf);
+  ProcessClass p(src);
+  Recorder progress;
+  progress.cancelAfterShows = 2;  // Cancel pressed after the second tick
+  p.setProgress(&progress);
+  p.setRecordsPerStep(10);
+  int ticks = 0;
+  EXPECT_EQ(p.runToEnd([&] { ++ticks; }), ProcessState::Cancelled);
+  EXPECT_EQ(p.recordsRead(), 20);
+  EXPECT_EQ(ticks, 2);
+
+  fixture::VectorSource<int> src2(rows, buf);
+  ProcessClass q(src2);
+  q.setTakeRecord([&] {
+    if (q.recordsRead() == 3) q.cancel();
+    return TakeResult::Ok;
+  });
+  EXPECT_EQ(q.runToEnd(), ProcessState::Cancelled);
+  EXPECT_EQ(q.recordsRead(), 3);
+}
+
+TEST(ProcessClass, StopEndsAsCompletedAndAnErrorEndsTheRun) {
+  std::vector<int> rows = {1, 2, 3, 4};
+  int buf = 0;
+  fixture::VectorSource<int> src(rows, buf);
+  ProcessClass p(src);
+  p.setTakeRecord([&] { return buf == 2 ? TakeResult::Stop : TakeResult::Ok; });
+  EXPECT_EQ(p.runToEnd(), ProcessState::Completed);
+  EXPECT_EQ(p.recordsRead(), 2);
+
+  fixture::VectorSource<int> src2(rows, buf);
+  ProcessClass q(src2);
+  q.setTakeRecord([&]() -> TakeResult { throw std::runtime_error("boom"); });
+  EXPECT_THROW(q.step(), std::runtime_error);
+  EXPECT_EQ(q.state(), ProcessState::Cancelled);
+}
+
+TEST(StringStepper, PositionOfTheKeyAndNeverBack) {
+  std::string key;
+  StringStepper s([&] { return Value(key); }, "A", "Z");
+  struct Step {
+    const char* key;
+    int percent;
+  };
+  const Step steps[] = {{"A", 0}, {"AZ", 1}, {"M", 48}, {"G", 48}, {"Z", 100}, {"zz", 100}};
+  for (const Step& st : steps) {
+    key = st.key;
+    EXPECT_EQ(s.percent(0), st.percent) << st.key;
+  }
+}
+
+TEST(ProcessClass, UnknownCountWithAStepper) {
+  struct Endless : RecordSource {
+    int n = 0;
+    bool next() override { return ++n <= 26; }
+  } src;
+  StringStepper stepper([&] { return Value(std::string(1, static_cast<char>('A' + src.n - 1))); },
+                        "A", "Z");
+  ProcessClass p(src);
+  p.setStepper(&stepper);
+  p.setRecordsPerStep(13);
+  p.step();
+  EXPECT_EQ(p.percent(), 48);
+  p.runToEnd();
+  EXPECT_EQ(p.percent(), 100);
+}
+
+}  // namespace
+}  // namespace qaru::report
