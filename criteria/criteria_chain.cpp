@@ -20,7 +20,11 @@ int criteriaChain(const ChainSpec& spec, const Chooser& chooser, const MessageSi
     if (BuildResult r = spec.preparation(); !r) return refuse(r);
   }
   if (g.qcl.empty()) return response;
-  if (BuildResult r = criteriaFilterBuilder(); !r) return refuse(r);
+  if (spec.sqlForm) {
+    if (BuildResult r = criteriaSqlFilterBuilder(dict::database().dialect()); !r) return refuse(r);
+  } else if (BuildResult r = criteriaFilterBuilder(); !r) {
+    return refuse(r);
+  }
   if (spec.salaryJoin) {
     if (BuildResult r = currentSalaryJoin(); !r) return refuse(r);
   }
@@ -40,9 +44,25 @@ BuildResult columnarDefinitionPreparation() {
 }
 
 ChainSpec columnarChain(std::function<void()> report) {
-  return {true, columnarDefinitionPreparation, true, std::move(report)};
+  ChainSpec spec;
+  spec.emptiesFilter = true;
+  spec.preparation = columnarDefinitionPreparation;
+  spec.report = std::move(report);
+  return spec;
 }
 
-ChainSpec orderOnlyChain(std::function<void()> report) { return {false, {}, true, std::move(report)}; }
+ChainSpec orderOnlyChain(std::function<void()> report) {
+  ChainSpec spec;
+  spec.report = std::move(report);
+  return spec;
+}
+
+ChainSpec socialSecurityChain(std::function<void()> report) {
+  ChainSpec spec;
+  spec.salaryJoin = false;
+  spec.sqlForm = true;
+  spec.report = std::move(report);
+  return spec;
+}
 
 }  // namespace qaru::criteria

@@ -23,6 +23,9 @@ struct ChainSpec {
   std::function<BuildResult()> preparation;
   // CurrentSalaryJoin after the builder.
   bool salaryJoin = true;
+  // The SQL form of the texts, for the thread's database (the reports that
+  // send their own statements), in place of the expression form.
+  bool sqlForm = false;
   // Step 6: the report.
   std::function<void()> report;
 };
@@ -39,5 +42,6 @@ BuildResult columnarDefinitionPreparation();
 // The spec of each window of the salary and columnar features.
 ChainSpec columnarChain(std::function<void()> report);  // ZEBO:WININFCOL
 ChainSpec orderOnlyChain(std::function<void()> report);  // budget, increases, projection
+ChainSpec socialSecurityChain(std::function<void()> report);  // ZEBO:WINSEGSOCIAL: SQL, no salary join
 
 }  // namespace qaru::criteria

@@ -123,6 +123,52 @@ TEST_P(CriteriaChainTest, OverlongOrderIsRefusedNotCut) {
   EXPECT_EQ(glo().orden.str(), std::string(230, 'x'));
 }
 
+// The SQL form, run by the database itself: each chosen range keeps exactly
+// the employees inside it, dates and the payroll pair included.
+TEST_P(CriteriaChainTest, SqlFormSelectsTheRangesOnTheDatabase) {
+  struct Staff {
+    const char* code;
+    const char* surname;
+    const char* type;
+    const char* payrollClass;
+    Date hired;
+  };
+  const Staff staff[] = {{"1", "O'Neil", "Q", "01", dateFromYmd(2024, 1, 31)},
+                         {"2", "O'Neil", "Q", "02", dateFromYmd(2024, 2, 1)},
+                         {"3", "O'Neil", "M", "01", dateFromYmd(2024, 1, 31)},
+                         {"4", "Perez", "Q", "01", dateFromYmd(2024, 1, 31)},
+                         {"5", "O'Neil", "Q", "01", dateFromYmd(2024, 2, 2)}};
+  for (const Staff& s : staff) {
+    dict::Emp e;
+    e.empleado = s.code;
+    e.apellido = s.surname;
+    e.tipo_nom = s.type;
+    e.clase_nom = s.payrollClass;
+    e.f_ingreso = s.hired;
+    dict::emp() = e;
+    dict::fileOf(dict::empTable()).insert();
+  }
+  const std::string jan31 = std::to_string(dateFromYmd(2024, 1, 31));
+  const std::string feb1 = std::to_string(dateFromYmd(2024, 2, 1));
+  int ran = 0;
+  criteriaChain(
+      socialSecurityChain([&] { ++ran; }),
+      [&] {
+        fillQueue({{1, "Apellido", "EMP.APELLIDO", "O'Neil", "O'Neil"},
+                   {2, "Nomina", "EMP.TIPO_NOM,EMP.CLASE_NOM", "Q01", "Q02"},
+                   {3, "Fecha de Ingreso", "EMP.F_INGRESO", jan31.c_str(), feb1.c_str()}});
+        return 1;
+      },
+      {});
+  ASSERT_EQ(ran, 1);
+  EXPECT_EQ(glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.APELLIDO");
+  auto rows = db().query("SELECT EMPLEADO FROM EMP WHERE " + glo().filtrado.str() + " ORDER BY " +
+                         glo().orden.str() + ", EMPLEADO");
+  std::vector<std::string> codes;
+  while (rows->next()) codes.push_back(rows->text(0));
+  EXPECT_EQ(codes, (std::vector<std::string>{"1", "2"}));
+}
+
 QARU_DATABASE_TEST_SUITE(CriteriaChainTest);
 
 // The windows without preparation: what the builders leave, case by case.
