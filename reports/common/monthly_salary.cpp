@@ -1,8 +1,8 @@
 #include "reports/common/monthly_salary.hpp"
 
-#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/liquidation/salary_services.hpp"
 
 namespace qaru::reports {
