@@ -115,6 +115,35 @@ TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
   EXPECT_EQ(glo().descpmto.str(), "");
 }
 
+TEST_P(ZebxDisRmptoTest, SexAndGroupingDatumListsAndAnUnknownMotive) {
+  chooseRows({{1, "Sexo", "emp:sexo"}, {2, "Dato", "Ogr:Dato"}});
+  dict::emp().sexo = "F";
+  dict::ogr().dato = "FUT";
+  zebxDisRmpto();
+  EXPECT_EQ(glo().rpmto.str(), "F,FUT");
+  EXPECT_EQ(glo().descpmto.str(), "");  // both lists still empty: nothing to append
+  moduleQueues().qcls.buffer().sexo = "F";
+  moduleQueues().qcls.buffer().descripcion = "Femenino";
+  moduleQueues().qcls.add();
+  moduleQueues().qag.buffer().campo = "FUT";
+  moduleQueues().qag.buffer().descripcion = "Futbol";
+  moduleQueues().qag.add();
+  zebxDisRmpto();
+  EXPECT_EQ(glo().descpmto.str(), "Femenino,Futbol");
+  moduleQueues().qcls.free();
+  moduleQueues().qag.free();
+
+  // A salary row whose motive TMT lacks: no description, and the row is
+  // dropped from the buffer, so the key sees an empty motive.
+  put(dict::hsl(), dict::hslTable(), dict::Hsl{"E2", 80000, 500, "77"});
+  dict::emp().empleado = "E2";
+  chooseRows({{1, "Motivo de Aumento", "Hsl:cod_motivo"}});
+  zebxDisRmpto();
+  EXPECT_EQ(glo().descpmto.str(), "");
+  EXPECT_EQ(glo().rpmto.str(), "");
+  EXPECT_EQ(dict::hsl().salario, 0);
+}
+
 TEST_P(ZebxDisRmptoTest, CostHistoryBreak) {
   dict::hcc() = {};
   dict::hcc().ccosto = "CC1";
