@@ -28,6 +28,7 @@
 #include "criteria/grouping_break.hpp"
 #include "frame/global_bindings.hpp"
 #include "frame/globals.hpp"
+#include "framework/data/key_read_memory.hpp"
 #include "framework/data/view_manager.hpp"
 #include "framework/expr/expression.hpp"
 #include "framework/expr/table_columns.hpp"
@@ -54,6 +55,7 @@ struct Options {
   std::string employeeTo = "999999";
   bool exportSql = false;
   bool noBundle = false;
+  bool noMemory = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -270,6 +272,9 @@ int ColumnarRun::run() {
   rm.open();
   report::ReportFileOutput file;
   file.open(options_.out + ".kwt");
+  // The report writes nothing to the database: its lookups may be remembered.
+  std::optional<data::KeyReadMemory> memory;
+  if (!options_.noMemory) memory.emplace();
   view_->open();
   const double openSeconds = secondsSince(start);
   long records = 0;
@@ -288,14 +293,16 @@ int ColumnarRun::run() {
   }
   rm.endReport();
   file.close();
+  const long recalled = memory ? memory->recalled() : 0;
+  memory.reset();
   const double loopSeconds = secondsSince(start);
   std::size_t bundlePages = 0;
   if (!options_.noBundle) bundlePages = report::writeMailBundle(sink.pageFiles(), options_.out, geometry).pageFiles.size();
   const double totalSeconds = secondsSince(start);
   std::printf(
-      "records=%ld printed=%ld pages=%d wmf=%zu filter_in_sql=%s open_s=%.3f loop_s=%.3f total_s=%.3f "
-      "peak_kb=%ld\n",
-      records, printed_, rm.pagesEnded(), bundlePages, filterInSql_ ? "yes" : "no", openSeconds,
+      "records=%ld printed=%ld pages=%d wmf=%zu filter_in_sql=%s recalled=%ld open_s=%.3f loop_s=%.3f "
+      "total_s=%.3f peak_kb=%ld\n",
+      records, printed_, rm.pagesEnded(), bundlePages, filterInSql_ ? "yes" : "no", recalled, openSeconds,
       loopSeconds, totalSeconds, peakKb());
   dict::useDatabase(nullptr);
   return 0;
@@ -317,6 +324,7 @@ int main(int argc, char** argv) {
   app.add_option("--employee-to", o.employeeTo, "Empleado hasta (GLO:E_H)");
   app.add_flag("--export-sql", o.exportSql, "Escribe la sentencia de la vista y termina");
   app.add_flag("--no-bundle", o.noBundle, "Sin las paginas .wmf ni el .wkw");
+  app.add_flag("--no-memory", o.noMemory, "Sin la memoria de lecturas por llave");
   CLI11_PARSE(app, argc, argv);
   if (!o.exportSql && o.out.empty()) {
     std::cerr << "Falta --out: el nombre base de las salidas\n";

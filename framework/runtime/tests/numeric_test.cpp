@@ -43,6 +43,31 @@ TEST(Numeric, DecimalDigitsSplitTheRoundedValue) {
   EXPECT_EQ(d.intDigits + "." + d.fracDigits, "0.0");
 }
 
+TEST(Numeric, DecimalDigitsOfWholeNumbers) {
+  struct {
+    double in;
+    int decimals;
+    bool negative;
+    const char* intDigits;
+    const char* fracDigits;
+  } cases[] = {{0, 0, false, "0", ""},
+               {-0.0, 2, false, "0", "00"},
+               {1, 0, false, "1", ""},
+               {-1, 2, true, "1", "00"},
+               {2147483647, 0, false, "2147483647", ""},
+               {999999999999999, 1, false, "999999999999999", "0"},
+               {-123456789012345, 0, true, "123456789012345", ""},
+               // Beyond 15 digits a value reads as its 15 significant digits.
+               {1234567890123456, 0, false, "1234567890123460", ""},
+               {1e15, 0, false, "1000000000000000", ""}};
+  for (const auto& c : cases) {
+    DecimalDigits d = decimalDigits(c.in, c.decimals);
+    EXPECT_EQ(d.negative, c.negative) << c.in;
+    EXPECT_EQ(d.intDigits, c.intDigits) << c.in;
+    EXPECT_EQ(d.fracDigits, c.fracDigits) << c.in;
+  }
+}
+
 TEST(Numeric, RealToLongTruncatesTowardZero) {
   struct {
     double in;
