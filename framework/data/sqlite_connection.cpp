@@ -143,7 +143,11 @@ class SqliteConnection : public Connection {
 
 std::unique_ptr<Connection> openSqlite(const std::string& path) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A connection belongs to one thread at a time (connection.hpp), so SQLite
+  // need not lock it around every call: a report reads each column of every
+  // row through such calls.
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     std::string text = db ? sqlite3_errmsg(db) : "sin memoria";
     sqlite3_close_v2(db);

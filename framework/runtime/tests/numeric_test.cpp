@@ -1,4 +1,5 @@
 #include "framework/runtime/numeric.hpp"
+#include "framework/runtime/value.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,17 @@ TEST(Numeric, DecimalDigitsOfWholeNumbers) {
     EXPECT_EQ(d.intDigits, c.intDigits) << c.in;
     EXPECT_EQ(d.fracDigits, c.fracDigits) << c.in;
   }
+}
+
+TEST(Numeric, NumbersAsText) {
+  struct {
+    double in;
+    const char* text;
+  } cases[] = {{0, "0"},         {-0.0, "0"},       {1, "1"},
+               {-42, "-42"},     {2.5, "2.5"},      {-0.125, "-0.125"},
+               {999999999999999, "999999999999999"}, {-123456789012345, "-123456789012345"},
+               {1e15, "1e+15"}, {std::nan(""), "0"}};
+  for (const auto& c : cases) EXPECT_EQ(textFromNumber(c.in), c.text) << c.in;
 }
 
 TEST(Numeric, RealToLongTruncatesTowardZero) {
