@@ -94,7 +94,14 @@ FieldDef field(std::string name, FieldType numericType = FieldType::Long) {
     f.type = detail::IsCString<M>::value ? FieldType::CString : FieldType::String;
     f.size = static_cast<int>(M::size);
     f.get = [](const void* r) -> Value { return Value((static_cast<const C*>(r)->*Member).str()); };
-    f.set = [](void* r, const Value& v) { (static_cast<C*>(r)->*Member) = v.toText(); };
+    f.set = [](void* r, const Value& v) {
+      M& m = static_cast<C*>(r)->*Member;
+      if (v.isText()) {
+        m.assign(v.textView());
+      } else {
+        m = v.toText();
+      }
+    };
   } else if constexpr (std::is_floating_point_v<M>) {
     f.type = FieldType::Real;
     f.get = [](const void* r) -> Value { return Value(static_cast<double>(static_cast<const C*>(r)->*Member)); };

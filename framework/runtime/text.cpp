@@ -48,16 +48,18 @@ std::size_t charCount(std::string_view s) {
       s.begin(), s.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
 }
 
-std::string leftChars(std::string_view s, std::size_t n) {
+std::size_t leftCharsLength(std::string_view s, std::size_t n) {
   std::size_t chars = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (!isContinuation(static_cast<unsigned char>(s[i]))) {
-      if (chars == n) return std::string(s.substr(0, i));
+      if (chars == n) return i;
       ++chars;
     }
   }
-  return std::string(s);
+  return s.size();
 }
+
+std::string leftChars(std::string_view s, std::size_t n) { return std::string(s.substr(0, leftCharsLength(s, n))); }
 
 std::string padRight(std::string_view s, std::size_t n) {
   std::string out = leftChars(s, n);

@@ -9,6 +9,16 @@ TEST(Text, CStringCutsToNMinusOne) {
   EXPECT_EQ(c.str(), "ABCD");
   CString<5> a = "Añoxyz";  // widths count characters, not bytes
   EXPECT_EQ(a.str(), "Añox");
+  // Reassigning a value from itself or from a part of itself.
+  CString<8> r = "ñandú";
+  r = r.str();
+  EXPECT_EQ(r.str(), "ñandú");
+  r = std::string_view(r.str()).substr(2);
+  EXPECT_EQ(r.str(), "andú");
+  CString<3> cut = "ñá";  // four bytes, two characters: fits
+  EXPECT_EQ(cut.str(), "ñá");
+  cut = "ññ1";
+  EXPECT_EQ(cut.str(), "ññ");
 }
 
 TEST(Text, StringPadsAndCuts) {
