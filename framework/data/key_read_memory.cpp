@@ -92,7 +92,11 @@ void KeyReadMemory::remember(const TableDef& table, int key, const Params& value
 }
 
 void KeyReadMemory::rememberViewRow(const TableDef& table, const void* buffer) {
-  TableMemory& m = tables_[&table];
+  // Only tables the run reads by key: a view's other tables (the employee
+  // row itself) are not copied for every record to no purpose.
+  auto t = tables_.find(&table);
+  if (t == tables_.end()) return;
+  TableMemory& m = t->second;
   copyOut(table, buffer, m.viewRow);
   m.hasViewRow = true;
 }

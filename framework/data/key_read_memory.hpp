@@ -8,7 +8,8 @@
 //     record) answers the next fetch with the same key values from memory,
 //     and so does a key value found missing;
 //   - the row a view has just delivered answers a fetch of that very row (the
-//     salary-history row that the view joined and a routine then re-reads).
+//     salary-history row that the view joined and a routine then re-reads),
+//     once the run has read that table by key.
 //
 // Against a server every statement is a round trip, so a report over many
 // records would otherwise spend its time waiting on lookups whose answer it
@@ -47,7 +48,8 @@ class KeyReadMemory {
   bool recall(const TableDef& table, int key, const Params& values, void* buffer, bool* found);
   // The answer a key read just got (the row in buffer, or missing).
   void remember(const TableDef& table, int key, const Params& values, const void* buffer, bool found);
-  // The row a view has just read into buffer: it replaces the table's earlier view row.
+  // The row a view has just read into buffer, of a table this memory has
+  // read by key: it replaces the table's earlier view row.
   void rememberViewRow(const TableDef& table, const void* buffer);
   // The table was written to: nothing that any open memory of this thread
   // remembers of it holds any more.

@@ -121,6 +121,7 @@ TEST_P(KeyReadMemoryTest, TheViewRowAnswersAReadOfThatRowOnly) {
   view.join(throughKey(hslTable(), &h, "HSL:HSLLLAVE", {"EMP:EMPLEADO"}));
   view.setSortKey("EMP:EMPLLAVE");
   KeyReadMemory memory;
+  EXPECT_EQ(fetchSalary(hsl, "E9", 0), -1);  // the run reads HSL by key
   view.open();
   ASSERT_TRUE(view.next());  // E1 with its 2020 row
   ASSERT_EQ(h.salario, 1000);
@@ -133,6 +134,21 @@ TEST_P(KeyReadMemoryTest, TheViewRowAnswersAReadOfThatRowOnly) {
   EXPECT_EQ(fetchSalary(hsl, "", 0), -1);
   EXPECT_EQ(fetchSalary(hsl, "E2", 0), -1);
   EXPECT_FALSE(view.next());
+}
+
+TEST_P(KeyReadMemoryTest, TablesNeverReadByKeyAreNotKeptFromTheView) {
+  FileManager emp(db(), empTable(), &e);
+  emp.open();
+  ViewManager view(db(), empTable(), &e);
+  view.setSortKey("EMP:EMPLLAVE");
+  KeyReadMemory memory;
+  view.open();
+  ASSERT_TRUE(view.next());
+  db().execute("UPDATE EMP SET NRO_HIJOS = 5");
+  e.nroHijos = 0;
+  ASSERT_TRUE(emp.fetch("EMPLLAVE"));  // read: no copy of EMP was kept
+  EXPECT_EQ(e.nroHijos, 5);
+  EXPECT_EQ(memory.recalled(), 0);
 }
 
 TEST_P(KeyReadMemoryTest, KeysThatAllowDuplicatesAreAlwaysRead) {
