@@ -51,20 +51,27 @@ Param keyParam(const FieldDef& field, const Value& value) {
 
 void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col) {
   if (cursor.isNull(col)) {
-    field.set(record, field.isText() ? Value(std::string()) : Value(0));
+    if (field.setText) {
+      field.setText(record, {});
+    } else {
+      field.set(record, field.isText() ? Value(std::string()) : Value(0));
+    }
     return;
   }
   switch (field.type) {
     case FieldType::CString:
     case FieldType::String:
-      field.set(record, Value(cursor.text(col)));
+      if (field.setText) {
+        field.setText(record, cursor.textView(col));
+      } else {
+        field.set(record, Value(cursor.textView(col)));
+      }
       break;
     case FieldType::Real:
       field.set(record, Value(cursor.real(col)));
       break;
     case FieldType::Date: {
-      std::string iso = cursor.text(col);
-      auto d = dateFromIso(iso);
+      auto d = dateFromIso(cursor.textView(col));
       field.set(record, Value(static_cast<double>(d.value_or(0))));
       break;
     }

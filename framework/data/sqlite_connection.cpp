@@ -51,6 +51,11 @@ class SqliteCursor : public Cursor {
     if (!t) return {};
     return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s_->stmt, i)));
   }
+  std::string_view textView(int i) const override {
+    const unsigned char* t = sqlite3_column_text(s_->stmt, i);
+    if (!t) return {};
+    return {reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s_->stmt, i))};
+  }
   std::int64_t integer(int i) const override { return sqlite3_column_int64(s_->stmt, i); }
   double real(int i) const override { return sqlite3_column_double(s_->stmt, i); }
 
