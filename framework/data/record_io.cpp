@@ -8,6 +8,12 @@ namespace qaru::data {
 
 namespace {
 
+std::string_view clippedView(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+  return s.substr(0, n);
+}
+
 Param dateParam(const FieldDef& field, double day) {
   auto d = static_cast<Date>(day);
   if (d == 0) return Param{};
@@ -38,8 +44,14 @@ Param paramFromField(const FieldDef& field, const void* record) {
 Param keyParam(const FieldDef& field, const Value& value) {
   switch (field.type) {
     case FieldType::CString:
-    case FieldType::String:
-      return clip(leftChars(clip(value.toText()), static_cast<std::size_t>(field.width())));
+    case FieldType::String: {
+      // Every key read builds its values here: cut and clip on a view, one copy.
+      std::string number;
+      std::string_view s = value.isText() ? value.textView() : std::string_view(number = value.toText());
+      s = clippedView(s);
+      s = clippedView(s.substr(0, leftCharsLength(s, static_cast<std::size_t>(field.width()))));
+      return std::string(s);
+    }
     case FieldType::Real:
       return value.toNumber();
     case FieldType::Date:

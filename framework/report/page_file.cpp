@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "framework/report/error.hpp"
@@ -173,7 +172,15 @@ void writePageFile(const Page& page, const std::filesystem::path& file) {
 Page readPageFile(const std::filesystem::path& file) {
   std::ifstream f(file, std::ios::binary);
   if (!f) throw ReportError("No se pudo abrir el archivo de página " + file.string());
-  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  f.seekg(0, std::ios::end);
+  const std::streamoff size = f.tellg();
+  f.seekg(0, std::ios::beg);
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    f.read(bytes.data(), size);
+  }
+  if (!f) throw ReportError("No se pudo leer el archivo de página " + file.string());
   Reader in(bytes);
   Page page;
   try {
