@@ -133,11 +133,10 @@ class Metafile {
                                       0};
     out.insert(out.end(), header.begin(), header.end());
     out.insert(out.end(), words_.begin(), words_.end());
-    std::string bytesOut;
-    bytesOut.reserve(out.size() * 2);
-    for (std::uint16_t w : out) {
-      bytesOut.push_back(static_cast<char>(w & 0xFF));
-      bytesOut.push_back(static_cast<char>(w >> 8));
+    std::string bytesOut(out.size() * 2, '\0');
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      bytesOut[2 * i] = static_cast<char>(out[i] & 0xFF);
+      bytesOut[2 * i + 1] = static_cast<char>(out[i] >> 8);
     }
     return bytesOut;
   }

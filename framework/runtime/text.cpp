@@ -79,7 +79,21 @@ int compareClipped(std::string_view a, std::string_view b) {
 
 int compareText(std::string_view a, std::string_view b) { return compareClipped(a, b); }
 int compareTextNoCase(std::string_view a, std::string_view b) {
-  return compareClipped(upper(a), upper(b));
+  // Names and codes are mostly plain ASCII, compared here without copies;
+  // a text with accented letters goes through upper().
+  auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (!ascii(a) || !ascii(b)) return compareClipped(upper(a), upper(b));
+  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(up(a[i])), y = static_cast<unsigned char>(up(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace qaru

@@ -36,6 +36,8 @@ TEST(Text, ComparisonsIgnoreTrailingBlanks) {
   } cases[] = {
       {"abc", "abc   ", 0, 0}, {"abc", "ABC", 1, 0}, {"10", "2", -1, -1},
       {"", "   ", 0, 0},       {"ñu", "ÑU", 1, 0},  {"a", "ab", -1, -1},
+      {"Emp:Area", "EMP:AREA ", 1, 0}, {"b", "A", 1, 1}, {"_", "a", -1, 1},
+      {"a_", "A^", 1, 1}, {"ab c", "AB", 1, 1}, {"ñ", "z", 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(compareText(c.a, c.b), c.exact) << c.a << " vs " << c.b;
