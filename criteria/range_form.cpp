@@ -175,6 +175,7 @@ int RangeForm::takeAccepted(int level) {
   for (bool lower : {true, false}) {
     if (isControl(entryOf(lower))) {
       if (!clip(limit(lower).str()).empty() && !checkTyped(lower)) {
+        win().display();
         win().select(entryOf(lower));
         return level::kNotify;
       }
