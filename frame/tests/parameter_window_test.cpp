@@ -1,10 +1,11 @@
 // A small window under the parameter-window frame, driven by script on both
 // databases: the rights gate, the per-control rights, the security keys and
 // a lookup field.
+#include "frame/parameter_window.hpp"
+
 #include <gtest/gtest.h>
 
 #include "frame/globals.hpp"
-#include "frame/parameter_window.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/row_source.hpp"
@@ -94,8 +95,11 @@ class TestWindow : public ParameterWindow {
             .closeButtons = {{"?Close", 2}},
             .tables = {"LGJ"},
             .lookups = {{1, runLgjLookup}},
-            .lookupFields = {{.entry = "?glo:informe", .button = "?CallLookup", .table = "LGJ",
-                              .key = "LGJ:LGJLLAVE", .number = 1}}};
+            .lookupFields = {{.entry = "?glo:informe",
+                              .button = "?CallLookup",
+                              .table = "LGJ",
+                              .key = "LGJ:LGJLLAVE",
+                              .number = 1}}};
   }
 
  protected:
@@ -166,8 +170,8 @@ TEST_P(ParameterWindowTest, PerControlRightsFollowTheRuleTable) {
     int request;
     bool hidden, disabled;
   };
-  const Case cases[] = {{"1D", 0, false, true}, {"1d", 2, false, true}, {"1 ", 0, true, false},
-                        {"1X", 0, true, false}, {"2D", 0, false, false}, {"2D", 2, false, true},
+  const Case cases[] = {{"1D", 0, false, true},  {"1d", 2, false, true},  {"1 ", 0, true, false},
+                        {"1X", 0, true, false},  {"2D", 0, false, false}, {"2D", 2, false, true},
                         {"2 ", 2, false, false}, {"3D", 2, false, false}};
   services::setProcedureMode(db(), kApp, kProc, "1");
   for (const Case& c : cases) {
@@ -197,8 +201,7 @@ TEST_P(ParameterWindowTest, OtherRightsModeLeavesControlsButQueuesTheirNames) {
 }
 
 TEST_P(ParameterWindowTest, AltF12AsksAndYesOpensTheRightsEditor) {
-  const std::string question =
-      "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
+  const std::string question = "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
   ScriptDriver script;
   script.window(kProc)
       .key("Alt+F12")
@@ -224,8 +227,7 @@ TEST_P(ParameterWindowTest, AltF12AsksAndYesOpensTheRightsEditor) {
 
 TEST_P(ParameterWindowTest, AltF12WithoutRightToTheEditorOrCancelDoesNothing) {
   kwd().usuario = "LUIS";
-  const std::string question =
-      "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
+  const std::string question = "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
   ScriptDriver script;
   script.window(kProc)
       .key("Alt+F12")
