@@ -1,12 +1,16 @@
 #include "platform/lookups/lookup_browse.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "frame/globals.hpp"
 #include "frame/procedure_table.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/error_manager.hpp"
+#include "framework/window/ini_manager.hpp"
 #include "framework/window/script_driver.hpp"
 #include "framework/window/window_error.hpp"
 #include "platform/dictionary/table_files.hpp"
@@ -253,6 +257,34 @@ TEST_P(LookupTest, ARowsReadThatFailsIsReportedAndNothingIsChosen) {
   script.finish();
   hosk2Kill();
   EXPECT_EQ(errors.views, std::vector<std::string>{"BCO"});
+}
+
+TEST_P(LookupTest, AnEmptyTableOffersNothingToChoose) {
+  data::createTable(db(), dict::ctbTable());
+  dict::ctb() = dict::Ctb{"T1", "escrito por quien llama"};
+  ScriptDriver script;
+  script.window("YUND:BRWCTB").press("?Select").press("?Close");
+  DriverScope scope(script);
+  EXPECT_EQ(callLookup("YUND:BRWCTB", 4), 2);
+  script.finish();
+  EXPECT_EQ(dict::ctb().contractTypeCode.str(), "T1");
+  EXPECT_EQ(dict::ctb().descripcion.str(), "escrito por quien llama");
+}
+
+TEST_P(LookupTest, TheWindowKeepsItsPlaceInTheLibrarysSettings) {
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("qaru-lookups-" + std::to_string(::getpid()) + ".ini");
+  std::filesystem::remove(file);
+  IniManager settings(file);
+  qapelisInit(nullptr, &settings);
+  ScriptDriver script;
+  script.window("PELIS:BRWOFI").cancel();
+  DriverScope scope(script);
+  callLookup("PELIS:BRWOFI", 4);
+  script.finish();
+  qapelisKill();
+  EXPECT_TRUE(settings.TryFetch("PELIS:BRWOFI", "Width").has_value());
+  std::filesystem::remove(file);
 }
 
 QARU_DATABASE_TEST_SUITE(LookupTest);
