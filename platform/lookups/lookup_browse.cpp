@@ -210,8 +210,9 @@ class LookupWindow : public WindowManager {
     list_.Init(kList, source_, *this);
     list_.attach(source_, window_);
     list_.SetSelectControl(kSelect, true);
-    list_.AddLocator(kLocator, tableOf(lookup_).record->fields[static_cast<std::size_t>(
-                                   keyFields_.front())].name);
+    list_.AddLocator(
+        kLocator,
+        tableOf(lookup_).record->fields[static_cast<std::size_t>(keyFields_.front())].name);
     for (const LookupColumn& c : lookup_.columns) list_.AddField(c.field);
     AddItem(list_);
     window_.select(kList);
@@ -236,7 +237,8 @@ class LookupWindow : public WindowManager {
 // The record as the caller left it, to put back when nothing is chosen.
 std::vector<Value> snapshot(RecordRef rec) {
   std::vector<Value> values;
-  for (std::size_t i = 0; i < rec.def().fields.size(); ++i) values.push_back(rec.get(static_cast<int>(i)));
+  for (std::size_t i = 0; i < rec.def().fields.size(); ++i)
+    values.push_back(rec.get(static_cast<int>(i)));
   return values;
 }
 
@@ -253,13 +255,14 @@ std::vector<int> freeKeyFields(const LookupDef& lookup) {
     throw RuntimeError("La consulta " + lookup.procedure + " nombra la llave " + lookup.key +
                        ", que la tabla " + t.name + " no tiene");
   std::vector<int> fixed;
-  for (const LookupFixedField& f : lookup.fixed) fixed.push_back(fieldOf(lookup, f.field));
+  for (const auto& [field, value] : activeRestrictions(lookup)) fixed.push_back(field);
   std::vector<int> out;
   for (int f : t.keys[static_cast<std::size_t>(k)].fields) {
     if (std::find(fixed.begin(), fixed.end(), f) == fixed.end()) out.push_back(f);
   }
   if (out.empty())
-    throw RuntimeError("La consulta " + lookup.procedure + " no deja libre ningún campo de su llave");
+    throw RuntimeError("La consulta " + lookup.procedure +
+                       " no deja libre ningún campo de su llave");
   // The locator goes on the first text field; the others follow in key order.
   auto text = std::find_if(out.begin(), out.end(), [&](int f) {
     return t.record->fields[static_cast<std::size_t>(f)].get(dict::recordOf(t).data()).isText();

@@ -53,9 +53,10 @@ struct LookupDef {
 int runLookup(const LookupDef& lookup);
 
 // The fields of the lookup's key that the locator and the starting position
-// use: the key's fields without the fixed ones, major first (indexes into
-// the table's record). Throws RuntimeError naming the lookup for a key or
-// field the table lacks.
+// use: the key's fields without those fixed now (a fixed field whose global
+// is blank is free when fixedOnlyWhenGiven), the first text field first, the
+// others in key order (indexes into the table's record). Throws RuntimeError naming the lookup for
+// a key or field the table lacks.
 std::vector<int> freeKeyFields(const LookupDef& lookup);
 
 // The window caption for a request: "Seleccionar Oficio", or "Consultar
