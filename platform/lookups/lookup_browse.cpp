@@ -192,11 +192,11 @@ class LookupWindow : public WindowManager {
   LookupWindow(const LookupDef& lookup, int request, ErrorManager& errors, IniManager* settings)
       : WindowManager(lookup.procedure),
         lookup_(lookup),
-        keyFields_(freeKeyFields(lookup)),
-        layout_(lookupLayout(lookup, request, keyFields_.front())),
+        locator_(locatorField(lookup)),
+        layout_(lookupLayout(lookup, request, locator_)),
         window_(layout_),
         source_(lookup, errors),
-        list_(keyFields_),
+        list_(freeKeyFields(lookup)),
         settings_(settings) {
     originalRequest = request;
     this->errors = &errors;
@@ -210,9 +210,8 @@ class LookupWindow : public WindowManager {
     list_.Init(kList, source_, *this);
     list_.attach(source_, window_);
     list_.SetSelectControl(kSelect, true);
-    list_.AddLocator(
-        kLocator,
-        tableOf(lookup_).record->fields[static_cast<std::size_t>(keyFields_.front())].name);
+    list_.AddLocator(kLocator,
+                     tableOf(lookup_).record->fields[static_cast<std::size_t>(locator_)].name);
     for (const LookupColumn& c : lookup_.columns) list_.AddField(c.field);
     AddItem(list_);
     window_.select(kList);
@@ -226,7 +225,7 @@ class LookupWindow : public WindowManager {
 
  private:
   const LookupDef& lookup_;
-  std::vector<int> keyFields_;
+  int locator_;
   WindowLayout layout_;
   Window window_;
   TableSource source_;
@@ -263,12 +262,16 @@ std::vector<int> freeKeyFields(const LookupDef& lookup) {
   if (out.empty())
     throw RuntimeError("La consulta " + lookup.procedure +
                        " no deja libre ningún campo de su llave");
-  // The locator goes on the first text field; the others follow in key order.
-  auto text = std::find_if(out.begin(), out.end(), [&](int f) {
-    return t.record->fields[static_cast<std::size_t>(f)].get(dict::recordOf(t).data()).isText();
-  });
-  if (text != out.end() && text != out.begin()) std::rotate(out.begin(), text, text + 1);
   return out;
+}
+
+int locatorField(const LookupDef& lookup) {
+  std::vector<int> free = freeKeyFields(lookup);
+  RecordRef rec = dict::recordOf(tableOf(lookup));
+  for (int f : free) {
+    if (rec.get(f).isText()) return f;
+  }
+  return free.front();
 }
 
 std::string lookupCaption(const LookupDef& lookup, int request) {
@@ -287,9 +290,12 @@ int runLookup(const LookupDef& lookup) {
   RecordRef rec = dict::recordOf(tableOf(lookup));
   std::vector<Value> before = snapshot(rec);
   int answer = response::kCancelled;
-  {
+  try {
     LookupWindow window(lookup, request, errors, settings);
     answer = window.Run();
+  } catch (...) {
+    restore(rec, before);
+    throw;
   }
   if (answer != response::kCompleted || request != request::kSelectRecord) {
     answer = response::kCancelled;

@@ -347,7 +347,7 @@ TEST(LookupCatalogue, EveryLookupIsExportedAndNamesWhatItsTableHas) {
     ASSERT_NE(l, nullptr);
     ASSERT_NE(exportedProcedures().find(name), nullptr);
     EXPECT_NE(lookupLibrary(l->library), nullptr);
-    EXPECT_NO_THROW(freeKeyFields(*l));
+    EXPECT_NO_THROW(locatorField(*l));
     for (const LookupColumn& c : l->columns)
       EXPECT_GE(l->table().record->find(c.field), 0) << c.field;
   }
