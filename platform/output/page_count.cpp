@@ -1,5 +1,7 @@
 #include "platform/output/page_count.hpp"
 
+#include "framework/runtime/text.hpp"
+
 namespace qaru::output {
 
 void ensurePageCountTable(data::Connection& db) {
@@ -10,10 +12,12 @@ void ensurePageCountTable(data::Connection& db) {
 
 void conteoPaginas(data::Connection& db, const PageCountEntry& e) {
   ensurePageCountTable(db);
+  // Cut to the columns' widths, so both databases keep the same row.
   db.execute(
       "INSERT INTO KWD_PAGINAS (PROCESO, USUARIO, MOMENTO, ARCHIVO, PAGINA, PAGINAS) VALUES (?, ?, "
       "?, ?, ?, ?)",
-      {e.procedure, e.user, e.stamp, e.pageFile, static_cast<std::int64_t>(e.pageNumber),
+      {leftChars(e.procedure, 60), leftChars(e.user, 30), leftChars(e.stamp, 19),
+       leftChars(e.pageFile, 1000), static_cast<std::int64_t>(e.pageNumber),
        static_cast<std::int64_t>(e.pages)});
 }
 
