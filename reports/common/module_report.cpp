@@ -43,9 +43,15 @@ ThreadInstance<std::map<std::string, std::unique_ptr<ModuleReport::ThreadUnit>>>
   return units;
 }
 
-std::string destination() { return clip(kwd().destino.str()); }
-std::string baseName() { return clip(kwd().tmpfile.str()); }
-bool destinationIs(std::string_view name) { return equalTextNoCase(destination(), name); }
+std::string destination() {
+  return clip(kwd().destino.str());
+}
+std::string baseName() {
+  return clip(kwd().tmpfile.str());
+}
+bool destinationIs(std::string_view name) {
+  return equalTextNoCase(destination(), name);
+}
 
 std::string stamp() {
   return isoFromDate(glo().fecha) + " " +
@@ -211,9 +217,10 @@ int ModuleReport::openTables() {
   } catch (const data::DataError& e) {
     progress_->filesOpened = true;
     if (ErrorManager* m = activeErrors())
-      return m->ThrowFile(TableError::Open, openedRelations_.size() < spec_.relations.size()
-                                                ? spec_.relations[openedRelations_.size()]
-                                                : std::string(),
+      return m->ThrowFile(TableError::Open,
+                          openedRelations_.size() < spec_.relations.size()
+                              ? spec_.relations[openedRelations_.size()]
+                              : std::string(),
                           e.driverText());
     tell(e.driverText());
     return level::kFatal;
@@ -269,8 +276,10 @@ int ModuleReport::initProcess() {
     source_->count_ = static_cast<long>(view_->count());
     view_->open();
   } catch (const data::DataError& e) {
-    if (ErrorManager* m = activeErrors()) m->ThrowView(name_, e.driverText());
-    else tell(e.driverText());
+    if (ErrorManager* m = activeErrors())
+      m->ThrowView(name_, e.driverText());
+    else
+      tell(e.driverText());
     return level::kFatal;
   } catch (const report::ReportError& e) {
     tell(e.what());
@@ -386,9 +395,9 @@ void ModuleReport::mailBundle() {
   int n = static_cast<int>(pageList_.size());
   try {
     for (int i = 0; i < n; ++i)
-      output::conteoPaginas(dict::database(), {name_, clip(kwd().usuario.str()),
-                                               pageList_[static_cast<std::size_t>(i)], n, i + 1,
-                                               stamp()});
+      output::conteoPaginas(dict::database(),
+                            {name_, clip(kwd().usuario.str()),
+                             pageList_[static_cast<std::size_t>(i)], n, i + 1, stamp()});
   } catch (const data::DataError& e) {
     tell("No se pudo registrar el conteo de páginas: " + e.driverText());
   }

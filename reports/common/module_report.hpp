@@ -48,8 +48,8 @@ struct ReportSpec {
   std::string procedureName;  // "Zebo:RptInfColAnt"
   std::function<report::ReportLayout()> layout;
   ViewSpec view;
-  bool rightsCheck = true;     // false: no O_VERIFI, no rights sum, only Alt+F11 alerted
-  bool bindAfterOpen = false;  // the BIND list after the tables are opened
+  bool rightsCheck = true;             // false: no O_VERIFI, no rights sum, only Alt+F11 alerted
+  bool bindAfterOpen = false;          // the BIND list after the tables are opened
   std::vector<std::string> relations;  // tables opened in Init and closed in Kill ("ARE", ...)
   std::string geometry;                // the bundle's first line; empty: made from the layout
   std::string logoControl = "logo";    // the image control ReportAppearance may replace

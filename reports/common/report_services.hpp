@@ -18,14 +18,14 @@ struct RightsAnswer {
 };
 // O_VERIFI(user, application, procedure). None registered: refused, so no
 // report runs unchecked.
-using RightsCheck =
-    std::function<RightsAnswer(const std::string& user, const std::string& application,
-                               const std::string& procedure)>;
+using RightsCheck = std::function<RightsAnswer(
+    const std::string& user, const std::string& application, const std::string& procedure)>;
 // O_TRAERTF(document, application, "QARU", procedure). None: nothing shown.
 using HelpDocument = std::function<void(const std::string& document, const std::string& application,
                                         const std::string& module, const std::string& procedure)>;
 // Writes the run's pages as one PDF file. None: no PDF is written.
-using PdfWriter = std::function<void(const report::PreviewPageList& pages, const std::string& path)>;
+using PdfWriter =
+    std::function<void(const report::PreviewPageList& pages, const std::string& path)>;
 // Shows the preview to a person and lets them close or print it.
 // None: the preview is taken as closed.
 using PreviewShow = std::function<void(report::PrintPreviewClass& preview)>;
