@@ -109,6 +109,12 @@ void writeCodeTables(Writers& w) {
   Tag t2{"02", "Salario de 10 SMMLV o más", 15.0};
   w.put(tagTable(), t1);
   w.put(tagTable(), t2);
+  // The demo salaries are already those of each working day, so every type multiplies by one.
+  for (const auto& [code, description] : std::vector<std::pair<const char*, const char*>>{
+           {"D", "Diurna"}, {"N", "Nocturna"}, {"M", "Medio tiempo"}}) {
+    Jor j{code, description, 1.0};
+    w.put(jorTable(), j);
+  }
   writeSecurityEntities(w);
   writeAssociations(w);
 }
@@ -279,6 +285,11 @@ void writeSystemAndColumnar(Writers& w) {
        std::to_string(kMinimumWage)},
       {"AuxTransporte", "Auxilio de transporte mensual", "Numerica",
        std::to_string(kTransportAllowance)}};
+  // The consultation user does not see the first employee, nor the health contribution (concept 100) of the second.
+  for (const Rvs& r : {Rvs{"CONSULTA", "100001", ""}, Rvs{"CONSULTA", "100002", "100"}}) {
+    Rvs row = r;
+    w.put(rvsTable(), row);
+  }
   for (const auto& v : vars) {
     Vsv row;
     row.idvariable = v[0];

@@ -16,6 +16,18 @@ const data::TableDef& tnmTable() {
 }
 QARU_DICT_DEFINE_BUFFER(Tnm, tnm)
 
+const data::TableDef& jorTable() {
+  using T = Jor;
+  static const auto h =
+      makeTable("JOR",
+                {col(field<&T::workingDayType>("WorkingDayType"), "JORNADA"),
+                 col(field<&T::workingDayDescription>("WorkingDayDescription"), "DESCRIPCION"),
+                 col(field<&T::workingDayFactor>("WorkingDayFactor"), "FACTOR")},
+                {{"JORLLAVE", {"WorkingDayType"}}});
+  return h->table;
+}
+QARU_DICT_DEFINE_BUFFER(Jor, jor)
+
 const data::TableDef& nomTable() {
   using T = Nom;
   static const auto h = makeTable("NOM",

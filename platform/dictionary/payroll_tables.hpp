@@ -18,6 +18,15 @@ struct Tnm {
 };
 QARU_DICT_DECLARE(Tnm, tnm)
 
+// JOR: working-day types with the multiplier the payroll-liquidation library applies to the
+// monthly salary of an employee of that type.
+struct Jor {
+  CString<2> workingDayType;
+  CString<31> workingDayDescription;
+  double workingDayFactor = 0;
+};
+QARU_DICT_DECLARE(Jor, jor)
+
 // NOM: payrolls, one per payroll type and class.
 struct Nom {
   CString<5> payrollTypeKey;

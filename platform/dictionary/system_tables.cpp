@@ -40,4 +40,15 @@ const data::TableDef& crgTable() {
 }
 QARU_DICT_DEFINE_BUFFER(Crg, crg)
 
+const data::TableDef& rvsTable() {
+  using T = Rvs;
+  static const auto h = makeTable(
+      "RVS",
+      {col(field<&T::usuario>("USUARIO")), col(field<&T::empleado>("EMPLEADO")),
+       col(field<&T::concepto>("CONCEPTO"))},
+      {{"RVSLLAVE", {"USUARIO", "EMPLEADO", "CONCEPTO"}}});
+  return h->table;
+}
+QARU_DICT_DEFINE_BUFFER(Rvs, rvs)
+
 }  // namespace qaru::dict

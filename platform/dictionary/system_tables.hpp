@@ -36,4 +36,14 @@ struct Crg {
 };
 QARU_DICT_DECLARE(Crg, crg)
 
+// RVS: records a user may not see: an employee (blank concept: all of the employee's rows) or one
+// concept of an employee. The payroll-liquidation library answers the reports' visibility checks
+// from it.
+struct Rvs {
+  CString<21> usuario;
+  CString<21> empleado;
+  CString<21> concepto;
+};
+QARU_DICT_DECLARE(Rvs, rvs)
+
 }  // namespace qaru::dict

@@ -16,14 +16,14 @@ const std::vector<Entry>& entries() {
       {relTable, relRef}, {rsiTable, rsiRef},   {turTable, turRef}, {horTable, horRef},
       {dctTable, dctRef}, {ciuTable, ciuRef},   {ctbTable, ctbRef}, {tmtTable, tmtRef},
       {bcoTable, bcoRef}, {agrTable, agrRef},   {depTable, depRef}, {tagTable, tagRef},
-      {mtrTable, mtrRef}, {asoTable, asoRef},   {agcTable, agcRef}, {tnmTable, tnmRef},
+      {mtrTable, mtrRef}, {asoTable, asoRef},   {agcTable, agcRef}, {tnmTable, tnmRef},   {jorTable, jorRef},
       {nomTable, nomRef}, {cprTable, cprRef},   {cptTable, cptRef}, {cadTable, cadRef},
       {empTable, empRef}, {hslTable, hslRef},   {acuTable, acuRef}, {hccTable, hccRef},
       {chqTable, chqRef}, {ogrTable, ogrRef},   {agdTable, agdRef}, {dtrTable, dtrRef},
       {dtsTable, dtsRef}, {dtxTable, dtxRef},   {vsvTable, vsvRef}, {lgjTable, lgjRef},
       {crgTable, crgRef}, {eseTable, eseRef},   {essTable, essRef}, {serTable, serRef},
       {aseTable, aseRef}, {ascpTable, ascpRef}, {cesTable, cesRef}, {lqeTable, lqeRef},
-      {vacTable, vacRef},
+      {vacTable, vacRef},   {rvsTable, rvsRef},
   };
   return list;
 }

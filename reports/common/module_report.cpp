@@ -9,6 +9,8 @@
 #include "framework/expr/expr_error.hpp"
 #include "framework/expr/expression.hpp"
 #include "framework/expr/table_columns.hpp"
+#include "framework/qt/backend.hpp"
+#include "framework/qt/preview_model_source.hpp"
 #include "framework/report/error.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/runtime/date.hpp"
@@ -232,6 +234,7 @@ int ModuleReport::openTables() {
 int ModuleReport::openProgress() {
   Window& w = progress_->window();
   progress_->Open(w);
+  progressOpened(w);
   w.alert(keys::kAltF11);
   if (spec_.rightsCheck) w.alert(keys::kAltF12);
   fileOutput_ = destinationIs("Archivo");
@@ -289,8 +292,12 @@ int ModuleReport::initProcess() {
 }
 
 int ModuleReport::applyCriteria() {
-  view_->setOrder(clip(glo().orden.str()));
-  std::string filter = clip(glo().filtrado.str());
+  if (spec_.useOrder) {
+    std::string order = clip(glo().orden.str()) + spec_.orderSuffix;
+    if (!order.empty() && order.front() == ',') order.erase(0, 1);
+    view_->setOrder(order);
+  }
+  std::string filter = spec_.filter ? clip(*spec_.filter) : clip(glo().filtrado.str());
   if (filter.empty()) return level::kBenign;
   for (const RecordRef& r : view_->records()) binder_.bindRecord(r);
   expr::Expression e;
@@ -380,7 +387,10 @@ void ModuleReport::askPreview(bool completed) {
   pageList_ = sink_->pageFiles();
   mailBundle();
   writePdf();
-  if (completed) showPreview();
+  if (completed && pageList_.empty())
+    tell("No hay registros que cumplan las condiciones del reporte");
+  else if (completed)
+    showPreview();
   if (fileOutput_ && unit().asc4.isOpen()) {
     try {
       unit().asc4.close();
@@ -421,12 +431,12 @@ void ModuleReport::mailBundle() {
 }
 
 void ModuleReport::writePdf() {
-  auto& writer = reportServices().pdfWriter;
-  if (!writer || baseName().empty() || pageList_.empty()) return;
+  if (baseName().empty() || pageList_.empty()) return;
   std::string path = baseName() + ".pdf";
   try {
-    writer(pageList_, path);
-    pdf_ = path;
+    report::PrintPreviewClass pages;
+    pages.setPages(pageList_);
+    pdf_ = qt::writePdfBeside(qt::PreviewModelSource(pages), baseName());
   } catch (const std::exception& e) {
     tell("No se pudo escribir el archivo " + path + ": " + e.what());
   }
@@ -449,14 +459,15 @@ void ModuleReport::showPreview() {
     } else {
       throw ScriptError("Guion: el paso preview espera close, print o export FORMATO ARCHIVO");
     }
-  } else if (auto& show = reportServices().previewShow) {
-    show(previewer_);
+  } else if (driver) {
+    previewer_.setAnswer(qt::runPreview(previewer_));
   }
   if (previewer_.answer() == report::PreviewAnswer::Print) {
-    if (auto& printer = reportServices().pagePrinter)
-      printer(pageList_);
-    else
-      tell("No hay una impresora disponible para imprimir el reporte");
+    try {
+      qt::printWithSettings(qt::PreviewModelSource(previewer_), report::printerSettings());
+    } catch (const std::exception& e) {
+      tell(std::string("No se pudo imprimir el reporte: ") + e.what());
+    }
   }
 }
 

@@ -12,9 +12,6 @@
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/table_writer.hpp"
 #include "framework/data/testing/test_databases.hpp"
-#include "framework/qt/page_output.hpp"
-#include "framework/qt/page_source.hpp"
-#include "framework/qt/qt_app.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/report/printer_settings.hpp"
 #include "framework/window/keys.hpp"
@@ -96,13 +93,6 @@ class ModuleReportTest : public data::testing::DatabaseTest {
     kwd() = ServiceGlobals{};
     requests() = RequestVariables{};
     reportServices() = ReportServices{};
-    reportServices().pdfWriter = [](const report::PreviewPageList& pages, const std::string& path) {
-      qt::ensureApplication();
-      qt::FunctionPageSource src(static_cast<int>(pages.size()), [&pages](int i) {
-        return report::readPageFile(pages[static_cast<std::size_t>(i)]);
-      });
-      qt::writePdf(src, path);
-    };
   }
   void TearDown() override {
     dict::useDatabase(nullptr);
@@ -166,7 +156,15 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
             "E03,,DIAZ,000000000000003,\r\nE04,,RUIZ,000000000000004,\r\n"
             "E05,,MORA,000000000000000,\r\nE06,,PAZ,000000000000001,\r\n"
             "E07,,SOTO,000000000000001,\r\n");
-  EXPECT_TRUE(fs::exists(base() + ".pdf"));
+  ASSERT_TRUE(fs::exists(base() + ".pdf"));
+  std::string pdfText;
+  if (FILE* f = ::popen(("pdftotext " + base() + ".pdf -").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) pdfText.append(buf, n);
+    ::pclose(f);
+  }
+  EXPECT_NE(pdfText.find("LISTADO DE PRUEBA"), std::string::npos);
+  EXPECT_NE(pdfText.find("GARCIA"), std::string::npos);
   EXPECT_EQ(output::countedPages(db(), "Zebo:RptFixture"), static_cast<long>(pages.size()));
   EXPECT_FALSE(fs::exists(base() + ".wkw"));  // "Archivo" makes no bundle
   EXPECT_EQ(clip(kwd().proceso.str()), "Zebo:RptFixture");
@@ -392,6 +390,17 @@ TEST_P(ModuleReportTest, TheViewIsBoundOncePerThread) {
   });
   other.join();
   EXPECT_EQ(fixtureJoinBindings(), afterOneThread + 1);
+}
+
+TEST_P(ModuleReportTest, NoRecordPassingTheFilterIsToldInsteadOfAnEmptyPreview) {
+  glo().filtrado = "EMP:AREA = 'Z'";
+  FixtureReport r;
+  run(r, "device MetaFile " + base() +
+             "\nwindow Zebo:RptFixture\nmessage \"No hay registros que cumplan las condiciones del "
+             "reporte\" OK\n");
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_TRUE(r.previewPages().empty());
+  EXPECT_FALSE(fs::exists(base() + ".wkw"));
 }
 
 QARU_DATABASE_TEST_SUITE(ModuleReportTest);

@@ -1,0 +1,48 @@
+#pragma once
+// The routine a parameter window's OK handler runs once its own checks have
+// passed: the classification chooser, the window's own preparation of the
+// filter and order, and, when the criteria queue holds rows, the builders and
+// the report. The windows differ only in the points of ChainSpec.
+#include <functional>
+#include <string>
+
+#include "criteria/criteria_filter_builder.hpp"
+
+namespace qaru::criteria {
+
+// Runs the classification chooser (ZEBO:WINCLA, or a fake in tests) and
+// answers its GLOBALRESPONSE: 1 completed, 2 cancelled.
+using Chooser = std::function<int()>;
+// Shows a refusal to the user (the window's message box).
+using MessageSink = std::function<void(const std::string& text)>;
+
+struct ChainSpec {
+  // Step 3: the columnar window empties order and filter, the others the order only.
+  bool emptiesFilter = false;
+  // Step 4, the window's preparation; none for most windows.
+  std::function<BuildResult()> preparation;
+  // CurrentSalaryJoin after the builder.
+  bool salaryJoin = true;
+  // The SQL form of the texts, for the thread's database (the reports that
+  // send their own statements), in place of the expression form.
+  bool sqlForm = false;
+  // Step 6: the report.
+  std::function<void()> report;
+};
+
+// The window's response as the chooser left it. The report runs only when
+// the queue holds rows and every builder succeeded; a refused build shows its
+// message and runs no report.
+int criteriaChain(const ChainSpec& spec, const Chooser& chooser, const MessageSink& showMessage);
+
+// The columnar window's preparation: the filter and order of the definition
+// GLO:INFORME from LGJ (both empty when there is none), then the employee range.
+BuildResult columnarDefinitionPreparation();
+
+// The spec of each window of the salary and columnar features.
+ChainSpec columnarChain(std::function<void()> report);   // ZEBO:WININFCOL
+ChainSpec orderOnlyChain(std::function<void()> report);  // budget, increases, projection
+ChainSpec socialSecurityChain(
+    std::function<void()> report);  // ZEBO:WINSEGSOCIAL: SQL, no salary join
+
+}  // namespace qaru::criteria

@@ -1,0 +1,55 @@
+#pragma once
+// The builders that turn the chosen rows of the criteria queue GLO:QCL into
+// the report's filter GLO:FILTRADO and order GLO:ORDEN: in the report
+// expression language (CriteriaFilterBuilder, CurrentSalaryJoin,
+// EmployeeRangeCondition) and in SQL for the reports that send their own
+// statements (CriteriaSqlFilterBuilder).
+//
+// A text that would not fit its global is refused with a message and the
+// globals keep what they held: a report never runs on a filter or an order
+// that lost its end.
+#include <string>
+
+#include "framework/data/connection.hpp"
+
+namespace qaru::criteria {
+
+struct BuildResult {
+  bool ok = true;
+  std::string message;  // why the build was refused, for the window to show
+  explicit operator bool() const { return ok; }
+};
+
+// The longest order that a further chosen field may be put in front of.
+inline constexpr std::size_t kOrderHoldingWidth = 225;
+// The capacity of GLO:FILTRADO and GLO:ORDEN.
+inline constexpr std::size_t kCriteriaTextWidth = 10039;
+
+inline constexpr const char* kFilterTooLong =
+    "El filtro del informe excede los 10039 caracteres permitidos";
+inline constexpr const char* kOrderTooLong =
+    "El orden del informe excede los 10039 caracteres permitidos";
+inline constexpr const char* kHoldingTooLong =
+    "El orden del informe excede los 225 caracteres a los que se puede anteponer una clasificacion";
+
+// Every chosen row's range condition appended to GLO:FILTRADO (queue order,
+// " And " between conditions) and its field put in front of GLO:ORDEN, so
+// that the last chosen row's field comes first. Fills GLO:DRIVERPEGAR with
+// the database's text-joining operator.
+BuildResult criteriaFilterBuilder();
+
+// The condition that the salary-history row is the employee's current one,
+// unless a chosen row is "Fecha del Aumento" (exact letter case).
+BuildResult currentSalaryJoin();
+
+// The condition that the employee code lies between GLO:E_D and GLO:E_H,
+// naming the bound globals.
+BuildResult employeeRangeCondition();
+
+// The SQL form: GLO:FILTRADO and GLO:ORDEN built afresh from the chosen rows,
+// whose fields are EMP columns ("EMP.AREA"); limits become literals of the
+// dialect, a date field's day-number limits ISO dates, and a field list
+// ("EMP.TIPO_NOM,EMP.CLASE_NOM") is compared as its values joined end to end.
+BuildResult criteriaSqlFilterBuilder(data::Dialect dialect);
+
+}  // namespace qaru::criteria

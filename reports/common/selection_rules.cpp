@@ -1,0 +1,48 @@
+#include "reports/common/selection_rules.hpp"
+
+#include "frame/globals.hpp"
+#include "framework/runtime/text.hpp"
+#include "framework/runtime/value.hpp"
+#include "platform/dictionary/employee_tables.hpp"
+
+namespace qaru::reports {
+
+namespace {
+constexpr std::size_t kCaptionWidth = 30;
+std::string bound(double v) {
+  return clip(textFromNumber(v));
+}
+}  // namespace
+
+bool retiredEmployeeRule() {
+  return dict::emp().estado.empty() || glo().retirados != 0;
+}
+
+void employeeNameLine() {
+  const dict::Emp& e = dict::emp();
+  glo().apenmb = e.apellido.clipped() + " " + e.nombre.clipped();
+}
+
+bool salaryCapRule(double s) {
+  const ModuleGlobals& g = glo();
+  const std::string kind = upper(g.tope.clipped());
+  if (kind == "T") return g.tope_minimo <= s;
+  if (kind == "M") return s <= g.tope_maximo;
+  if (kind == "A") return g.tope_minimo <= s && s <= g.tope_maximo;
+  return true;
+}
+
+std::string salaryCapCaption() {
+  const ModuleGlobals& g = glo();
+  const std::string& kind = g.tope.str();
+  std::string caption = "Sin Topes Salariales";
+  if (kind == "T")
+    caption = "Mayor e Igual que " + bound(g.tope_minimo);
+  else if (kind == "M")
+    caption = "Menor e Igual que " + bound(g.tope_maximo);
+  else if (kind == "A")
+    caption = "Desde " + bound(g.tope_minimo) + " Hasta " + bound(g.tope_maximo);
+  return leftChars(caption, kCaptionWidth);
+}
+
+}  // namespace qaru::reports
