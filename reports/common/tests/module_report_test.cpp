@@ -118,9 +118,15 @@ class ModuleReportTest : public data::testing::DatabaseTest {
 };
 
 TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
+  setClock([] { return ClockReading{dateFromYmd(2026, 3, 14), 4500000}; });
   FixtureReport r;
   r.recordsPerTick = 3;
   run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  setClock({});
+  EXPECT_EQ(glo().fecha, dateFromYmd(2026, 3, 14));
+  EXPECT_EQ(glo().hora, 4500000);
+  EXPECT_EQ(clip(kwd().destino.str()), "ARCHIVO");
+  EXPECT_EQ(clip(kwd().tmpfile.str()), base());
   EXPECT_EQ(requests().globalResponse, 1);
   EXPECT_EQ(r.lines, 7);  // the retired employee is filtered out
   auto pages = pagesOf(r);
@@ -197,6 +203,14 @@ TEST_P(ModuleReportTest, MetaFileWritesNumberedPagesAndTheBundle) {
   }
   EXPECT_EQ(bundle, expected);
   EXPECT_FALSE(fs::exists(base() + ".kwt"));
+  // The page files are metafiles another program reads.
+  std::string svg;
+  if (FILE* f = ::popen(("wmf2svg " + base() + "001.wmf 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) svg.append(buf, n);
+    ::pclose(f);
+  }
+  EXPECT_NE(svg.find("LISTADO DE PRUEBA"), std::string::npos);
 }
 
 TEST_P(ModuleReportTest, EmailSendsThePageFilesToTheLocalServer) {
