@@ -349,7 +349,14 @@ void ModuleReport::print(std::string_view detailName) {
 report::TakeResult ModuleReport::hook() {
   report::TakeResult r = takeRecord();
   if (fileOutput_) {
-    if (auto line = fileLine()) unit().asc4.add(*line);
+    try {
+      if (auto line = fileLine()) unit().asc4.add(*line);
+    } catch (const report::ReportError& e) {
+      // A file that stops taking lines would be short without anyone knowing.
+      fileOutput_ = false;
+      tell(std::string("No se pudo escribir en el archivo ") + baseName() + ".kwt: " + e.what());
+      process_->cancel();
+    }
   }
   return r;
 }
