@@ -113,3 +113,18 @@ QARU_DATABASE_TEST_SUITE(RightsEditorTest);
 
 }  // namespace
 }  // namespace qaru::services
+
+namespace qaru::services {
+namespace {
+
+TEST_P(RightsStoreTest, TablesAreMadeOnceAlsoInsideATransaction) {
+  EXPECT_TRUE(hasRightsTables(db()));
+  data::Transaction tx(db());
+  createRightsTables(db());  // finds them: nothing made, nothing failed
+  addUser(db(), "ana", "Ana", "g1");
+  tx.commit();
+  EXPECT_EQ(userGroup(db(), "ANA"), "G1");
+}
+
+}  // namespace
+}  // namespace qaru::services
