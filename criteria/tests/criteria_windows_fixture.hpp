@@ -1,11 +1,9 @@
 #pragma once
 // A small database and a user with every right for driving the choosers,
-// range forms and pick lists by script on both databases, with recording
-// stand-ins for the lookups of the sibling libraries.
+// range forms, pick lists and the sibling libraries' lookups by script on
+// both databases.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,52 +19,6 @@
 #include "platform/services/rights_store.hpp"
 
 namespace qaru::criteria::testing {
-
-// What a stand-in lookup saw when it was called.
-struct LookupCall {
-  std::string name;
-  int request = 0;
-  std::string indice;  // GLO:INDICE at the call
-};
-
-// Sibling lookups by name: each call is recorded, then the action the test
-// gave for that name runs (none: the lookup is cancelled).
-class FakeLookups {
- public:
-  static inline std::vector<LookupCall> calls;
-  static inline std::map<std::string, std::function<int()>> actions;
-  static void reset() {
-    calls.clear();
-    actions.clear();
-  }
-  static void run(const char* name) {
-    calls.push_back({name, requests().globalRequest, glo().indice.str()});
-    requests().globalRequest = 0;
-    auto it = actions.find(name);
-    requests().globalResponse = static_cast<std::uint8_t>(it == actions.end() ? 2 : it->second());
-  }
-};
-
-inline constexpr const char* kFakeNames[] = {"HOSK0:BRWDTS", "HOSK0:BRWDTX", "PELIS:BRWOFI",
-                                             "VIN:SLCNOM",   "RB5:SLCCPT",   "RB5:BRWAGR"};
-
-template <int I>
-void fakeLookup() {
-  FakeLookups::run(kFakeNames[I]);
-}
-
-inline void registerFakeLookups() {
-  static const bool once = [] {
-    procedureRegistry().add(kFakeNames[0], fakeLookup<0>);
-    procedureRegistry().add(kFakeNames[1], fakeLookup<1>);
-    procedureRegistry().add(kFakeNames[2], fakeLookup<2>);
-    procedureRegistry().add(kFakeNames[3], fakeLookup<3>);
-    procedureRegistry().add(kFakeNames[4], fakeLookup<4>);
-    procedureRegistry().add(kFakeNames[5], fakeLookup<5>);
-    return true;
-  }();
-  (void)once;
-}
 
 class CriteriaWindowsTest : public data::testing::DatabaseTest {
  protected:
@@ -85,9 +37,7 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
     kwd().aplicacion = "QARU";
     kwd().usuario = "ANA";
     kwd().grupo = "G1";
-    registerFakeLookups();
     ASSERT_EQ(criteriaProcedures().size(), 11u);
-    FakeLookups::reset();
     ModuleGlobals& g = glo();
     g.qcl.free();
     g.qcl.clearBuffer();
@@ -139,6 +89,21 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
     dict::dts().levelLabel = label;
     dict::dts().levelValue = value;
     dict::fileOf("DTS").insert();
+  }
+  void addCompanyValue(const char* label, const char* value, const char* company) {
+    dict::fileOf("DTX").clear();
+    dict::dtx().companyLevelLabel = label;
+    dict::dtx().companyLevelValue = value;
+    dict::dtx().companyLevelCompany = company;
+    dict::fileOf("DTX").insert();
+  }
+  // A row of a code table with one key field.
+  void addCode(const char* table, const char* key, const Value& code) {
+    data::FileManager& f = dict::fileOf(table);
+    f.clear();
+    f.record().set(f.table().keys[static_cast<std::size_t>(f.keyIndexOrThrow(key))].fields.front(),
+                   code);
+    f.insert();
   }
 
   static std::vector<std::string> labels() {

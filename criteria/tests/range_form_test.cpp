@@ -33,20 +33,14 @@ bool wasShown(const ScriptDriver& s, const std::string& window, const std::strin
 
 TEST_P(RangeFormTest, AreaLimitsThroughTheSharedValuesAndTheirLookup) {
   addLevel("Area", "Area", 0);
+  addSharedValue("Area", "A2");
   addSharedValue("Area", "A9");
-  std::string primed;
-  FakeLookups::actions["HOSK0:BRWDTS"] = [&] {
-    primed = dict::dts().levelLabel.str() + "/" + dict::dts().levelValue.str();
-    dict::dts().levelValue = "A2";
-    return 1;
-  };
+  addSharedValue("Ubicacion", "A1");
   readRow(classificationCatalog(), "Area");
   ScriptDriver s;
-  s.window("Zebo:FrmQCL")
-      .set("?QCL:CNS", "1")
-      .set("?QCL:DESDE", "ZZ")   // missing: the lookup chooses A2, copied up
-      .set("?QCL:HASTA", "A9")   // found: stands
-      .press("?Button2");
+  s.window("Zebo:FrmQCL").set("?QCL:CNS", "1").set("?QCL:DESDE", "ZZ");  // missing
+  s.window("HOSK0:BRWDTS").select("?Browse:1", 1).press("?Select");       // the area's A2
+  s.window("Zebo:FrmQCL").set("?QCL:HASTA", "A9").press("?Button2");      // found: stands
   run(s, "ZEBO:FRMQCL");
   const QclRecord* r = row("Area");
   ASSERT_NE(r, nullptr);
@@ -54,11 +48,8 @@ TEST_P(RangeFormTest, AreaLimitsThroughTheSharedValuesAndTheirLookup) {
   EXPECT_EQ(r->hasta.str(), "A9");
   EXPECT_EQ(r->cns, 1);
   EXPECT_EQ(r->criteriaSavedPriority, 1);
-  ASSERT_EQ(FakeLookups::calls.size(), 1u);
-  EXPECT_EQ(FakeLookups::calls[0].name, "HOSK0:BRWDTS");
-  EXPECT_EQ(FakeLookups::calls[0].request, 4);
-  EXPECT_EQ(FakeLookups::calls[0].indice, "Area");
-  EXPECT_EQ(primed, "Area/ZZ");
+  EXPECT_EQ(glo().indice.str(), "Area");
+  EXPECT_EQ(s.windowsOpened(), (std::vector<std::string>{"Zebo:FrmQCL", "HOSK0:BRWDTS"}));
   EXPECT_TRUE(wasShown(s, "Zebo:FrmQCL", "?Button3"));
 }
 
@@ -67,11 +58,9 @@ TEST_P(RangeFormTest, LowerLimitFillsAnEmptyUpperOnlyWhenItStands) {
   addSharedValue("Area", "A1");
   readRow(classificationCatalog(), "Area");
   ScriptDriver s;
-  s.window("Zebo:FrmQCL")
-      .set("?QCL:DESDE", "NOPE")  // missing, lookup cancelled: no copy
-      .set("?QCL:DESDE", "A1")
-      .press("?Button2");
-  // Between the two the upper limit must still be empty: a second form shows it.
+  s.window("Zebo:FrmQCL").set("?QCL:DESDE", "NOPE");
+  s.window("HOSK0:BRWDTS").press("?Close");  // cancelled: no copy, focus back
+  s.window("Zebo:FrmQCL").set("?QCL:DESDE", "A1").press("?Button2");
   run(s, "ZEBO:FRMQCL");
   EXPECT_EQ(row("Area")->desde.str(), "A1");
   EXPECT_EQ(row("Area")->hasta.str(), "A1");
@@ -79,7 +68,9 @@ TEST_P(RangeFormTest, LowerLimitFillsAnEmptyUpperOnlyWhenItStands) {
   glo().qcl.free();
   readRow(classificationCatalog(), "Area");
   ScriptDriver cancelled;
-  cancelled.window("Zebo:FrmQCL").set("?QCL:DESDE", "NOPE").press("?Button2");
+  cancelled.window("Zebo:FrmQCL").set("?QCL:DESDE", "NOPE");
+  cancelled.window("HOSK0:BRWDTS").press("?Close");
+  cancelled.window("Zebo:FrmQCL").press("?Button2");
   run(cancelled, "ZEBO:FRMQCL");
   EXPECT_EQ(row("Area")->desde.str(), "NOPE");
   EXPECT_EQ(row("Area")->hasta.str(), "");
@@ -87,26 +78,22 @@ TEST_P(RangeFormTest, LowerLimitFillsAnEmptyUpperOnlyWhenItStands) {
 
 TEST_P(RangeFormTest, DeptoPerCompanyThroughItsButtonAndLookup) {
   addLevel("Depto", "Departamentos", 1);
-  std::string primed;
-  FakeLookups::actions["HOSK0:BRWDTX"] = [&] {
-    const dict::Dtx& x = dict::dtx();
-    primed = x.companyLevelLabel.str() + "/" + x.companyLevelValue.str() + "/" +
-             x.companyLevelCompany.str();
-    dict::dtx().companyLevelValue = "D7";
-    return 1;
-  };
+  addCompanyValue("Depto", "D8", "C2");
+  addCompanyValue("Depto", "D7", "C1");
   readRow(classificationCatalog(), "Depto");
   ScriptDriver s;
-  s.window("Zebo:FrmQCL").set("?QCL:CNS", "2").press("?Button3").press("?Button2");
+  s.window("Zebo:FrmQCL").set("?QCL:CNS", "2").press("?Button3");
+  s.window("HOSK0:BRWDTX").select("?Browse:1", 1).press("?Select");  // only C1's D7
+  s.window("Zebo:FrmQCL").set("?QCL:HASTA", "D8");                  // C2's: missing here
+  s.window("HOSK0:BRWDTX").press("?Close");
+  s.window("Zebo:FrmQCL").press("?Button2");
   run(s, "ZEBO:FRMQCL");
   const QclRecord* r = row("Depto");
   ASSERT_NE(r, nullptr) << "the employee form keeps the label";
   EXPECT_EQ(r->desde.str(), "D7");
-  EXPECT_EQ(r->hasta.str(), "D7");
+  EXPECT_EQ(r->hasta.str(), "D8");
   EXPECT_EQ(r->criteriaCompanyLevelFlag, 1);
-  EXPECT_EQ(primed, "Depto//C1");
-  ASSERT_EQ(FakeLookups::calls.size(), 1u);
-  EXPECT_EQ(FakeLookups::calls[0].indice, "Depto");
+  EXPECT_EQ(glo().indice.str(), "Depto");
 }
 
 TEST_P(RangeFormTest, LevelWithoutDefinitionHidesItsButtons) {
@@ -175,31 +162,31 @@ TEST_P(RangeFormTest, SurnameThroughTheEmployeeList) {
 }
 
 TEST_P(RangeFormTest, CodeRowsCheckTheirTableAndCopyTheLookupsChoice) {
-  dict::fileOf("OFI").clear();
-  dict::ofi().jobTitleCode = "OF1";
-  dict::fileOf("OFI").insert();
-  FakeLookups::actions["PELIS:BRWOFI"] = [] {
-    dict::ofi().jobTitleCode = "OF9";
-    return 1;
-  };
-  FakeLookups::actions["VIN:SLCNOM"] = [] {
-    dict::nom().payrollTypeKey = "02";
-    dict::nom().payrollClassKey = "07";
-    return 1;
-  };
+  addCode("OFI", "OFI:OFILLAVE", Value("OF1"));
+  addCode("OFI", "OFI:OFILLAVE", Value("OF9"));
   readRow(classificationCatalog(), "Oficio");
   ScriptDriver s;
-  s.window("Zebo:FrmQCL").set("?QCL:DESDE", "OF1").set("?QCL:HASTA", "XX").press("?Button2");
+  s.window("Zebo:FrmQCL").set("?QCL:DESDE", "OF1").set("?QCL:HASTA", "XX");
+  s.window("PELIS:BRWOFI").select("?Browse:1", 2).press("?Select");
+  s.window("Zebo:FrmQCL").press("?Button2");
   run(s, "ZEBO:FRMQCL");
   EXPECT_EQ(row("Oficio")->desde.str(), "OF1");
   EXPECT_EQ(row("Oficio")->hasta.str(), "OF9");
-  ASSERT_EQ(FakeLookups::calls.size(), 1u);
+  EXPECT_EQ(s.windowsOpened().size(), 2u);
 
+  for (const char* type : {"02", "03"}) {
+    dict::fileOf("NOM").clear();
+    dict::nom().payrollTypeKey = type;
+    dict::nom().payrollClassKey = "07";
+    dict::fileOf("NOM").insert();
+  }
   readRow(classificationCatalog(), "Nomina");
   ScriptDriver payroll;
-  payroll.window("Zebo:FrmQCL").set("?QCL:DESDE", "0107").press("?Button2");
+  payroll.window("Zebo:FrmQCL").set("?QCL:DESDE", "0307").set("?QCL:HASTA", "0107");
+  payroll.window("VIN:SLCNOM").select("?Browse:1", 1).press("?Select");
+  payroll.window("Zebo:FrmQCL").press("?Button2");
   run(payroll, "ZEBO:FRMQCL");
-  EXPECT_EQ(row("Nomina")->desde.str(), "0207");
+  EXPECT_EQ(row("Nomina")->desde.str(), "0307");
   EXPECT_EQ(row("Nomina")->hasta.str(), "0207");
 }
 
@@ -260,27 +247,19 @@ TEST_P(RangeFormTest, GroupingFormNamesLevelsAndPicksTheDatum) {
 }
 
 TEST_P(RangeFormTest, CostHistoryConceptAndTheUpperLimitThatSortsBefore) {
-  for (const char* code : {"0050", "0100"}) {
-    dict::fileOf("CPT").clear();
-    dict::cpt().conceptCode = code;
-    dict::fileOf("CPT").insert();
-  }
-  FakeLookups::actions["RB5:SLCCPT"] = [] {
-    dict::cpt().conceptCode = "0300";
-    return 1;
-  };
+  for (const char* code : {"0050", "0100", "0300"}) addCode("CPT", "CPT:CPTLLAVE", Value(code));
   readRow(costHistoryCatalog(), "Concepto");
   ScriptDriver s;
   s.window("Zebo:FrmQCLH")
       .set("?QCL:HASTA", "0050")  // found: stands
       .set("?QCL:DESDE", "0100")  // found; the upper sorts before it and takes its value
-      .set("?QCL:HASTA", "9")     // missing: the lookup chooses 0300
-      .press("?Button2");
+      .set("?QCL:HASTA", "9");    // missing: the concept lookup
+  s.window("RB5:SLCCPT").select("?Browse:1", 3).press("?Select");
+  s.window("Zebo:FrmQCLH").press("?Button2");
   run(s, "ZEBO:FRMQCLH");
   EXPECT_EQ(row("Concepto")->desde.str(), "0100");
   EXPECT_EQ(row("Concepto")->hasta.str(), "0300");
-  ASSERT_EQ(FakeLookups::calls.size(), 1u);
-  EXPECT_EQ(FakeLookups::calls[0].name, "RB5:SLCCPT");
+  EXPECT_EQ(s.windowsOpened(), (std::vector<std::string>{"Zebo:FrmQCLH", "RB5:SLCCPT"}));
 }
 
 QARU_DATABASE_TEST_SUITE(RangeFormTest);
