@@ -4,8 +4,8 @@
 #include "frame/procedure_table.hpp"
 #include "framework/window/browse.hpp"
 #include "layouts/criteria_layouts.hpp"
-#include "platform/dictionary/tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
 
 namespace qaru::criteria {
 namespace {

@@ -14,8 +14,8 @@
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/script_driver.hpp"
-#include "platform/dictionary/tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
 #include "platform/services/rights_store.hpp"
 
 namespace qaru::criteria::testing {

@@ -39,8 +39,8 @@ TEST_P(RangeFormTest, AreaLimitsThroughTheSharedValuesAndTheirLookup) {
   readRow(classificationCatalog(), "Area");
   ScriptDriver s;
   s.window("Zebo:FrmQCL").set("?QCL:CNS", "1").set("?QCL:DESDE", "ZZ");  // missing
-  s.window("HOSK0:BRWDTS").select("?Browse:1", 1).press("?Select");       // the area's A2
-  s.window("Zebo:FrmQCL").set("?QCL:HASTA", "A9").press("?Button2");      // found: stands
+  s.window("HOSK0:BRWDTS").select("?Browse:1", 1).press("?Select");      // the area's A2
+  s.window("Zebo:FrmQCL").set("?QCL:HASTA", "A9").press("?Button2");     // found: stands
   run(s, "ZEBO:FRMQCL");
   const QclRecord* r = row("Area");
   ASSERT_NE(r, nullptr);
@@ -84,7 +84,7 @@ TEST_P(RangeFormTest, DeptoPerCompanyThroughItsButtonAndLookup) {
   ScriptDriver s;
   s.window("Zebo:FrmQCL").set("?QCL:CNS", "2").press("?Button3");
   s.window("HOSK0:BRWDTX").select("?Browse:1", 1).press("?Select");  // only C1's D7
-  s.window("Zebo:FrmQCL").set("?QCL:HASTA", "D8");                  // C2's: missing here
+  s.window("Zebo:FrmQCL").set("?QCL:HASTA", "D8");                   // C2's: missing here
   s.window("HOSK0:BRWDTX").press("?Close");
   s.window("Zebo:FrmQCL").press("?Button2");
   run(s, "ZEBO:FRMQCL");
