@@ -3,6 +3,7 @@
 // what "Continuar" does when nothing is chosen.
 #include "criteria/classification_catalog.hpp"
 #include "criteria/tests/criteria_windows_fixture.hpp"
+#include "framework/runtime/date.hpp"
 
 namespace qaru::criteria::testing {
 namespace {
@@ -163,6 +164,40 @@ TEST_P(ChooserTest, SocialSecurityChooserOffersTheColumnsOfEmp) {
   EXPECT_EQ(glo().qcl.row(3).clasifica.str(), "Departamento");
   EXPECT_EQ(glo().qcl.row(3).campo.str(), "EMP.DPTO");
   EXPECT_EQ(glo().qcl.row(21).campo.str(), "EMP.SEXO");
+}
+
+TEST_P(ChooserTest, ScriptTextChoosesAreaAndDate) {
+  addLevel("Area", "Area", 0);
+  addSharedValue("Area", "A1");
+  ScriptDriver s = ScriptDriver::fromText(R"(
+window Zebo:wincla
+select ?LIST1 2               # Area
+press ?Button2
+window Zebo:FrmQCL
+set ?QCL:CNS 1
+set ?QCL:DESDE A1
+press ?Button2
+window Zebo:wincla
+select ?LIST1 15              # Fecha de Ingreso, moved up by one
+press ?Button2
+window Zebo:FrmQCL
+set ?QCL:CNS 2
+press ?Button3
+window Kwd:Calendario
+set ?Fecha 01/01/2024
+press ?Aceptar
+window Zebo:FrmQCL
+press ?Button2
+window Zebo:wincla
+press ?Button3
+)");
+  run(s, "ZEBO:WINCLA");
+  EXPECT_EQ(requests().globalResponse, 1);
+  auto l = labels();
+  EXPECT_EQ(l[22], "Area");
+  EXPECT_EQ(l[23], "Fecha de Ingreso");
+  EXPECT_EQ(row("Area")->hasta.str(), "A1");
+  EXPECT_EQ(row("Fecha de Ingreso")->desde.str(), std::to_string(dateFromYmd(2024, 1, 1)));
 }
 
 QARU_DATABASE_TEST_SUITE(ChooserTest);

@@ -262,6 +262,48 @@ TEST_P(RangeFormTest, CostHistoryConceptAndTheUpperLimitThatSortsBefore) {
   EXPECT_EQ(s.windowsOpened(), (std::vector<std::string>{"Zebo:FrmQCLH", "RB5:SLCCPT"}));
 }
 
+TEST_P(RangeFormTest, UnknownLabelsTakeAnyText) {
+  struct Case {
+    const char* procedure;
+    const char* window;
+    std::span<const CatalogRow> catalog;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"ZEBO:FRMQCL", "Zebo:FrmQCL", socialSecurityCatalog(), "Departamento"},
+      {"ZEBO:FRMQCLH", "Zebo:FrmQCLH", classificationCatalog(), "Nomina"},
+      {"ZEB:FRMQCL", "Zeb:FrmQCL", groupingCatalog(), "Fecha de Ingreso"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    glo().qcl.free();
+    readRow(c.catalog, c.label);
+    ScriptDriver s;
+    s.window(c.window).set("?QCL:DESDE", "lo que sea").press("?Button2");
+    run(s, c.procedure);
+    EXPECT_EQ(row(c.label)->desde.str(), "lo que sea");
+    EXPECT_EQ(row(c.label)->hasta.str(), "lo que sea");
+    EXPECT_EQ(s.windowsOpened().size(), 1u);
+  }
+}
+
+TEST_P(RangeFormTest, GroupingCalendarStartsAtTheLimitsDayNumber) {
+  const Date start = dateFromYmd(2020, 2, 29);
+  readRow(groupingCatalog(), "Fecha de Ingreso");
+  glo().qcl.buffer().desde = std::to_string(start);
+  glo().f_h = dateFromYmd(2000, 1, 1);
+  ScriptDriver s;
+  s.window("Zeb:FrmQCL").press("?Button3");
+  s.window(services::kCalendarProcedure).press("?DiaSiguiente").press("?Aceptar");
+  s.window("Zeb:FrmQCL").press("?Button2");
+  run(s, "ZEB:FRMQCL");
+  EXPECT_EQ(row("Fecha de Ingreso")->desde.str(), std::to_string(start + 1));
+  EXPECT_EQ(row("Fecha de Ingreso")->hasta.str(), std::to_string(start + 1));
+  EXPECT_EQ(glo().f_d, start + 1);
+  EXPECT_EQ(glo().f_h, dateFromYmd(2000, 1, 1)) << "the upper date is not touched";
+  EXPECT_EQ(s.shown("Zeb:FrmQCL", "?Button3"), "...");
+}
+
 QARU_DATABASE_TEST_SUITE(RangeFormTest);
 
 }  // namespace
