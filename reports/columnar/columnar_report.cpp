@@ -22,7 +22,11 @@ const char* ColumnarReport::procedureName() const {
 }
 
 void ColumnarReport::showLoopMessage(const std::string& text) {
-  if (showMessage_) showMessage_(text, "");
+  if (showMessage_) showMessage_(text, "", MessageIcon::None);
+}
+
+void ColumnarReport::showTooManyColumns(const std::string& text) {
+  if (showMessage_) showMessage_(text, "Atencion", MessageIcon::Exclamation);
 }
 
 void ColumnarReport::bind(expr::Binder& binder) {
@@ -59,13 +63,14 @@ int ColumnarReport::prepare(expr::Binder& binder) {
   }
   columns_.clear();
   columnCount_ = loadColumnDefinitions(columns_, g.informe.str(),
-                                       [this](const std::string& text) { showLoopMessage(text); });
+                                       [this](const std::string& text) { showTooManyColumns(text); });
   if (columnCount_ <= 0) {
     if (showMessage_) {
       if (kind_ == ColumnarKind::ChosenBase) {
-        showMessage_("Columnas del Informe " + g.informe.clipped() + " no definidas", "Atencion");
+        showMessage_("Columnas del Informe " + g.informe.clipped() + " no definidas", "Atencion",
+                     MessageIcon::Question);
       } else {
-        showMessage_("Columnas del Informe no definidas", "");
+        showMessage_("Columnas del Informe no definidas", "", MessageIcon::Question);
       }
     }
     return 3;

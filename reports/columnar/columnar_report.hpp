@@ -16,6 +16,7 @@
 #include "framework/report/layout.hpp"
 #include "framework/report/report_file_output.hpp"
 #include "framework/runtime/text.hpp"
+#include "framework/window/message_box.hpp"
 #include "reports/columnar/base_values.hpp"
 #include "reports/columnar/column_loop.hpp"
 #include "reports/columnar/column_vector.hpp"
@@ -27,9 +28,9 @@ enum class ColumnarKind {
   Salary,      // ZEBO:RPTINFCOLSAL: always the monthly salary, layout QARU087
 };
 
-// How the report shows a message to the user: text, caption, and whether it
-// is the question-mark box of the missing columns.
-using ReportMessage = std::function<void(const std::string& text, const std::string& caption)>;
+// How the report shows a message to the user (an OK box).
+using ReportMessage =
+    std::function<void(const std::string& text, const std::string& caption, MessageIcon icon)>;
 
 struct ColumnarLocals {
   double salario = 0;             // LOC:SALARIO
@@ -71,6 +72,7 @@ class ColumnarReport {
 
  private:
   void showLoopMessage(const std::string& text);
+  void showTooManyColumns(const std::string& text);
 
   ColumnarKind kind_;
   ReportMessage showMessage_;

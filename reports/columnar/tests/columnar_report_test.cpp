@@ -18,7 +18,9 @@ class ColumnarReportTest : public liquidation::testing::DictionaryTest {
     put(dict::crg(), dict::crgTable(), dict::Crg{code, static_cast<std::int16_t>(number), h1, "", condition});
   }
   std::vector<std::pair<std::string, std::string>> messages;
-  ReportMessage show = [this](const std::string& t, const std::string& c) { messages.emplace_back(t, c); };
+  ReportMessage show = [this](const std::string& t, const std::string& c, MessageIcon) {
+    messages.emplace_back(t, c);
+  };
 };
 
 TEST_P(ColumnarReportTest, LoadsTheDefinitionsColumnsInKeyOrder) {
