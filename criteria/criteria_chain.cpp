@@ -1,8 +1,8 @@
 #include "criteria/criteria_chain.hpp"
 
 #include "frame/globals.hpp"
-#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/system_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
 
 namespace qaru::criteria {
 

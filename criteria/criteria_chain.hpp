@@ -40,8 +40,9 @@ int criteriaChain(const ChainSpec& spec, const Chooser& chooser, const MessageSi
 BuildResult columnarDefinitionPreparation();
 
 // The spec of each window of the salary and columnar features.
-ChainSpec columnarChain(std::function<void()> report);  // ZEBO:WININFCOL
+ChainSpec columnarChain(std::function<void()> report);   // ZEBO:WININFCOL
 ChainSpec orderOnlyChain(std::function<void()> report);  // budget, increases, projection
-ChainSpec socialSecurityChain(std::function<void()> report);  // ZEBO:WINSEGSOCIAL: SQL, no salary join
+ChainSpec socialSecurityChain(
+    std::function<void()> report);  // ZEBO:WINSEGSOCIAL: SQL, no salary join
 
 }  // namespace qaru::criteria

@@ -25,16 +25,21 @@ std::string quoted(std::string_view limit) {
   return out;
 }
 
-bool fits(const std::string& text) { return charCount(text) <= kCriteriaTextWidth; }
+bool fits(const std::string& text) {
+  return charCount(text) <= kCriteriaTextWidth;
+}
 
-BuildResult refused(const char* message) { return {false, message}; }
+BuildResult refused(const char* message) {
+  return {false, message};
+}
 
 std::vector<std::string> splitList(std::string_view list) {
   std::vector<std::string> out;
   std::size_t start = 0;
   while (true) {
     std::size_t comma = list.find(',', start);
-    out.push_back(clip(list.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+    out.push_back(
+        clip(list.substr(start, comma == std::string_view::npos ? comma : comma - start)));
     if (comma == std::string_view::npos) return out;
     start = comma + 1;
   }
@@ -42,7 +47,8 @@ std::vector<std::string> splitList(std::string_view list) {
 
 bool isDateColumn(const std::string& column) {
   dict::FieldLocation f = dict::findField(liquidation::oChgCampo(column, ".", ":"));
-  return f.found() && f.table->record->fields[static_cast<std::size_t>(f.field)].type == FieldType::Date;
+  return f.found() &&
+         f.table->record->fields[static_cast<std::size_t>(f.field)].type == FieldType::Date;
 }
 
 // A limit of a date classification is its day number; the statement wants a date.
@@ -137,7 +143,8 @@ BuildResult criteriaSqlFilterBuilder(data::Dialect dialect) {
     const std::string operand = sqlOperand(columns);
     const std::string& first = columns.front();
     const std::string condition = operand + " >= " + sqlLimit(first, r.desde.clipped(), dialect) +
-                                  " AND " + operand + " <= " + sqlLimit(first, r.hasta.clipped(), dialect);
+                                  " AND " + operand +
+                                  " <= " + sqlLimit(first, r.hasta.clipped(), dialect);
     filter = chosen == 1 ? condition : filter + kJoiner + condition;
     order = chosen == 1 ? field : field + "," + order;
     if (!fits(filter)) return refused(kFilterTooLong);

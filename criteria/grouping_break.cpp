@@ -68,7 +68,8 @@ std::vector<std::string> splitFields(std::string_view list) {
   std::size_t start = 0;
   while (start <= list.size()) {
     std::size_t comma = list.find(',', start);
-    std::string name = clip(list.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    std::string name =
+        clip(list.substr(start, comma == std::string_view::npos ? comma : comma - start));
     if (!name.empty()) out.push_back(name);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
@@ -92,14 +93,9 @@ std::string codeDescription(const data::TableDef& table, const std::vector<std::
   return r.get(r.def().find(descriptionField)).toText();
 }
 
-std::string listDescriptions(const auto& queue, auto code, auto description, const std::string& value) {
-  for (const auto& row : queue.rows()) {
-    if (equalText(code(row), value)) appendDescription(description(row));
-  }
-  return {};
+std::string dateText(std::int32_t day) {
+  return formatPicture("@d6.", Value(day));
 }
-
-std::string dateText(std::int32_t day) { return formatPicture("@d6.", Value(day)); }
 
 // An organisation level's value description from DTS, or DTX when the
 // level keeps its values per company.
@@ -146,13 +142,26 @@ Describe code(const data::TableDef& (*table)(), std::vector<std::function<std::s
   };
 }
 
-const std::map<std::string, Describe>& employeeLabels(const std::function<void(const std::string&)>& level) {
-  static const std::map<std::string, Describe> labels = [&level] {
+// A list lookup: every row of the pick list whose code equals the value appends its description.
+template <class Q, class Code, class Text, class ValueOf>
+Describe listLabel(Q& queue, Code code, Text text, ValueOf value) {
+  return [&queue, code, text, value] {
+    for (const auto& row : queue.rows()) {
+      if (equalText(code(row), value())) appendDescription(text(row));
+    }
+  };
+}
+
+// The labels described from code tables, pick lists and dates, by upper-cased label.
+const std::map<std::string, Describe>& employeeLabels() {
+  static const std::map<std::string, Describe> labels = [] {
     auto e = [](auto member) { return [member] { return (emp().*member).str(); }; };
-    auto lvl = [level](auto member) { return [level, member] { level((emp().*member).str()); }; };
-    auto date = [](auto member) { return [member] { appendDescription(dateText(emp().*member)); }; };
+    auto date = [](auto member) {
+      return [member] { appendDescription(dateText(emp().*member)); };
+    };
     using dict::Emp;
-    std::map<std::string, Describe> m = {
+    ModuleQueues& q = moduleQueues();
+    return std::map<std::string, Describe>{
         {"AREA", code(dict::areTable, {e(&Emp::area)}, "AreaDescription")},
         {"DEPTO", code(dict::dptTable, {e(&Emp::dpto)}, "DepartmentDescription")},
         {"DEPARTAMENTO", code(dict::dptTable, {e(&Emp::dpto)}, "DepartmentDescription")},
@@ -160,51 +169,51 @@ const std::map<std::string, Describe>& employeeLabels(const std::function<void(c
         {"CCOSTO", code(dict::ccoTable, {e(&Emp::ccosto)}, "DESCRIPCION")},
         {"OFICIO", code(dict::ofiTable, {e(&Emp::oficio)}, "DESCRIPCION")},
         {"RELACION LABORAL", code(dict::relTable, {e(&Emp::rel_laboral)}, "DESCRIPCION")},
-        {"RELACION SINDICAL", code(dict::rsiTable, {e(&Emp::rel_sindical)}, "UnionRelationDescription")},
+        {"RELACION SINDICAL",
+         code(dict::rsiTable, {e(&Emp::rel_sindical)}, "UnionRelationDescription")},
         {"TURNO", code(dict::turTable, {e(&Emp::turno)}, "ShiftDescription")},
         {"HORARIO", code(dict::horTable, {e(&Emp::horario)}, "ScheduleDescription")},
-        {"CLASE DE DOCUMENTO", code(dict::dctTable, {e(&Emp::clase_docto)}, "DocumentClassDescription")},
+        {"CLASE DE DOCUMENTO",
+         code(dict::dctTable, {e(&Emp::clase_docto)}, "DocumentClassDescription")},
         {"CIUDAD", code(dict::ciuTable, {e(&Emp::ciudad)}, "NOMBRE")},
         {"TIPO DE CONTRATO", code(dict::ctbTable, {e(&Emp::tp_contr)}, "DESCRIPCION")},
         {"NOMINA", code(dict::nomTable, {e(&Emp::tipo_nom), e(&Emp::clase_nom)}, "DESCRIPCION")},
         {"BANCO", code(dict::bcoTable, {e(&Emp::banco)}, "DESCRIPCION")},
-        {"AGRUPACION", code(dict::agrTable, {[] { return dict::ogr().agrupacion.str(); }}, "GroupingDescription")},
+        {"AGRUPACION", code(dict::agrTable, {[] { return dict::ogr().agrupacion.str(); }},
+                            "GroupingDescription")},
         {"MOTIVO DE AUMENTO", describeRaiseMotive},
         {"ESTADO CIVIL",
-         [] {
-           listDescriptions(moduleQueues().qcli, [](const QcliRecord& r) { return r.est_civil.str(); },
-                            [](const QcliRecord& r) { return r.descripcion.str(); }, emp().est_civil.str());
-         }},
-        {"SEXO",
-         [] {
-           listDescriptions(moduleQueues().qcls, [](const QclsRecord& r) { return r.sexo.str(); },
-                            [](const QclsRecord& r) { return r.descripcion.str(); }, emp().sexo.str());
-         }},
-        {"DATO",
-         [] {
-           listDescriptions(moduleQueues().qag, [](const QagRecord& r) { return r.campo.str(); },
-                            [](const QagRecord& r) { return r.descripcion.str(); }, dict::ogr().dato.str());
-         }},
+         listLabel(
+             q.qcli, [](const QcliRecord& r) { return r.est_civil.str(); },
+             [](const QcliRecord& r) { return r.descripcion.str(); }, e(&Emp::est_civil))},
+        {"SEXO", listLabel(
+                     q.qcls, [](const QclsRecord& r) { return r.sexo.str(); },
+                     [](const QclsRecord& r) { return r.descripcion.str(); }, e(&Emp::sexo))},
+        {"DATO", listLabel(
+                     q.qag, [](const QagRecord& r) { return r.campo.str(); },
+                     [](const QagRecord& r) { return r.descripcion.str(); },
+                     [] { return dict::ogr().dato.str(); })},
         {"FECHA DE INGRESO", date(&Emp::f_ingreso)},
         {"FECHA DE ANTIGUEDAD", date(&Emp::f_antiguedad)},
         {"FECHA DE NACIMIENTO", date(&Emp::f_nace)},
         {"FECHA DEL AUMENTO", [] { appendDescription(dateText(dict::hsl().f_aumento)); }},
         {"FECHA DE RETIRO", date(&Emp::f_retiro)},
         {"FECHA DE JUBILACION", date(&Emp::f_jubilado)},
-        {"UBICACION", lvl(&Emp::ubicacion)},
-        {"GRUPO", lvl(&Emp::grupo)},
-        {"SUBGRUPO", lvl(&Emp::subgrupo)},
-        {"NIVEL", lvl(&Emp::nivel)},
-        {"CLASEEMPLEADO", lvl(&Emp::clase_emp)},
-        {"DIVISION", lvl(&Emp::division)},
-        {"SUBDIVISION", lvl(&Emp::subdivision)},
-        {"PROYECTO", lvl(&Emp::proyecto)},
-        {"SUCURSAL", lvl(&Emp::suc_cia)},
-        {"SECCION", lvl(&Emp::seccion)},
     };
-    return m;
   }();
   return labels;
+}
+
+// The organisation-level labels of the employee reports and the field each one classifies.
+const std::map<std::string, CString<21> dict::Emp::*>& employeeLevels() {
+  using dict::Emp;
+  static const std::map<std::string, CString<21> Emp::*> levels = {
+      {"UBICACION", &Emp::ubicacion},     {"GRUPO", &Emp::grupo},
+      {"SUBGRUPO", &Emp::subgrupo},       {"NIVEL", &Emp::nivel},
+      {"CLASEEMPLEADO", &Emp::clase_emp}, {"DIVISION", &Emp::division},
+      {"SUBDIVISION", &Emp::subdivision}, {"PROYECTO", &Emp::proyecto},
+      {"SUCURSAL", &Emp::suc_cia},        {"SECCION", &Emp::seccion}};
+  return levels;
 }
 
 void startGroupTexts() {
@@ -218,7 +227,8 @@ void startGroupTexts() {
 
 // Steps shared by both procedures: walk the chosen rows, describe each and
 // leave the fields and the key in the globals.
-void walkChosenRows(bool rewriteColumns, const std::function<void(const std::string& label)>& describe) {
+void walkChosenRows(bool rewriteColumns,
+                    const std::function<void(const std::string& label)>& describe) {
   ModuleGlobals& g = glo();
   std::string working;
   for (std::size_t i = 1; i <= g.qcl.records(); ++i) {
@@ -253,19 +263,14 @@ void zebxDisRmpto() {
   const std::string structure =
       liquidation::leerVsv("NomEstruAdm", 0, "Estructura Administrativa", "Alfanumerica", "N");
   const bool levelsDescribed = upper(clip(structure)) == "S";
-  static const auto& labels = employeeLabels([](const std::string& value) {
-    const std::string label = glo().qcl.buffer().clasifica.clipped();
-    if (clip(liquidation::verDtr(label, 0)).empty()) return;
-    describeLevel(label, value);
-  });
   walkChosenRows(true, [&](const std::string& label) {
-    auto it = labels.find(label);
-    if (it == labels.end()) return;
-    static const std::set<std::string> levelLabels = {"UBICACION", "GRUPO",    "SUBGRUPO",    "NIVEL",
-                                                      "CLASEEMPLEADO", "DIVISION", "SUBDIVISION", "PROYECTO",
-                                                      "SUCURSAL",  "SECCION"};
-    if (!levelsDescribed && levelLabels.count(label)) return;
-    it->second();
+    if (auto level = employeeLevels().find(label); level != employeeLevels().end()) {
+      const std::string rowLabel = glo().qcl.buffer().clasifica.clipped();
+      if (!levelsDescribed || clip(liquidation::verDtr(rowLabel, 0)).empty()) return;
+      describeLevel(rowLabel, (emp().*(level->second)).str());
+    } else if (auto it = employeeLabels().find(label); it != employeeLabels().end()) {
+      it->second();
+    }
   });
 }
 
@@ -278,9 +283,13 @@ void zeboDisRmpto() {
     describeLevel(row.clasifica.clipped(), value);
   };
   walkChosenRows(false, [&](const std::string& label) {
-    if (label == "CCOSTO") level(dict::hcc().ccosto.str());
-    else if (label == "SECCION") level(emp().seccion.str());
-    else if (label == "CONCEPTO") appendDescription(codeDescription(dict::cptTable(), {dict::hcc().concepto.str()}, "DESCRIPCION"));
+    if (label == "CCOSTO")
+      level(dict::hcc().ccosto.str());
+    else if (label == "SECCION")
+      level(emp().seccion.str());
+    else if (label == "CONCEPTO")
+      appendDescription(
+          codeDescription(dict::cptTable(), {dict::hcc().concepto.str()}, "DESCRIPCION"));
   });
 }
 

@@ -6,8 +6,8 @@
 #include "frame/globals.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/runtime/date.hpp"
-#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/demo_database.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
 
 namespace qaru::criteria {
@@ -80,9 +80,10 @@ class CriteriaChainTest : public data::testing::DatabaseTest {
 
 TEST_P(CriteriaChainTest, ColumnarWorkedExampleClassified) {
   runColumnar({{1, "Area", "Emp:Area", "01", "03"}, {2, "Depto", "Emp:Dpto", "10", "20"}});
-  EXPECT_EQ(glo().filtrado.str(),
-            "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And Emp:Area >= '01' AND Emp:Area <= "
-            "'03' And Emp:Dpto >= '10' AND Emp:Dpto <= '20' And emp:f_ult_salar = hsl:f_aumento");
+  EXPECT_EQ(
+      glo().filtrado.str(),
+      "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And Emp:Area >= '01' AND Emp:Area <= "
+      "'03' And Emp:Dpto >= '10' AND Emp:Dpto <= '20' And emp:f_ult_salar = hsl:f_aumento");
   EXPECT_EQ(glo().orden.str(), "Emp:Dpto,Emp:Area,Emp:Nombre");
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(glo().driverpegar.str(), "||");
@@ -90,8 +91,9 @@ TEST_P(CriteriaChainTest, ColumnarWorkedExampleClassified) {
 
 TEST_P(CriteriaChainTest, ColumnarWorkedExampleUnclassified) {
   runColumnar({{0, "Area", "Emp:Area"}, {0, "Depto", "Emp:Dpto"}});
-  EXPECT_EQ(glo().filtrado.str(),
-            "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento");
+  EXPECT_EQ(
+      glo().filtrado.str(),
+      "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento");
   EXPECT_EQ(glo().orden.str(), "Emp:Nombre");
   EXPECT_EQ(reports, 1);
 }
@@ -107,8 +109,9 @@ TEST_P(CriteriaChainTest, CancelledChooserKeepsThePreparationAndRunsNoReport) {
 TEST_P(CriteriaChainTest, MissingDefinitionStartsWithTheEmployeeRangeOnly) {
   glo().informe = "NOEXISTE";
   runColumnar({{0, "Area", "Emp:Area"}});
-  EXPECT_EQ(glo().filtrado.str(),
-            "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento");
+  EXPECT_EQ(
+      glo().filtrado.str(),
+      "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento");
   EXPECT_EQ(glo().orden.str(), "");
 }
 
@@ -181,34 +184,52 @@ TEST(CriteriaFilterBuilder, EdgeCases) {
     const char* order;
   };
   const std::vector<Case> cases = {
-      {"no chosen row: the salary condition alone", {{0, "Area", "Emp:Area"}}, "",
-       "emp:f_ult_salar = hsl:f_aumento", ""},
+      {"no chosen row: the salary condition alone",
+       {{0, "Area", "Emp:Area"}},
+       "",
+       "emp:f_ult_salar = hsl:f_aumento",
+       ""},
       {"A then B: conditions in queue order, B first in the order",
-       {{1, "Area", "Emp:Area", "1", "2"}, {1, "Depto", "Emp:Dpto", "3", "4"}}, "",
+       {{1, "Area", "Emp:Area", "1", "2"}, {1, "Depto", "Emp:Dpto", "3", "4"}},
+       "",
        "Emp:Area >= '1' AND Emp:Area <= '2' And Emp:Dpto >= '3' AND Emp:Dpto <= '4' And "
        "emp:f_ult_salar = hsl:f_aumento",
        "Emp:Dpto,Emp:Area"},
       {"an order held before stays last",
-       {{1, "Area", "Emp:Area", "1", "2"}, {1, "Depto", "Emp:Dpto", "3", "4"}}, "Emp:Nombre",
+       {{1, "Area", "Emp:Area", "1", "2"}, {1, "Depto", "Emp:Dpto", "3", "4"}},
+       "Emp:Nombre",
        "Emp:Area >= '1' AND Emp:Area <= '2' And Emp:Dpto >= '3' AND Emp:Dpto <= '4' And "
        "emp:f_ult_salar = hsl:f_aumento",
        "Emp:Dpto,Emp:Area,Emp:Nombre"},
-      {"empty limits select the empty field only", {{1, "Area", "Emp:Area"}}, "",
-       "Emp:Area >= '' AND Emp:Area <= '' And emp:f_ult_salar = hsl:f_aumento", "Emp:Area"},
-      {"a quote in a limit is doubled", {{1, "Apellido", "emp:apellido", "O'Neil", "O'Neil"}}, "",
-       "emp:apellido >= 'O''Neil' AND emp:apellido <= 'O''Neil' And emp:f_ult_salar = hsl:f_aumento",
+      {"empty limits select the empty field only",
+       {{1, "Area", "Emp:Area"}},
+       "",
+       "Emp:Area >= '' AND Emp:Area <= '' And emp:f_ult_salar = hsl:f_aumento",
+       "Emp:Area"},
+      {"a quote in a limit is doubled",
+       {{1, "Apellido", "emp:apellido", "O'Neil", "O'Neil"}},
+       "",
+       "emp:apellido >= 'O''Neil' AND emp:apellido <= 'O''Neil' And emp:f_ult_salar = "
+       "hsl:f_aumento",
        "emp:apellido"},
       {"a chosen raise date removes the salary condition",
-       {{1, "Fecha del Aumento", "hsl:f_aumento", "80000", "80100"}}, "",
-       "hsl:f_aumento >= '80000' AND hsl:f_aumento <= '80100'", "hsl:f_aumento"},
+       {{1, "Fecha del Aumento", "hsl:f_aumento", "80000", "80100"}},
+       "",
+       "hsl:f_aumento >= '80000' AND hsl:f_aumento <= '80100'",
+       "hsl:f_aumento"},
       {"the raise date in other letter case does not",
-       {{1, "fecha del aumento", "hsl:f_aumento", "1", "2"}}, "",
+       {{1, "fecha del aumento", "hsl:f_aumento", "1", "2"}},
+       "",
        "hsl:f_aumento >= '1' AND hsl:f_aumento <= '2' And emp:f_ult_salar = hsl:f_aumento",
        "hsl:f_aumento"},
-      {"an unchosen raise date keeps it", {{0, "Fecha del Aumento", "hsl:f_aumento"}}, "",
-       "emp:f_ult_salar = hsl:f_aumento", ""},
+      {"an unchosen raise date keeps it",
+       {{0, "Fecha del Aumento", "hsl:f_aumento"}},
+       "",
+       "emp:f_ult_salar = hsl:f_aumento",
+       ""},
       {"the payroll list is written as stored",
-       {{1, "Nomina", "Emp:tipo_nom,Emp:clase_nom", "Q01", "Q02"}}, "",
+       {{1, "Nomina", "Emp:tipo_nom,Emp:clase_nom", "Q01", "Q02"}},
+       "",
        "Emp:tipo_nom,Emp:clase_nom >= 'Q01' AND Emp:tipo_nom,Emp:clase_nom <= 'Q02' And "
        "emp:f_ult_salar = hsl:f_aumento",
        "Emp:tipo_nom,Emp:clase_nom"},
@@ -231,7 +252,8 @@ TEST(CriteriaFilterBuilder, EmployeeRangeJoinsWhatTheWindowPut) {
   EXPECT_EQ(glo().filtrado.str(), "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
   glo().filtrado = "emp:estado = ''   ";
   ASSERT_TRUE(employeeRangeCondition());
-  EXPECT_EQ(glo().filtrado.str(), "emp:estado = '' And emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
+  EXPECT_EQ(glo().filtrado.str(),
+            "emp:estado = '' And emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
 }
 
 TEST(CriteriaFilterBuilder, OverlongFilterIsRefusedAndLeftAsItWas) {
@@ -249,17 +271,19 @@ TEST(CriteriaFilterBuilder, OverlongFilterIsRefusedAndLeftAsItWas) {
 
 TEST(CriteriaSqlFilterBuilder, SqlForm) {
   resetTexts();
-  fillQueue({{1, "Area", "EMP.AREA", "01", "0'3"},
-             {0, "Depto", "EMP.DPTO", "10", "20"},
-             {1, "Nomina", "EMP.TIPO_NOM,EMP.CLASE_NOM", "Q01", "Q02"},
-             {1, "Fecha de Ingreso", "EMP.F_INGRESO", std::to_string(dateFromYmd(2024, 1, 31)).c_str(),
-              std::to_string(dateFromYmd(2024, 2, 1)).c_str()}});
+  fillQueue(
+      {{1, "Area", "EMP.AREA", "01", "0'3"},
+       {0, "Depto", "EMP.DPTO", "10", "20"},
+       {1, "Nomina", "EMP.TIPO_NOM,EMP.CLASE_NOM", "Q01", "Q02"},
+       {1, "Fecha de Ingreso", "EMP.F_INGRESO", std::to_string(dateFromYmd(2024, 1, 31)).c_str(),
+        std::to_string(dateFromYmd(2024, 2, 1)).c_str()}});
   ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Postgres));
-  EXPECT_EQ(glo().filtrado.str(),
-            "EMP.AREA >= '01' AND EMP.AREA <= '0''3' And (COALESCE(EMP.TIPO_NOM,'') || "
-            "COALESCE(EMP.CLASE_NOM,'')) >= 'Q01' AND (COALESCE(EMP.TIPO_NOM,'') || "
-            "COALESCE(EMP.CLASE_NOM,'')) <= 'Q02' And EMP.F_INGRESO >= '2024-01-31' AND EMP.F_INGRESO <= "
-            "'2024-02-01'");
+  EXPECT_EQ(
+      glo().filtrado.str(),
+      "EMP.AREA >= '01' AND EMP.AREA <= '0''3' And (COALESCE(EMP.TIPO_NOM,'') || "
+      "COALESCE(EMP.CLASE_NOM,'')) >= 'Q01' AND (COALESCE(EMP.TIPO_NOM,'') || "
+      "COALESCE(EMP.CLASE_NOM,'')) <= 'Q02' And EMP.F_INGRESO >= '2024-01-31' AND EMP.F_INGRESO <= "
+      "'2024-02-01'");
   EXPECT_EQ(glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
 
   fillQueue({{0, "Area", "EMP.AREA"}});

@@ -22,15 +22,19 @@ report::ReportLayout groupedLayout() {
   Band h;
   h.name = "groupHeader";
   h.at.height = 150;
-  h.controls.push_back(variableAt(0, 0, [] { return Value(glo().camrpmto.str()); }, "s40"));
-  h.controls.push_back(variableAt(2500, 0, [] { return Value(glo().rpmto.str()); }, "s20"));
-  h.controls.push_back(variableAt(4000, 0, [] { return Value(glo().descpmto.str()); }, "s40"));
+  h.controls.push_back(variableAt(
+      0, 0, [] { return Value(glo().camrpmto.str()); }, "s40"));
+  h.controls.push_back(variableAt(
+      2500, 0, [] { return Value(glo().rpmto.str()); }, "s20"));
+  h.controls.push_back(variableAt(
+      4000, 0, [] { return Value(glo().descpmto.str()); }, "s40"));
   b.header = h;
   l.breaks.push_back(b);
   Band d;
   d.name = "detail";
   d.at.height = 150;
-  d.controls.push_back(variableAt(500, 0, [] { return Value(dict::emp().empleado.str()); }, "s20"));
+  d.controls.push_back(variableAt(
+      500, 0, [] { return Value(dict::emp().empleado.str()); }, "s20"));
   l.details.push_back(d);
   return l;
 }
@@ -74,7 +78,8 @@ class GroupedReportTest : public testing::GroupingBreakTest {
     report::MemoryPageSink sink;
     report::ReportManager rm(groupedLayout(), sink);
     rm.open();
-    auto rows = db().query(std::string("SELECT EMPLEADO FROM EMP ORDER BY ") + column + ", EMPLEADO");
+    auto rows =
+        db().query(std::string("SELECT EMPLEADO FROM EMP ORDER BY ") + column + ", EMPLEADO");
     std::vector<std::string> codes;
     while (rows->next()) codes.push_back(rows->text(0));
     for (const std::string& c : codes) {
@@ -103,14 +108,22 @@ TEST_P(GroupedReportTest, GroupTitlesAndDescriptionsFromTheBreak) {
     std::vector<std::string> texts;
   };
   const std::vector<Case> cases = {
-      {"Area", "Emp:Area", "AREA",
+      {"Area",
+       "Emp:Area",
+       "AREA",
        {"Emp:Area", "A", "Produccion", "E3", "Emp:Area", "A1", "Ventas", "E1", "E2"}},
-      {"Ubicacion", "Emp:Ubicacion", "UBICACION",
-       {"Emp:Ubicacion", "PL1", "Planta principal", "E1", "E3", "Emp:Ubicacion", "PL2", "Planta norte",
-        "E2"}},
-      {"Estado Civil", "emp:est_civil", "EST_CIVIL",
+      {"Ubicacion",
+       "Emp:Ubicacion",
+       "UBICACION",
+       {"Emp:Ubicacion", "PL1", "Planta principal", "E1", "E3", "Emp:Ubicacion", "PL2",
+        "Planta norte", "E2"}},
+      {"Estado Civil",
+       "emp:est_civil",
+       "EST_CIVIL",
        {"emp:est_civil", "CA", "Casado", "E1", "E3", "emp:est_civil", "SO", "Soltero", "E2"}},
-      {"Fecha de Ingreso", "emp:f_ingreso", "F_INGRESO",
+      {"Fecha de Ingreso",
+       "emp:f_ingreso",
+       "F_INGRESO",
        {"emp:f_ingreso", std::to_string(dateFromYmd(2020, 3, 1)), "01.03.2020", "E1", "E2",
         "emp:f_ingreso", std::to_string(dateFromYmd(2022, 7, 15)), "15.07.2022", "E3"}},
   };

@@ -55,13 +55,21 @@ TEST_P(ZebxDisRmptoTest, Descriptions) {
     const char* description;
   };
   const std::vector<Case> cases = {
-      {{{1, "Nomina", "Emp:tipo_nom,Emp:clase_nom"}}, "Emp:tipo_nom,Emp:clase_nom", "Q,01",
+      {{{1, "Nomina", "Emp:tipo_nom,Emp:clase_nom"}},
+       "Emp:tipo_nom,Emp:clase_nom",
+       "Q,01",
        "Quincenal empleados"},
       {{{1, "Depto", "EMP.DPTO"}}, "EMP:DPTO", "B", "Cartera"},
       {{{1, "CENTRO COSTO", "emp:ccosto"}}, "emp:ccosto", "CC1", "Centro uno"},
       {{{1, "CCosto", "Emp:Ccosto"}}, "Emp:Ccosto", "CC1", "Centro uno"},
-      {{{1, "Ciudad", "emp:ciudad"}, {2, "Area", "Emp:Area"}}, "emp:ciudad,Emp:Area", ",A1", "Ventas"},
-      {{{1, "Area", "Emp:Area"}, {2, "Ciudad", "emp:ciudad"}}, "Emp:Area,emp:ciudad", "A1,", "Ventas,"},
+      {{{1, "Ciudad", "emp:ciudad"}, {2, "Area", "Emp:Area"}},
+       "emp:ciudad,Emp:Area",
+       ",A1",
+       "Ventas"},
+      {{{1, "Area", "Emp:Area"}, {2, "Ciudad", "emp:ciudad"}},
+       "Emp:Area,emp:ciudad",
+       "A1,",
+       "Ventas,"},
       {{{1, "Apellido", "emp:apellido"}}, "emp:apellido", "", ""},
       {{{1, "Ubicacion", "Emp:Ubicacion"}}, "Emp:Ubicacion", "PL1", "Planta principal"},
       {{{1, "Sucursal", "EMP.SUC_CIA"}}, "EMP:SUC_CIA", "MED", "Sucursal Medellin"},
@@ -87,7 +95,8 @@ TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
   EXPECT_EQ(glo().qcl.row(1).campo.str(), "EMP.SUC_CIA");  // the queue row is not written back
 
   Queue<QcliRecord>& qcli = moduleQueues().qcli;
-  for (auto [code, text] : {std::pair{"Ca", "Casado minuscula"}, {"CA", "Casado"}, {"SO", "Soltero"}}) {
+  for (auto [code, text] :
+       {std::pair{"Ca", "Casado minuscula"}, {"CA", "Casado"}, {"SO", "Soltero"}}) {
     qcli.buffer().est_civil = code;
     qcli.buffer().descripcion = text;
     qcli.add();
@@ -106,11 +115,41 @@ TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
   EXPECT_EQ(glo().descpmto.str(), "");
 }
 
+TEST_P(ZebxDisRmptoTest, SexAndGroupingDatumListsAndAnUnknownMotive) {
+  chooseRows({{1, "Sexo", "emp:sexo"}, {2, "Dato", "Ogr:Dato"}});
+  dict::emp().sexo = "F";
+  dict::ogr().dato = "FUT";
+  zebxDisRmpto();
+  EXPECT_EQ(glo().rpmto.str(), "F,FUT");
+  EXPECT_EQ(glo().descpmto.str(), "");  // both lists still empty: nothing to append
+  moduleQueues().qcls.buffer().sexo = "F";
+  moduleQueues().qcls.buffer().descripcion = "Femenino";
+  moduleQueues().qcls.add();
+  moduleQueues().qag.buffer().campo = "FUT";
+  moduleQueues().qag.buffer().descripcion = "Futbol";
+  moduleQueues().qag.add();
+  zebxDisRmpto();
+  EXPECT_EQ(glo().descpmto.str(), "Femenino,Futbol");
+  moduleQueues().qcls.free();
+  moduleQueues().qag.free();
+
+  // A salary row whose motive TMT lacks: no description, and the row is
+  // dropped from the buffer, so the key sees an empty motive.
+  put(dict::hsl(), dict::hslTable(), dict::Hsl{"E2", 80000, 500, "77"});
+  dict::emp().empleado = "E2";
+  chooseRows({{1, "Motivo de Aumento", "Hsl:cod_motivo"}});
+  zebxDisRmpto();
+  EXPECT_EQ(glo().descpmto.str(), "");
+  EXPECT_EQ(glo().rpmto.str(), "");
+  EXPECT_EQ(dict::hsl().salario, 0);
+}
+
 TEST_P(ZebxDisRmptoTest, CostHistoryBreak) {
   dict::hcc() = {};
   dict::hcc().ccosto = "CC1";
   dict::hcc().concepto = "100";
-  chooseRows({{1, "Ccosto", "Hcc:Ccosto"}, {2, "Concepto", "Hcc:Concepto"}, {3, "Grupo", "Emp:Grupo"}});
+  chooseRows(
+      {{1, "Ccosto", "Hcc:Ccosto"}, {2, "Concepto", "Hcc:Concepto"}, {3, "Grupo", "Emp:Grupo"}});
   zeboDisRmpto();
   EXPECT_EQ(glo().camrpmto.str(), "Hcc:Ccosto,Hcc:Concepto,Emp:Grupo");
   EXPECT_EQ(glo().rpmto.str(), "CC1,100,");

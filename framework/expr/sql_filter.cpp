@@ -4,7 +4,9 @@
 // compare bytewise (COLLATE BINARY / "C"); dates against day numbers become
 // ISO dates with the blank date as the day before day 1. What cannot be made
 // to agree is refused, and the caller evaluates that filter per row.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/expr/expression.hpp"
 #include "framework/expr/semantics.hpp"
@@ -33,6 +35,31 @@ struct Fragment {
 
 Fragment sqlTrue() { return {"1=1", {}}; }
 Fragment sqlFalse() { return {"1=0", {}}; }
+
+// "(a) op (b) op (c) ..." nested as a balanced tree, so that a long filter
+// or key stays within the depth the databases accept for an expression.
+Fragment joinBalanced(const std::vector<Fragment>& parts, std::size_t from, std::size_t to, const char* op) {
+  if (to - from == 1) return parts[from];
+  std::size_t mid = from + (to - from) / 2;
+  return Fragment{"(", {}}
+      .append(joinBalanced(parts, from, mid, op))
+      .append(std::string(") ") + op + " (")
+      .append(joinBalanced(parts, mid, to, op))
+      .append(")");
+}
+Fragment joinBalanced(const std::vector<Fragment>& parts, const char* op) {
+  return joinBalanced(parts, 0, parts.size(), op);
+}
+
+// Deepest nesting of parentheses; the statement's own literals hold none.
+int nesting(const std::string& sql) {
+  int depth = 0, deepest = 0;
+  for (char c : sql) {
+    if (c == '(') deepest = std::max(deepest, ++depth);
+    if (c == ')') --depth;
+  }
+  return deepest;
+}
 
 enum class Kind { Text, Number, Date };
 
@@ -122,14 +149,13 @@ class Translator {
     switch (n.kind) {
       case NodeKind::And:
       case NodeKind::Or: {
-        Fragment out;
-        for (std::size_t i = 0; i < n.kids.size(); ++i) {
-          auto c = condition(n.kids[i]);
+        std::vector<Fragment> parts;
+        for (const Node& k : n.kids) {
+          auto c = condition(k);
           if (!c) return std::nullopt;
-          if (i > 0) out.append(n.kind == NodeKind::And ? " AND " : " OR ");
-          out.append("(").append(*c).append(")");
+          parts.push_back(std::move(*c));
         }
-        return out;
+        return joinBalanced(parts, n.kind == NodeKind::And ? "AND" : "OR");
       }
       case NodeKind::Not: {
         auto c = condition(n.kids[0]);
@@ -261,11 +287,6 @@ class Translator {
 
   // One piece of a joined text, as the evaluator writes it.
   std::optional<Fragment> piece(const Operand& p, bool last) {
-    if (p.constant) {
-      std::string v = last ? dropBlanks(p.value.toText()) : p.value.toText();
-      if (!sendable(v)) return std::nullopt;
-      return textParam(std::move(v));
-    }
     switch (p.kind) {
       case Kind::Text:
         if (last) return p.clipped;
@@ -284,31 +305,48 @@ class Translator {
   }
 
   std::optional<Operand> concat(const Node& n) {
+    // Neighbouring parts that name no field join into one parameter.
+    struct Part {
+      std::optional<Operand> field;
+      std::string text;
+    };
+    std::vector<Part> parts;
     Operand o;
-    Fragment joined;
-    std::optional<Fragment> exact = Fragment{};
-    for (std::size_t i = 0; i < n.kids.size(); ++i) {
-      auto p = operand(n.kids[i]);
+    for (const Node& k : n.kids) {
+      auto p = operand(k);
       if (!p) return std::nullopt;
-      if (p->kind == Kind::Text && !p->faithful) o.faithful = false;
-      bool last = i + 1 == n.kids.size();
-      auto f = piece(*p, last);
-      if (!f) return std::nullopt;
-      auto e = last ? piece(*p, false) : f;
-      if (i > 0) {
-        joined.append(" || ");
-        if (exact) exact->append(" || ");
+      if (p->constant) {
+        if (parts.empty() || parts.back().field) parts.push_back({});
+        parts.back().text += p->value.toText();
+        continue;
       }
-      joined.append(*f);
-      if (exact && e) {
-        exact->append(*e);
+      if (p->kind == Kind::Text && !p->faithful) o.faithful = false;
+      parts.push_back({std::move(p), {}});
+    }
+    std::vector<Fragment> clipped, exact;
+    bool exactKnown = true;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      bool last = i + 1 == parts.size();
+      std::optional<Fragment> c, e;
+      if (parts[i].field) {
+        c = piece(*parts[i].field, last);
+        e = last ? piece(*parts[i].field, false) : c;
       } else {
-        exact.reset();
+        if (!sendable(parts[i].text)) return std::nullopt;
+        c = textParam(last ? dropBlanks(parts[i].text) : parts[i].text);
+        e = textParam(parts[i].text);
+      }
+      if (!c) return std::nullopt;
+      clipped.push_back(std::move(*c));
+      if (e) {
+        exact.push_back(std::move(*e));
+      } else {
+        exactKnown = false;
       }
     }
     // CLIP of the whole equals CLIP of the pieces with the last one clipped.
-    o.clipped = Fragment{"RTRIM(", {}}.append(joined).append(", ' ')");
-    if (exact) o.exact = Fragment{"(", {}}.append(*exact).append(")");
+    o.clipped = Fragment{"RTRIM(", {}}.append(joinBalanced(clipped, "||")).append(", ' ')");
+    if (exactKnown) o.exact = Fragment{"(", {}}.append(joinBalanced(exact, "||")).append(")");
     return o;
   }
 
@@ -396,7 +434,9 @@ std::optional<SqlFilter> Expression::toSql(data::Dialect dialect, const ColumnRe
   if (!root_) return SqlFilter{};
   Translator t(dialect, columns);
   auto c = t.condition(*root_);
-  if (!c) return std::nullopt;
+  // Beyond this the databases refuse the statement as too deep or too
+  // large; the rows are then filtered by the evaluator instead.
+  if (!c || nesting(c->sql) > 250 || c->params.size() > 30000) return std::nullopt;
   return SqlFilter{std::move(c->sql), std::move(c->params)};
 }
 

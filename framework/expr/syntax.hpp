@@ -44,8 +44,8 @@ struct Node {
   bool isField() const { return field.field >= 0; }
 };
 
-// Parses a text into its tree; an empty or blank text gives nullopt-like
-// emptiness through the returned flag. Throws ExprError on a malformed text.
+// The tree of a text; a blank text parses as empty (no root). Throws
+// ExprError, with the position in characters, on a malformed text.
 struct ParseResult {
   bool empty = true;
   Node root;

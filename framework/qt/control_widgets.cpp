@@ -94,9 +94,16 @@ void refreshContents(QWidget* widget, const Window& window, const Control& contr
   const QString shown = qs(window.shownText(control.number));
   switch (control.def.kind) {
     case ControlKind::Prompt:
-    case ControlKind::String:
+      // The "&" marks the letter that takes the focus to the next control.
       static_cast<QLabel*>(widget)->setText(shown);
       break;
+    case ControlKind::String: {
+      // A fixed text shows its "&&" as one "&" and drops a lone one.
+      QString text = shown;
+      if (!control.use) text.replace("&&", QChar(1)).remove('&').replace(QChar(1), "&");
+      static_cast<QLabel*>(widget)->setText(text);
+      break;
+    }
     case ControlKind::Entry: {
       auto* edit = static_cast<QLineEdit*>(widget);
       // Leave what the person is typing alone until they are done with it.
@@ -168,6 +175,7 @@ QWidget* createControlWidget(const Control& control, QWidget* parent) {
     case ControlKind::String: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
+      label->setTextInteractionFlags(Qt::NoTextInteraction);
       return label;
     }
     case ControlKind::Entry: {

@@ -97,19 +97,26 @@ void printPages(const PageSource& pages, QPrinter& printer, int from, int to) {
   const int first = std::max(from, 1);
   const int last = (to <= 0 || to > count) ? count : to;
   if (first > last) return;
+  // A device that cannot make copies itself (a PDF file) gets the pages as
+  // many times over, each copy whole.
+  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
   printer.setFullPage(true);
   printer.setPageLayout(pageLayoutOf(pages.page(first - 1)));
   QPainter painter;
   if (!painter.begin(&printer)) {
     throw QtError("No se pudo iniciar la impresión en " + printer.printerName().toStdString());
   }
-  for (int n = first; n <= last; ++n) {
-    const report::Page page = pages.page(n - 1);
-    if (n > first) {
-      printer.setPageLayout(pageLayoutOf(page));
-      printer.newPage();
+  bool firstPage = true;
+  for (int copy = 0; copy < copies; ++copy) {
+    for (int n = first; n <= last; ++n) {
+      const report::Page page = pages.page(n - 1);
+      if (!firstPage) {
+        printer.setPageLayout(pageLayoutOf(page));
+        printer.newPage();
+      }
+      firstPage = false;
+      paintPage(page, painter, fullPage(printer, printer.resolution()));
     }
-    paintPage(page, painter, fullPage(printer, printer.resolution()));
   }
   painter.end();
 }

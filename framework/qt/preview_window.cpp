@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,9 +18,12 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 #include "framework/qt/page_output.hpp"
 #include "framework/qt/page_view.hpp"
+#include "framework/qt/preview_model_source.hpp"
+#include "framework/qt/qt_app.hpp"
 #include "framework/qt/qt_error.hpp"
 
 namespace qaru::qt {
@@ -37,6 +41,27 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PageSource> pages, QWidget* p
   buildActions();
   resize(900, 700);
   showPage(1);
+}
+
+PreviewWindow::PreviewWindow(report::PrintPreviewClass& model, QWidget* parent)
+    : PreviewWindow(std::make_shared<PreviewModelSource>(model), parent) {
+  model_ = &model;
+  model.open();
+  std::vector<std::string> added;
+  for (const auto& item : model.menuItems()) {
+    // A previewer opened before may have added its items already.
+    if (std::find(added.begin(), added.end(), item.caption) != added.end()) continue;
+    added.push_back(item.caption);
+    const std::string caption = item.caption;
+    addMenuItem(caption, [&model, caption] { model.choose(caption); });
+  }
+  if (!model.userZoomAllowed()) {
+    // The report fixed the zoom: the person sees it and cannot change it.
+    setZoomPercent(model.zoom());
+    zoomBox_->setEnabled(false);
+    for (QAction* action : zoomActions_) action->setEnabled(false);
+  }
+  showPage(model.currentPage() > 0 ? model.currentPage() : 1);
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -88,16 +113,18 @@ void PreviewWindow::buildActions() {
   }
   bar->addSeparator();
   zoomBox_ = new QComboBox;
-  zoomBox_->addItems({"Página completa", "Ancho de página", "100%"});
+  zoomBox_->addItems({"Página completa", "Ancho de página", "100%", ""});
   zoomBox_->setToolTip("Zoom");
-  connect(zoomBox_, &QComboBox::activated, this,
-          [this](int index) { setZoom(static_cast<PreviewZoom>(index)); });
+  connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
+    if (index < 3) setZoom(static_cast<PreviewZoom>(index));
+  });
   bar->addWidget(zoomBox_);
   viewMenu->addSeparator();
   const char* zoomTexts[] = {"Página &completa", "A&ncho de página", "&100%"};
   for (int i = 0; i < 3; ++i) {
     QAction* action = viewMenu->addAction(zoomTexts[i]);
     connect(action, &QAction::triggered, this, [this, i] { setZoom(static_cast<PreviewZoom>(i)); });
+    zoomActions_.push_back(action);
   }
 }
 
@@ -106,6 +133,7 @@ int PreviewWindow::pageCount() const { return pages_ ? pages_->pageCount() : 0; 
 void PreviewWindow::showPage(int number) {
   const int count = pageCount();
   current_ = count == 0 ? 0 : std::clamp(number, 1, count);
+  if (model_ != nullptr) model_->setCurrentPage(current_);
   refresh();
 }
 
@@ -125,9 +153,19 @@ double PreviewWindow::scale() const { return view_->scale(); }
 
 void PreviewWindow::setZoom(PreviewZoom zoom) {
   zoom_ = zoom;
-  if (zoomBox_ != nullptr) zoomBox_->setCurrentIndex(static_cast<int>(zoom));
+  if (zoomBox_ != nullptr) {
+    zoomBox_->setItemText(3, zoom == PreviewZoom::Percent ? QString("%1%").arg(zoomPercent_) : QString());
+    zoomBox_->setCurrentIndex(static_cast<int>(zoom));
+  }
   applyZoom();
 }
+
+void PreviewWindow::setZoomPercent(int percent) {
+  zoomPercent_ = std::clamp(percent, 10, 400);
+  setZoom(PreviewZoom::Percent);
+}
+
+bool PreviewWindow::zoomEnabled() const { return zoomBox_ != nullptr && zoomBox_->isEnabled(); }
 
 void PreviewWindow::applyZoom() {
   const auto& page = view_->page();
@@ -151,7 +189,10 @@ void PreviewWindow::applyZoom() {
       break;
     }
     case PreviewZoom::Actual: view_->setScale(dpi / 1000.0); break;
+    case PreviewZoom::Percent: view_->setScale(dpi / 1000.0 * zoomPercent_ / 100.0); break;
   }
+  // The model keeps the zoom in percent of the page's real size.
+  if (model_ != nullptr && model_->userZoomAllowed()) model_->setZoom(int(std::lround(view_->scale() * 1000.0 / dpi * 100.0)));
 }
 
 QAction* PreviewWindow::addMenuItem(const std::string& text, std::function<void()> action) {
@@ -166,6 +207,7 @@ QAction* PreviewWindow::addMenuItem(const std::string& text, std::function<void(
 void PreviewWindow::printTo(QPrinter& printer, int from, int to) {
   if (pages_) printPages(*pages_, printer, from, to);
   printed_ = true;
+  if (model_ != nullptr) model_->setAnswer(report::PreviewAnswer::Print);
 }
 
 bool PreviewWindow::printWithDialog() {
@@ -202,6 +244,34 @@ void PreviewWindow::resizeEvent(QResizeEvent* event) {
 void PreviewWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (onClosed_) onClosed_();
+}
+
+report::PreviewAnswer runPreview(report::PrintPreviewClass& model) {
+  ensureApplication();
+  model.setAnswer(report::PreviewAnswer::Close);
+  PreviewWindow window(model);
+  window.setWindowState(Qt::WindowMaximized);
+  window.runModal();
+  return model.answer();
+}
+
+void printWithSettings(const PageSource& pages, const report::PrinterSettings& settings) {
+  ensureApplication();
+  QPrinter printer(QPrinter::HighResolution);
+  if (settings.printToFile) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(settings.printFileName));
+  } else if (!settings.deviceName.empty()) {
+    const QString name = QString::fromStdString(settings.deviceName);
+    if (QPrinterInfo::printerInfo(name).isNull()) {
+      throw QtError("No existe la impresora " + settings.deviceName);
+    }
+    printer.setPrinterName(name);
+  } else if (QPrinterInfo::defaultPrinter().isNull()) {
+    throw QtError("No hay una impresora instalada");
+  }
+  printer.setCopyCount(std::max(settings.copies, 1));
+  printPages(pages, printer);
 }
 
 }  // namespace qaru::qt

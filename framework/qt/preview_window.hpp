@@ -6,8 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/qt/backend.hpp"
 #include "framework/qt/page_source.hpp"
+#include "framework/report/print_preview.hpp"
+#include "framework/report/printer_settings.hpp"
 
 class QAction;
 class QComboBox;
@@ -21,11 +25,15 @@ namespace qaru::qt {
 
 class PageView;
 
-enum class PreviewZoom { FitPage, FitWidth, Actual };
+enum class PreviewZoom { FitPage, FitWidth, Actual, Percent };
 
 class PreviewWindow : public QMainWindow {
  public:
   explicit PreviewWindow(std::shared_ptr<const PageSource> pages, QWidget* parent = nullptr);
+  // A report's preview: its pages, the page it shows and the menu items its
+  // previewer adds in open(); the model learns the page shown, the zoom and
+  // whether the person printed.
+  explicit PreviewWindow(report::PrintPreviewClass& model, QWidget* parent = nullptr);
   ~PreviewWindow() override;
 
   int pageCount() const;
@@ -37,7 +45,10 @@ class PreviewWindow : public QMainWindow {
   void lastPage() { showPage(pageCount()); }
 
   void setZoom(PreviewZoom zoom);
+  // A zoom in percent of the page's real size (10 to 400).
+  void setZoomPercent(int percent);
   PreviewZoom zoom() const { return zoom_; }
+  bool zoomEnabled() const;
   double scale() const;  // screen pixels per thousandth of an inch
 
   // A command of the report in the preview's "Archivo" menu.
@@ -64,8 +75,11 @@ class PreviewWindow : public QMainWindow {
   void applyZoom();
 
   std::shared_ptr<const PageSource> pages_;
+  report::PrintPreviewClass* model_ = nullptr;
   int current_ = 0;
   PreviewZoom zoom_ = PreviewZoom::FitPage;
+  int zoomPercent_ = 100;
+  std::vector<QAction*> zoomActions_;
   bool printed_ = false;
   PageView* view_ = nullptr;
   QScrollArea* scroll_ = nullptr;

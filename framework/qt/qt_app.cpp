@@ -36,6 +36,9 @@ QApplication& ensureApplication() {
   static char name[] = "qaru";
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
+  // The windows run their own nested loops; closing the last one must not
+  // end the application under the loops of windows still to come.
+  app->setQuitOnLastWindowClosed(false);
   installFontSubstitutions();
   return *app;
 }

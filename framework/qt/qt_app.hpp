@@ -4,11 +4,9 @@
 // display gets the offscreen platform so that PDFs and screenshots still render.
 #include <QApplication>
 
-namespace qaru::qt {
+#include "framework/qt/backend.hpp"
 
-// True when a display is reachable (X11 or Wayland) or a platform was chosen
-// explicitly through QT_QPA_PLATFORM.
-bool hasDisplay();
+namespace qaru::qt {
 
 // Creates the application once (offscreen when there is no display) and
 // installs the font substitutions; later calls return the same object.

@@ -60,19 +60,20 @@ QtWindowDriver::~QtWindowDriver() {
 
 void QtWindowDriver::addImageFolder(const std::string& folder) { imageFolders_.push_back(folder); }
 
-QString QtWindowDriver::findImage(const std::string& name) const {
+std::string QtWindowDriver::findImage(const std::string& name) const {
   if (name.empty()) return {};
   const QString file = QString::fromStdString(name);
-  if (QFileInfo(file).isAbsolute()) return QFileInfo::exists(file) ? file : QString();
+  auto found = [](const QString& path) { return path.toStdString(); };
+  if (QFileInfo(file).isAbsolute()) return QFileInfo::exists(file) ? found(file) : std::string();
   for (const std::string& folder : imageFolders_) {
     const QDir dir(QString::fromStdString(folder));
-    if (dir.exists(file)) return dir.filePath(file);
+    if (dir.exists(file)) return found(dir.filePath(file));
     // Layouts were written on a system whose file names ignore case.
     for (const QString& entry : dir.entryList(QDir::Files)) {
-      if (entry.compare(file, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+      if (entry.compare(file, Qt::CaseInsensitive) == 0) return found(dir.filePath(entry));
     }
   }
-  return QFileInfo::exists(file) ? file : QString();
+  return QFileInfo::exists(file) ? found(file) : std::string();
 }
 
 WindowView* QtWindowDriver::viewOf(const Window& w) const {
@@ -84,7 +85,7 @@ WindowView* QtWindowDriver::viewOf(const Window& w) const {
 
 void QtWindowDriver::windowOpened(Window& w) {
   QWidget* below = views_.empty() ? nullptr : views_.back();
-  auto* view = new WindowView(w, [this](const std::string& name) { return findImage(name); }, below);
+  auto* view = new WindowView(w, [this](const std::string& name) { return QString::fromStdString(findImage(name)); }, below);
   view->setWindowModality(Qt::ApplicationModal);
   views_.push_back(view);
   view->show();
@@ -125,8 +126,11 @@ Event QtWindowDriver::nextEvent(Window& top) {
     if (top.takePosted(e)) return e;
     QEventLoop loop;
     view->setEventListener([&loop] { loop.quit(); });
-    loop.exec();
+    const int ended = loop.exec();
     view->setEventListener(nullptr);
+    // The application is quitting and no loop will wait any more: the window
+    // is asked to close, so the managers unwind instead of spinning.
+    if (ended < 0 && !view->hasEvent()) return {EventKind::CloseWindow, 0, 0};
   }
 }
 

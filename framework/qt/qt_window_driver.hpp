@@ -4,10 +4,11 @@
 // does comes back as the window's events. Each window's event loop is a
 // nested Qt event loop on the calling thread.
 //
+// The header is free of Qt, so the host can make one without seeing Qt.
+//
 //   qaru::qt::QtWindowDriver driver;          // creates the application if needed
 //   qaru::DriverScope scope(driver);          // the thread's driver while it lives
 //   ... run window procedures ...
-#include <QString>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ class QtWindowDriver : public WindowDriver {
   // Folders searched, in order, for the icons and images layouts name by
   // file ("cancelar.ico"); a name that is a path of its own is used as it is.
   void addImageFolder(const std::string& folder);
-  QString findImage(const std::string& name) const;
+  std::string findImage(const std::string& name) const;  // "" when there is none
 
   void windowOpened(Window& w) override;
   void windowClosed(Window& w) noexcept override;

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -51,6 +53,7 @@ void WindowView::build() {
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { queueEvent({EventKind::Timer, 0, 0}); });
 
+  building_ = true;
   widgets_.assign(static_cast<std::size_t>(window_.count()), nullptr);
   for (const Control& control : window_.controls()) {
     QWidget* widget = nullptr;
@@ -75,6 +78,14 @@ void WindowView::build() {
       connectInput(control.number, widget);
     }
     widgets_[control.number - 1] = widget;
+  }
+  building_ = false;
+  // A prompt names the control after it: its "&" letter goes there.
+  for (const Control& control : window_.controls()) {
+    if (control.def.kind != ControlKind::Prompt || control.number >= window_.count()) continue;
+    auto* label = qobject_cast<QLabel*>(widgets_[control.number - 1]);
+    QWidget* next = widgets_[control.number];
+    if (label != nullptr && next != nullptr) label->setBuddy(next);
   }
   if (!layout.icon.empty() && images_) {
     const QString file = images_(layout.icon);
@@ -132,6 +143,7 @@ void WindowView::connectInput(int number, QWidget* widget) {
     }
     case ControlKind::Sheet:
       connect(static_cast<QTabWidget*>(widget), &QTabWidget::currentChanged, this, [this, number] {
+        if (building_) return;  // the first tab comes on top as the sheet is made
         refreshAll();
         queueEvent({EventKind::NewSelection, number, 0});
       });
@@ -208,25 +220,42 @@ int WindowView::numberOf(const QObject* widget) const {
 }
 
 void WindowView::changed(Window&, int control) {
-  if (control == 0) {
+  if (control <= 0 || control > window_.count()) {
     refreshWindow();
   } else {
-    // Hiding or moving a holder changes what its controls show.
-    refreshAll();
-    return;
+    refreshControl(control);
+    // Hiding, disabling or moving a holder changes what its controls show;
+    // their contents stay (a long list is not filled again for that).
+    for (int n = 1; n <= window_.count(); ++n) {
+      QWidget* widget = widgets_[n - 1];
+      if (n == control || widget == nullptr) continue;
+      const Control& other = window_.control(n);
+      if (other.parent == control && other.def.kind == ControlKind::Radio) {
+        refreshControl(n);  // the option group's value says which radio is on
+        continue;
+      }
+      widget->setVisible(shown(n));
+      widget->setEnabled(window_.enabled(n));
+    }
   }
   syncFocus();
 }
 
 void WindowView::refreshControl(int number) {
-  refreshControlWidget(widgets_[number - 1], window_, window_.control(number), shown(number), units_,
-                       images_);
+  QWidget* widget = widgets_[number - 1];
+  refreshControlWidget(widget, window_, window_.control(number), shown(number), units_, images_);
+  if (widget != nullptr) widget->setEnabled(window_.enabled(number));
 }
 
 void WindowView::refreshWindow() {
   setWindowTitle(QString::fromStdString(window_.caption()));
   const Rect at = window_.position();
-  client_->setFixedSize(units_.width(at.width), units_.height(at.height));
+  const QSize size(units_.width(at.width), units_.height(at.height));
+  if (window_.layout().resizable) {
+    client_->setMinimumSize(size);
+  } else {
+    client_->setFixedSize(size);
+  }
   if (at.x != 0 || at.y != 0) move(units_.width(at.x), units_.height(at.y));
   const int hundredths = window_.timer();
   if (hundredths > 0) {
@@ -259,6 +288,17 @@ void WindowView::syncFocus() {
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
+  if (event->type() == QEvent::StatusTip && watched == this) {
+    // Under the mouse a control tells what it is for; away from controls the
+    // line goes back to the message of the control with the focus.
+    QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    const int focus = window_.focus();
+    if (tip.isEmpty() && focus > 0 && focus <= window_.count()) {
+      tip = QString::fromStdString(window_.control(focus).def.message);
+    }
+    status_->showMessage(tip);
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     const int code = keyCodeOf(*static_cast<QKeyEvent*>(event));
     const bool command = code == keys::kEnter || code == keys::kEsc || (code & keys::kAlt) != 0;

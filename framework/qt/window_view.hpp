@@ -75,6 +75,7 @@ class WindowView : public QDialog, public WindowObserver {
   std::function<void()> listener_;
   std::function<void(const std::string&)> onError_;
   bool refreshing_ = false;
+  bool building_ = false;
 };
 
 }  // namespace qaru::qt

@@ -4,9 +4,9 @@
 
 #include "framework/runtime/text.hpp"
 #include "platform/dictionary/code_tables.hpp"
-#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
 
 namespace qaru::liquidation {
 

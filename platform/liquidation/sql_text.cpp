@@ -5,7 +5,8 @@
 namespace qaru::liquidation {
 
 std::string sqlLiteral(std::string_view text, data::Dialect dialect) {
-  const bool escapeForm = dialect == data::Dialect::Postgres && text.find('\\') != std::string_view::npos;
+  const bool escapeForm =
+      dialect == data::Dialect::Postgres && text.find('\\') != std::string_view::npos;
   std::string out;
   out.reserve(text.size() + 4);
   if (escapeForm) out += 'E';
@@ -39,6 +40,8 @@ std::string oChgCampo(std::string_view text, std::string_view from, std::string_
   return out;
 }
 
-std::string oDriverPegar(std::string_view) { return "||"; }
+std::string oDriverPegar(std::string_view) {
+  return "||";
+}
 
 }  // namespace qaru::liquidation

@@ -1,8 +1,8 @@
 #include "platform/liquidation/structure_levels.hpp"
 
 #include "framework/runtime/text.hpp"
-#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/organisation_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
 
 namespace qaru::liquidation {
 

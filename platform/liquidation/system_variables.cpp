@@ -1,8 +1,8 @@
 #include "platform/liquidation/system_variables.hpp"
 
 #include "framework/runtime/text.hpp"
-#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/system_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
 
 namespace qaru::liquidation {
 

@@ -1,8 +1,9 @@
 #include "reports/common/monthly_salary.hpp"
 
-#include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/code_tables.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
 #include "platform/liquidation/salary_services.hpp"
 
 namespace qaru::reports {
@@ -41,6 +42,13 @@ double monthlySalary() {
   dict::hsl() = {};
   if (liquidation::oCnsHsl() != 0) dict::hsl() = {};
   return formulaOnBuffers();
+}
+
+void readRaiseMotive() {
+  dict::Tmt& t = dict::tmt();
+  t = {};
+  t.raiseMotiveCode = dict::hsl().cod_motivo.str();
+  dict::fileOf(dict::tmtTable()).fetch("TMTLLAVE");
 }
 
 double monthlySalaryOfCurrentRow() {

@@ -15,6 +15,10 @@ double monthlySalary();
 // whose view delivers it): no salary-history lookup.
 double monthlySalaryOfCurrentRow();
 
+// For the reports that show the salary-change motive, after the salary:
+// TMT read by HSL:COD_MOTIVO, cleared when there is none.
+void readRaiseMotive();
+
 // The formula alone.
 double monthlySalaryFormula(double perCycleSalary, double divisorA, double divisorB,
                             double multiplier, double workingDayFactor);

@@ -9,10 +9,14 @@ namespace qaru::reports {
 
 namespace {
 constexpr std::size_t kCaptionWidth = 30;
-std::string bound(double v) { return clip(textFromNumber(v)); }
+std::string bound(double v) {
+  return clip(textFromNumber(v));
+}
 }  // namespace
 
-bool retiredEmployeeRule() { return dict::emp().estado.empty() || glo().retirados != 0; }
+bool retiredEmployeeRule() {
+  return dict::emp().estado.empty() || glo().retirados != 0;
+}
 
 void employeeNameLine() {
   const dict::Emp& e = dict::emp();
@@ -32,9 +36,12 @@ std::string salaryCapCaption() {
   const ModuleGlobals& g = glo();
   const std::string& kind = g.tope.str();
   std::string caption = "Sin Topes Salariales";
-  if (kind == "T") caption = "Mayor e Igual que " + bound(g.tope_minimo);
-  else if (kind == "M") caption = "Menor e Igual que " + bound(g.tope_maximo);
-  else if (kind == "A") caption = "Desde " + bound(g.tope_minimo) + " Hasta " + bound(g.tope_maximo);
+  if (kind == "T")
+    caption = "Mayor e Igual que " + bound(g.tope_minimo);
+  else if (kind == "M")
+    caption = "Menor e Igual que " + bound(g.tope_maximo);
+  else if (kind == "A")
+    caption = "Desde " + bound(g.tope_minimo) + " Hasta " + bound(g.tope_maximo);
   return leftChars(caption, kCaptionWidth);
 }
 

@@ -245,6 +245,22 @@ TEST_P(SqlFilterTest, LogoRowFilterFindsTheRowInAnyLetterCase) {
   EXPECT_EQ(byDatabase, byEvaluator);
 }
 
+TEST_P(SqlFilterTest, LongFiltersAndKeysStayWithinWhatTheDatabasesAccept) {
+  // Hundreds of joined conditions or key parts must not make a statement
+  // the database refuses as too deep.
+  std::string many = "emp:area >= '00'";
+  for (int i = 0; i < 1500; ++i) many += i % 2 ? " And emp:dpto <> 'x'" : " AND emp:f_ingreso >= 1";
+  std::string key = "emp:area";
+  for (int i = 0; i < 400; ++i) key += i % 3 ? "&emp:dpto" : "&'-'&emp:hijos";
+  for (const std::string& filter : {many, key + " >= '0'"}) {
+    View v;
+    Expression e = Expression::compile(filter, v.binder);
+    auto sql = e.toSql(dialect(), tableColumns({&empTable(), &hslTable()}));
+    ASSERT_TRUE(sql) << filter.substr(0, 60);
+    EXPECT_EQ(rows(v, nullptr, &*sql), rows(v, &e, nullptr)) << filter.substr(0, 60);
+  }
+}
+
 QARU_DATABASE_TEST_SUITE(SqlFilterTest);
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_F(PageOutputTest, PdfWordWidthsAreThoseOfTheArialMetrics) {
   const double expected = QFontMetricsF(face).horizontalAdvance("Empleado100") / 100.0;
   const std::string pdf = test::outDir() + "/widths.pdf";
   writePdf(test::samplePages(), pdf);
-  const PdfWord* w = findWord(test::pdfWords(pdf), "Empleado100", 1);
+  const auto words = test::pdfWords(pdf);
+  const PdfWord* w = findWord(words, "Empleado100", 1);
   ASSERT_NE(w, nullptr);
   EXPECT_NEAR(w->xMax - w->xMin, expected, 0.6);
   EXPECT_EQ(QFontInfo(reportFont(report::Font{}, 96)).family(), "Liberation Sans");

@@ -144,3 +144,110 @@ TEST(PreviewWindowEmpty, AReportWithoutPagesOpens) {
 
 }  // namespace
 }  // namespace qaru::qt
+
+#include <QMenu>
+
+#include "framework/qt/preview_model_source.hpp"
+#include "framework/qt/qt_error.hpp"
+#include "framework/report/page_sink.hpp"
+
+namespace qaru::qt {
+namespace {
+
+// A previewer that adds its export command when the preview opens.
+class ExportingPreview : public report::PrintPreviewClass {
+ public:
+  void open() override {
+    addMenuItem("Exportar a Excel", [this] { ++exports; });
+  }
+  int exports = 0;
+};
+
+class PreviewModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::offscreenApp();
+    for (const auto& page : test::samplePages()) sink.takePage(page);
+    model.setPages(sink.pageFiles());
+  }
+  report::PageFileSink sink;
+  ExportingPreview model;
+};
+
+TEST_F(PreviewModelTest, ShowsTheModelsPagesAndAddedItemsAndReportsBack) {
+  PreviewWindow window(model);
+  window.show();
+  EXPECT_EQ(window.pageCount(), 2);
+  QAction* exportItem = nullptr;
+  for (QAction* menu : window.menuBar()->actions()) {
+    for (QAction* entry : menu->menu()->actions()) {
+      if (entry->text() == "Exportar a Excel") exportItem = entry;
+    }
+  }
+  ASSERT_NE(exportItem, nullptr);
+  exportItem->trigger();
+  EXPECT_EQ(model.exports, 1);
+
+  window.nextPage();
+  EXPECT_EQ(model.currentPage(), 2);
+  ASSERT_TRUE(window.pageView()->page().has_value());
+  EXPECT_EQ(window.pageView()->page()->number, 2);
+
+  // The report fixed the zoom at 100%: shown so, and the person cannot change it.
+  EXPECT_FALSE(window.zoomEnabled());
+  EXPECT_EQ(window.zoom(), PreviewZoom::Percent);
+  EXPECT_DOUBLE_EQ(window.scale(), window.logicalDpiX() / 1000.0);
+
+  EXPECT_EQ(model.answer(), report::PreviewAnswer::Close);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(test::outDir() + "/from_model.pdf"));
+  window.printTo(printer);
+  EXPECT_EQ(model.answer(), report::PreviewAnswer::Print);
+  EXPECT_NE(test::capture("pdftotext '" + test::outDir() + "/from_model.pdf' -").find("Empleado204"),
+            std::string::npos);
+}
+
+TEST_F(PreviewModelTest, AUserZoomGoesBackToTheModel) {
+  model.allowUserZoom(true);
+  model.setZoom(50);
+  PreviewWindow window(model);
+  window.show();
+  EXPECT_TRUE(window.zoomEnabled());
+  window.setZoomPercent(200);
+  EXPECT_EQ(model.zoom(), 200);
+  EXPECT_DOUBLE_EQ(window.scale(), window.logicalDpiX() / 1000.0 * 2);
+  window.setZoom(PreviewZoom::Actual);
+  EXPECT_EQ(model.zoom(), 100);
+}
+
+TEST_F(PreviewModelTest, RunPreviewAnswersCloseWhenClosedWithoutPrinting) {
+  QTimer::singleShot(20, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* preview = dynamic_cast<PreviewWindow*>(w); preview && preview->isVisible()) preview->close();
+    }
+  });
+  EXPECT_EQ(runPreview(model), report::PreviewAnswer::Close);
+}
+
+TEST_F(PreviewModelTest, PrinterSettingsPrintToAFileWithCopiesOrNameAMissingPrinter) {
+  report::PrinterSettings settings;
+  settings.printToFile = true;
+  settings.printFileName = test::outDir() + "/copies.pdf";
+  settings.copies = 2;
+  printWithSettings(PreviewModelSource(model), settings);
+  EXPECT_NE(test::capture("pdfinfo '" + settings.printFileName + "'").find("Pages:           4"),
+            std::string::npos);
+
+  settings.printToFile = false;
+  settings.deviceName = "Impresora que no existe";
+  try {
+    printWithSettings(PreviewModelSource(model), settings);
+    FAIL() << "no error";
+  } catch (const QtError& e) {
+    EXPECT_EQ(std::string(e.what()), "No existe la impresora Impresora que no existe");
+  }
+}
+
+}  // namespace
+}  // namespace qaru::qt

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -97,24 +99,29 @@ WindowLayout parameterLayout() {
   return layout;
 }
 
-// A small window opened from the parameter window, to show nesting.
+WindowLayout innerLayout() {
+  WindowLayout layout;
+  layout.caption = "Clasificacion";
+  layout.at = {0, 0, 100, 60};
+  layout.controls = {
+      ctl::list("?List", "40L(2)|M~Campo~@s10@60L(2)|~Descripción~@s30@", {4, 4, 92, 36}),
+      ctl::check("?Retirados", "&Retirados", {4, 44, 40, 10}),
+      ctl::button("?OkButton", "&Aceptar", {50, 44, 45, 14}),
+  };
+  return layout;
+}
+
+// A small window opened from the parameter window, to show nesting. Windows
+// outlive their managers, as the procedures make them.
 class InnerManager : public WindowManager {
  public:
-  InnerManager() : WindowManager("Zebo:WinCla") {
-    layout_.caption = "Clasificacion";
-    layout_.at = {0, 0, 100, 60};
-    layout_.controls = {
-        ctl::list("?List", "40L(2)|M~Campo~@s10@60L(2)|~Descripción~@s30@", {4, 4, 92, 36}),
-        ctl::check("?Retirados", "&Retirados", {4, 44, 40, 10}),
-        ctl::button("?OkButton", "&Aceptar", {50, 44, 45, 14}),
-    };
+  explicit InnerManager(Window& w) : WindowManager("Zebo:WinCla"), window_(w) {
     rows_ = TableRows({{Value("ARE"), Value("Area")}, {Value("CCO"), Value("Centro de costo")}});
   }
   int Init() override {
     WindowManager::Init();
-    window_ = std::make_unique<Window>(layout_);
-    window_->setRows("?List", &rows_);
-    Open(*window_);
+    window_.setRows("?List", &rows_);
+    Open(window_);
     AddItem(ControlId("?OkButton"), response::kCompleted);
     return level::kBenign;
   }
@@ -127,26 +134,20 @@ class InnerManager : public WindowManager {
   std::string checked;
 
  private:
-  WindowLayout layout_;
+  Window& window_;
   TableRows rows_;
-  std::unique_ptr<Window> window_;
 };
 
 class ParameterManager : public WindowManager {
  public:
-  explicit ParameterManager(Globals& g) : WindowManager("Zebo:WinInfCol"), g_(g) {}
+  ParameterManager(Globals& g, Window& w) : WindowManager("Zebo:WinInfCol"), g_(g), window_(w) {}
   int Init() override {
     WindowManager::Init();
-    window_ = std::make_unique<Window>(
-        parameterLayout(), std::vector<std::pair<std::string, Binding>>{
-                               {"?GLO:INFORME", bind(g_.informe)}, {"?GLO:TIP_DAT", bind(g_.tipDat)},
-                               {"?GLO:DIAS_ANO", bind(g_.diasAno)}, {"?GLO:E_D", bind(g_.desde)},
-                               {"?GLO:E_H", bind(g_.hasta)}});
     firstField = 1;
     AddItem(ControlId("?CLOSE"), response::kCancelled);
-    Open(*window_);
-    window_->alert(keys::kAltF12);
-    window_->alert(keys::kAltF11);
+    Open(window_);
+    window_.alert(keys::kAltF12);
+    window_.alert(keys::kAltF11);
     daysVisibility();
     return level::kBenign;
   }
@@ -161,7 +162,8 @@ class ParameterManager : public WindowManager {
         w.select("?GLO:INFORME");
         return level::kNotify;
       }
-      InnerManager inner;
+      Window innerWindow(innerLayout());
+      InnerManager inner(innerWindow);
       innerResponse = inner.Run();
       innerRow = inner.chosen;
       innerCheck = inner.checked;
@@ -193,7 +195,7 @@ class ParameterManager : public WindowManager {
     }
   }
   Globals& g_;
-  std::unique_ptr<Window> window_;
+  Window& window_;
 };
 
 template <class T>
@@ -210,7 +212,10 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   QtWindowDriver driver;
   DriverScope scope(driver);
   Globals g;
-  ParameterManager manager(g);
+  Window window(parameterLayout(), {{"?GLO:INFORME", bind(g.informe)}, {"?GLO:TIP_DAT", bind(g.tipDat)},
+                                    {"?GLO:DIAS_ANO", bind(g.diasAno)}, {"?GLO:E_D", bind(g.desde)},
+                                    {"?GLO:E_H", bind(g.hasta)}});
+  ParameterManager manager(g, window);
   QString messageText;
   bool daysShownAfterAntiguedad = false;
   QRect entryGeometry;
@@ -256,6 +261,8 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
         QTest::keyClick(code, Qt::Key_Tab);
         QTest::keyClicks(widget<QLineEdit>(driver, "?GLO:E_D"), "100");
         QTest::keyClick(driver.views().back(), Qt::Key_F12, Qt::AltModifier);
+        QTest::keyClick(widget<QLineEdit>(driver, "?GLO:E_D"), Qt::Key_F11, Qt::AltModifier);
+        QTest::keyClick(widget<QLineEdit>(driver, "?GLO:E_D"), Qt::Key_F10, Qt::AltModifier);  // not alerted
       },
       [&] { save(driver.views().back(), "parameter_window.png"); },
       [&] { QTest::keyClick(widget<QLineEdit>(driver, "?GLO:E_D"), Qt::Key_Return); },
@@ -291,7 +298,7 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   EXPECT_EQ(g.diasAno, 360);
   EXPECT_EQ(g.informe.str(), "COL01");
   EXPECT_EQ(g.desde.str(), "100");  // typed, then Enter: stored before the default button
-  EXPECT_EQ(manager.keysSeen, std::vector<int>{keys::kAltF12});
+  EXPECT_EQ(manager.keysSeen, (std::vector<int>{keys::kAltF12, keys::kAltF11}));
   EXPECT_EQ(manager.innerResponse, response::kCompleted);
   EXPECT_EQ(manager.innerRow, 2);
   EXPECT_EQ(manager.innerCheck, "1");
@@ -361,8 +368,8 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
   ASSERT_TRUE(icon.save(QString::fromStdString(dir + "/Icono.png")));
   QtWindowDriver driver;
   driver.addImageFolder(dir);
-  EXPECT_EQ(driver.findImage("icono.png").toStdString(), dir + "/Icono.png");
-  EXPECT_TRUE(driver.findImage("missing.ico").isEmpty());
+  EXPECT_EQ(driver.findImage("icono.png"), dir + "/Icono.png");
+  EXPECT_TRUE(driver.findImage("missing.ico").empty());
 
   WindowLayout layout;
   layout.caption = "Controles";
@@ -375,12 +382,33 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
       ctl::progress("?Progress", {10, 20, 80, 8}).in("?Tab2"),
       ctl::image("?Image", "icono.png", {120, 76, 16, 16}),
       ctl::spin("?Spin", "@n3", {10, 76, 30, 10}).range(1, 12),
+      ctl::option("?Sexo", "Sexo", {50, 74, 60, 24}),
+      ctl::radio("?Sexo:M", "Masculino", "M", {54, 80, 50, 8}).in("?Sexo"),
+      ctl::radio("?Sexo:F", "Femenino", "F", {54, 89, 50, 8}).in("?Sexo"),
   };
-  Window w(layout);
+  layout.at.height = 100;
+  CString<2> sexo = "M";
+  Window w(layout, {{"?Sexo", bind(sexo)}});
+  w.display();
   w.setContents("?Progress", Value(40));
   driver.windowOpened(w);
   WindowView* view = driver.viewOf(w);
   ASSERT_NE(view, nullptr);
+  auto* male = qobject_cast<QRadioButton*>(view->widgetFor("?Sexo:M"));
+  auto* female = qobject_cast<QRadioButton*>(view->widgetFor("?Sexo:F"));
+  ASSERT_TRUE(male && female);
+  EXPECT_TRUE(male->isChecked());
+  QTest::mouseClick(female, Qt::LeftButton);
+  EXPECT_TRUE(female->isChecked());
+  EXPECT_FALSE(male->isChecked());
+  EXPECT_EQ(w.control("?Sexo").contents.toText(), "F");
+  w.update();
+  EXPECT_EQ(sexo.str(), "F");
+  ASSERT_TRUE(view->hasEvent());
+  const Event chosen = view->takeEvent();
+  EXPECT_EQ(chosen.kind, EventKind::Accepted);
+  EXPECT_EQ(chosen.control, w.number("?Sexo"));
+  EXPECT_FALSE(view->hasEvent());
   auto* name = qobject_cast<QLineEdit*>(view->widgetFor("?Nombre"));
   auto* bar = qobject_cast<QProgressBar*>(view->widgetFor("?Progress"));
   auto* sheet = qobject_cast<QTabWidget*>(view->widgetFor("?Sheet"));
@@ -398,6 +426,12 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
   EXPECT_EQ(bar->value(), 75);
   EXPECT_FALSE(qobject_cast<QLabel*>(view->widgetFor("?Image"))->pixmap().isNull());
   save(view, "controls_window.png");
+  QStatusTipEvent hover("Meses de antigüedad");
+  QApplication::sendEvent(view->widgetFor("?Spin"), &hover);
+  EXPECT_EQ(view->statusLine()->currentMessage(), "Meses de antigüedad");
+  w.disable("?Sheet");
+  EXPECT_FALSE(bar->isEnabled());
+  EXPECT_TRUE(view->widgetFor("?Spin")->isEnabled());
   w.hide("?Sheet");
   EXPECT_FALSE(bar->isVisible());
   driver.windowClosed(w);

@@ -2,8 +2,8 @@
 // A fresh database with the dictionary's tables, named as the database the
 // table managers work on for the length of one test.
 #include "framework/data/testing/test_databases.hpp"
-#include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/demo_database.hpp"
+#include "platform/dictionary/table_files.hpp"
 
 namespace qaru::liquidation::testing {
 

@@ -122,8 +122,8 @@ TEST_P(RecordVisibilityTest, RestrictionsOfTheUser) {
     std::uint8_t visible;
   };
   const Case cases[] = {
-      {"ana", "E1", "", 0, 0},     {"ana", "E1", "200", 1, 0}, {"ana", "E2", "100", 1, 0},
-      {"ana", "E2", "200", 1, 1},  {"ana", "E2", "100", 0, 1}, {"luis", "E1", "", 0, 1},
+      {"ana", "E1", "", 0, 0},    {"ana", "E1", "200", 1, 0}, {"ana", "E2", "100", 1, 0},
+      {"ana", "E2", "200", 1, 1}, {"ana", "E2", "100", 0, 1}, {"luis", "E1", "", 0, 1},
       {"ana", "E3", "", 0, 1},
   };
   for (const Case& c : cases) {

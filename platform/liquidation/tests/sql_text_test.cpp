@@ -37,8 +37,8 @@ class SqlLiteralTest : public testing::DictionaryTest {};
 // and no other: quotes and backslashes cannot end the literal early.
 TEST_P(SqlLiteralTest, SelectsExactlyThatText) {
   db().execute("CREATE TABLE T (V VARCHAR(40))");
-  const std::vector<std::string> texts = {"O'Neil", "O''Neil", "O", "'", "''", "a\\b",
-                                          "a\\'b", "x' OR '1'='1", "Peña", "100%_"};
+  const std::vector<std::string> texts = {"O'Neil", "O''Neil",      "O",    "'",    "''", "a\\b",
+                                          "a\\'b",  "x' OR '1'='1", "Peña", "100%_"};
   for (const std::string& t : texts) db().execute("INSERT INTO T (V) VALUES (?)", {t});
   for (const std::string& t : texts) {
     auto rows = db().query("SELECT V FROM T WHERE V = " + fnSqlFmt(t));

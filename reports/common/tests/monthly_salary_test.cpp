@@ -32,9 +32,15 @@ class MonthlySalaryTest : public liquidation::testing::DictionaryTest {
 };
 
 TEST_P(MonthlySalaryTest, PerCycleSalaryToMonthly) {
+  put(tmt(), tmtTable(), Tmt{"01", "Ingreso"});
   EXPECT_EQ(monthlySalary(), 3000);
   EXPECT_EQ(tnm().payrollTypeCode, "Q");
   EXPECT_EQ(hsl().salario, 1000);
+  readRaiseMotive();
+  EXPECT_EQ(tmt().motivo, "Ingreso");
+  hsl().cod_motivo = "99";
+  readRaiseMotive();
+  EXPECT_TRUE(tmt().motivo.empty());
 }
 
 TEST_P(MonthlySalaryTest, PayrollTypeWithoutRowGivesZero) {

@@ -14,7 +14,8 @@ TEST(SelectionRules, RetiredEmployees) {
     std::uint8_t retirados;
     bool kept;
   };
-  for (const Case& c : {Case{"R", 0, false}, Case{"R", 1, true}, Case{" ", 0, true}, Case{"", 0, true}}) {
+  for (const Case& c :
+       {Case{"R", 0, false}, Case{"R", 1, true}, Case{" ", 0, true}, Case{"", 0, true}}) {
     dict::emp().estado = c.estado;
     glo().retirados = c.retirados;
     EXPECT_EQ(retiredEmployeeRule(), c.kept) << c.estado << int(c.retirados);
