@@ -49,6 +49,9 @@ void ColumnarReport::bind(expr::Binder& binder) {
     else if (n == "crg:informe") binder.bind(name, expr::Getter([] { return Value(dict::crg().informe.str()); }));
     // "Vct_clo" is the column in hand, bound as a record by the column loop.
   }
+  // The view's tables, so the conditions compiled in prepare() may name their fields.
+  binder.bindRecord(dict::empRef());
+  if (kind_ == ColumnarKind::ChosenBase) binder.bindRecord(dict::hslRef());
 }
 
 int ColumnarReport::prepare(expr::Binder& binder) {
