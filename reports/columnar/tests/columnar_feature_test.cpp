@@ -244,6 +244,66 @@ TEST_P(ColumnarFeatureTest, ClassifyWithoutACodeAsksForIt) {
   EXPECT_EQ(reports_, 0);
 }
 
+TEST_P(ColumnarFeatureTest, TheReportChecksTheRightToRunItLikeEveryOther) {
+  // The host may call the report directly: a user without a right gets no run.
+  kwd().usuario = "PEDRO";
+  glo().informe = "SAL";
+  // The output device is asked before the right is checked.
+  ScriptDriver driver = ScriptDriver::fromText("device Pantalla\n");
+  {
+    DriverScope scope(driver);
+    RptInfCol r(ColumnarKind::ChosenBase);
+    r.run();
+    EXPECT_TRUE(r.previewPages().empty());
+  }
+  driver.finish();
+  EXPECT_TRUE(driver.windowsOpened().empty());
+  EXPECT_NE(requests().globalResponse, 1);
+}
+
+TEST_P(ColumnarFeatureTest, ABadConditionIsToldOnceAndItsColumnStaysEmpty) {
+  column("SAL", 4, "Mal", "escrita", "emp:arae = 'A1'");
+  std::string script = reportScript("SAL", "Salario");
+  // The message comes once, for the column, not once per employee.
+  script.replace(script.find("window Zebo:RptInfColAnt\n"), 25,
+                 "message \"Error 801 -- Nombre desconocido: emp:arae\" OK\nwindow Zebo:RptInfColAnt\n");
+  run(script + "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
+}
+
+TEST_P(ColumnarFeatureTest, ADefinitionWithoutColumnsStopsWithItsMessage) {
+  put(dict::lgj(), dict::lgjTable(), dict::Lgj{"VACIO", "Sin columnas", "", ""});
+  std::string script = reportScript("VACIO", "Salario");
+  const std::size_t from = script.find("window Zebo:RptInfColAnt\n");
+  script.replace(from, script.find("window Zebo:WinInfCol\n", from) - from,
+                 "message \"Columnas del Informe VACIO no definidas\" OK\n");
+  run(script + "press ?Close\n");
+  EXPECT_TRUE(pages_.empty());
+}
+
+TEST_P(ColumnarFeatureTest, ThePdfShowsHeaderGroupFootersAndPageFooterInPlace) {
+  run(reportScript("SAL", "Salario") + "press ?Close\n");
+  ASSERT_TRUE(fs::exists(pdf_));
+  const std::string png = (dir_ / "pagina").string();
+  ASSERT_EQ(std::system(("pdftoppm -png -r 40 -f 1 -l 1 '" + pdf_ + "' '" + png + "'").c_str()), 0);
+  ASSERT_TRUE(fs::exists(png + "-1.png"));
+  EXPECT_GT(fs::file_size(png + "-1.png"), 2000u);
+  const std::string text = dir_ / "pagina.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf_ + "' '" + text + "'").c_str()), 0);
+  const std::string t = readFile(text);
+  // Top to bottom: the page header, the two groups' footers, the page footer.
+  const std::vector<std::string> order = {"INFORME COLUMNARIO RESUMIDO", "PROMEDIO POR SALARIO",
+                                          "Salario", "A1", "A2", "Gran Total de las Columnas:",
+                                          "Salario promedio por Columna:"};
+  std::size_t at = 0;
+  for (const std::string& s : order) {
+    const std::size_t found = t.find(s, at);
+    ASSERT_NE(found, std::string::npos) << s << " after offset " << at << " in\n" << t;
+    at = found + s.size();
+  }
+}
+
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);
 
 }  // namespace
