@@ -81,8 +81,8 @@ void ParameterWindow::applyControlRights() {
     controlNames_.buffer().nombrecontrol = control;
     controlNames_.add();
     if (!perControl) continue;
-    std::string code = leerScc(kwd().aplicacion.clipped(), spec_.procedureName, control,
-                               kwd().grupo.clipped());
+    std::string code =
+        leerScc(kwd().aplicacion.clipped(), spec_.procedureName, control, kwd().grupo.clipped());
     applyControlRule(control, code);
   }
 }

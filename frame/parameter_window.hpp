@@ -35,24 +35,24 @@ namespace qaru {
 // An entry whose value is a code of a table, with its "..." button and the
 // numbered lookup that chooses the code.
 struct LookupFieldSpec {
-  std::string entry;   // "?GLO:INFORME"
-  std::string button;  // "?CallLookup"; empty when the entry has none
-  std::string table;   // "LGJ"
-  std::string key;     // the table's key the code is read by: "LGJ:LLAVE"
-  int number = 0;      // the lookup's number in Run(number, request)
+  std::string entry{};      // "?GLO:INFORME"
+  std::string button{};     // "?CallLookup"; empty when the entry has none
+  std::string table{};      // "LGJ"
+  std::string key{};        // the table's key the code is read by: "LGJ:LLAVE"
+  int number = 0;           // the lookup's number in Run(number, request)
   bool forceReset = false;  // refresh after a typed code forced or not
 };
 
 struct ParameterWindowSpec {
-  std::string procedureName;  // "Zebo:WinInfCol", as errors and settings know it
+  std::string procedureName{};  // "Zebo:WinInfCol", as errors and settings know it
   const WindowLayout* layout = nullptr;
-  std::vector<std::pair<std::string, Binding>> uses;  // control -> variable, in order
-  std::string firstField;                             // empty: the first control
-  std::vector<std::string> rightsControls;            // names exactly as passed to the services
-  std::vector<std::pair<std::string, int>> closeButtons;  // button and its response
-  std::vector<std::string> tables;                    // opened by Init, closed by Kill
-  std::vector<std::pair<int, std::function<void()>>> lookups;  // numbered lookup procedures
-  std::vector<LookupFieldSpec> lookupFields;
+  std::vector<std::pair<std::string, Binding>> uses{};  // control -> variable, in order
+  std::string firstField{};                             // empty: the first control
+  std::vector<std::string> rightsControls{};            // names exactly as passed to the services
+  std::vector<std::pair<std::string, int>> closeButtons{};       // button and its response
+  std::vector<std::string> tables{};                             // opened by Init, closed by Kill
+  std::vector<std::pair<int, std::function<void()>>> lookups{};  // numbered lookup procedures
+  std::vector<LookupFieldSpec> lookupFields{};
   bool fullLookupRun = true;  // false: Run(number, request) is the short form
 };
 

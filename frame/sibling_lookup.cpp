@@ -12,8 +12,8 @@ namespace {
 int keyField(data::FileManager& file, std::string_view key) {
   int k = file.table().keyIndex(key);
   if (k < 0)
-    throw data::DataError("La tabla " + file.table().name + " no tiene la llave " + std::string(key),
-                          "");
+    throw data::DataError(
+        "La tabla " + file.table().name + " no tiene la llave " + std::string(key), "");
   return file.table().keys[static_cast<std::size_t>(k)].fields.front();
 }
 

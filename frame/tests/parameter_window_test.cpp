@@ -1,10 +1,18 @@
 // A small window under the parameter-window frame, driven by script on both
 // databases: the rights gate, the per-control rights, the security keys and
 // a lookup field.
+#include "frame/parameter_window.hpp"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "frame/globals.hpp"
-#include "frame/parameter_window.hpp"
+#include "frame/module_objects.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/row_source.hpp"
@@ -77,6 +85,8 @@ void runLgjLookup() {
 }
 
 struct Seen {
+  std::optional<Rect> moveTo;  // where the "user" moves the window once it is up
+  Rect positionAtAsk;
   bool okHidden = false, okDisabled = false;
   int focusAtClose = 0;
   std::vector<std::string> queued;
@@ -94,12 +104,17 @@ class TestWindow : public ParameterWindow {
             .closeButtons = {{"?Close", 2}},
             .tables = {"LGJ"},
             .lookups = {{1, runLgjLookup}},
-            .lookupFields = {{.entry = "?glo:informe", .button = "?CallLookup", .table = "LGJ",
-                              .key = "LGJ:LGJLLAVE", .number = 1}}};
+            .lookupFields = {{.entry = "?glo:informe",
+                              .button = "?CallLookup",
+                              .table = "LGJ",
+                              .key = "LGJ:LGJLLAVE",
+                              .number = 1}}};
   }
 
  protected:
   void askDefaults() override {
+    seen_.positionAtAsk = win().position();
+    if (seen_.moveTo) win().setPosition(*seen_.moveTo);
     seen_.okHidden = win().control("?OkButton").hidden;
     seen_.okDisabled = win().control("?OkButton").disabled;
     for (std::size_t i = 1; i <= controlNames().records(); ++i)
@@ -127,6 +142,14 @@ class ParameterWindowTest : public data::testing::DatabaseTest {
     services::addUser(db(), "LUIS", "Luis", "G2");
     services::grant(db(), kApp, "ANA", "*", {1, 1, 1, 0});
     services::grant(db(), kApp, "LUIS", kProc, {1, 0, 0, 0});
+    services::addUser(db(), "MARTA", "Marta", "G3");
+    services::grant(db(), kApp, "MARTA", kProc, {0, 0, 0, 0});
+    folder_ = std::filesystem::temp_directory_path() /
+              ("qaru-pw-" + std::to_string(::getpid()) + "-" + GetParam());
+    std::filesystem::create_directories(folder_);
+    settings_.Init((folder_ / "QARU.INI").string());
+    moduleLoad();
+    detail::setActiveIniManager(&settings_);
     dict::useDatabase(&db());
     kwd().aplicacion = kApp;
     kwd().grupo = "G1";
@@ -136,12 +159,14 @@ class ParameterWindowTest : public data::testing::DatabaseTest {
     requests().globalRequest = 0;
   }
   void TearDown() override {
+    moduleUnload();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
     dict::useDatabase(nullptr);
     DatabaseTest::TearDown();
   }
   // Runs the window's entry under the script; throws when the script is not followed.
-  Seen run(ScriptDriver& script) {
-    Seen seen;
+  Seen run(ScriptDriver& script, Seen seen = {}) {
     {
       DriverScope scope(script);
       runWindowProcedure<TestWindow>(seen);
@@ -149,6 +174,8 @@ class ParameterWindowTest : public data::testing::DatabaseTest {
     script.finish();
     return seen;
   }
+  std::filesystem::path folder_;
+  IniManager settings_;
 };
 
 TEST_P(ParameterWindowTest, NoRightGivesNoWindowAndNoMessage) {
@@ -166,8 +193,8 @@ TEST_P(ParameterWindowTest, PerControlRightsFollowTheRuleTable) {
     int request;
     bool hidden, disabled;
   };
-  const Case cases[] = {{"1D", 0, false, true}, {"1d", 2, false, true}, {"1 ", 0, true, false},
-                        {"1X", 0, true, false}, {"2D", 0, false, false}, {"2D", 2, false, true},
+  const Case cases[] = {{"1D", 0, false, true},  {"1d", 2, false, true},  {"1 ", 0, true, false},
+                        {"1X", 0, true, false},  {"2D", 0, false, false}, {"2D", 2, false, true},
                         {"2 ", 2, false, false}, {"3D", 2, false, false}};
   services::setProcedureMode(db(), kApp, kProc, "1");
   for (const Case& c : cases) {
@@ -197,8 +224,7 @@ TEST_P(ParameterWindowTest, OtherRightsModeLeavesControlsButQueuesTheirNames) {
 }
 
 TEST_P(ParameterWindowTest, AltF12AsksAndYesOpensTheRightsEditor) {
-  const std::string question =
-      "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
+  const std::string question = "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
   ScriptDriver script;
   script.window(kProc)
       .key("Alt+F12")
@@ -224,8 +250,7 @@ TEST_P(ParameterWindowTest, AltF12AsksAndYesOpensTheRightsEditor) {
 
 TEST_P(ParameterWindowTest, AltF12WithoutRightToTheEditorOrCancelDoesNothing) {
   kwd().usuario = "LUIS";
-  const std::string question =
-      "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
+  const std::string question = "Define Seguridad en QARU| para el Procedimiento :| ? Test:WinParam";
   ScriptDriver script;
   script.window(kProc)
       .key("Alt+F12")
@@ -279,6 +304,60 @@ TEST_P(ParameterWindowTest, WindowOpenedForViewingRunsNoLookup) {
   script.window(kProc).press("?CallLookup").press("?Close");
   run(script);
   EXPECT_EQ(script.windowsOpened(), std::vector<std::string>{kProc});
+}
+
+TEST_P(ParameterWindowTest, WithoutAnyRightALookupIsAskedOnlyToView) {
+  kwd().usuario = "MARTA";
+  LgjLookup::request = -1;
+  ScriptDriver script;
+  script.window(kProc)
+      .press("?CallLookup")
+      .window("Test:BrwLgj")
+      .select("?Lista", 1)
+      .press("?Select")
+      .window(kProc)
+      .press("?Close");
+  run(script);
+  EXPECT_EQ(LgjLookup::request, 6);
+  EXPECT_EQ(glo().informe.str(), "COL01");  // whatever the lookup answers is taken
+}
+
+TEST_P(ParameterWindowTest, WindowKeepsItsPositionFromOneCallToTheNext) {
+  const Rect moved{33, 44, 150, 80};
+  ScriptDriver first;
+  first.window(kProc).press("?Close");
+  Seen move;
+  move.moveTo = moved;
+  run(first, move);
+  ScriptDriver second;
+  second.window(kProc).press("?Close");
+  EXPECT_EQ(run(second).positionAtAsk, moved);
+}
+
+TEST_P(ParameterWindowTest, AltF11ShowsTheDocumentNamedAfterTheProcedure) {
+  std::ofstream(folder_ / "Test_WinParam.txt") << "Ayuda de prueba\n";
+  ::setenv("QARU_HELP_DIR", folder_.c_str(), 1);
+  ScriptDriver script;
+  script.window(kProc)
+      .key("Alt+F11")
+      .window("Kwd:Ayuda")
+      .press("?Close")
+      .window(kProc)
+      .press("?Close");
+  run(script);
+  ::unsetenv("QARU_HELP_DIR");
+  EXPECT_EQ(script.windowsOpened(), (std::vector<std::string>{kProc, "Kwd:Ayuda"}));
+}
+
+TEST_P(ParameterWindowTest, AltF11WithoutADocumentSaysSo) {
+  ::setenv("QARU_HELP_DIR", folder_.c_str(), 1);
+  ScriptDriver script;
+  script.window(kProc)
+      .key("Alt+F11")
+      .message("No hay ayuda para el procedimiento Test:WinParam", "OK")
+      .press("?Close");
+  run(script);
+  ::unsetenv("QARU_HELP_DIR");
 }
 
 QARU_DATABASE_TEST_SUITE(ParameterWindowTest);

@@ -61,7 +61,9 @@ void initCurlOnce() {
   (void)done;
 }
 
-MailResult refused(std::string why) { return {false, std::move(why)}; }
+MailResult refused(std::string why) {
+  return {false, std::move(why)};
+}
 
 std::string checkSettings(const MailSettings& s, const MailMessage& m) {
   if (clip(s.server).empty()) return "No se ha configurado el servidor de correo";
@@ -130,7 +132,8 @@ MailResult sendMail(const MailSettings& s, const MailMessage& m) {
   std::string scheme = s.tls == MailTls::Implicit ? "smtps://" : "smtp://";
   std::string url = scheme + s.server + ":" + std::to_string(s.port);
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  if (s.tls == MailTls::StartTls) curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  if (s.tls == MailTls::StartTls)
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
   if (!s.user.empty()) {
     curl_easy_setopt(c, CURLOPT_USERNAME, s.user.c_str());
     curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
@@ -181,24 +184,26 @@ MailResult sendBundle(const MailSettings& settings, const std::string& company,
   } catch (const RuntimeError& e) {
     return refused(e.what());
   }
-  if (m.attachments.empty()) return refused("El paquete " + bundleFile + " no lista páginas para enviar");
+  if (m.attachments.empty())
+    return refused("El paquete " + bundleFile + " no lista páginas para enviar");
   m.subject = clip(clip(company) + " - " + clip(procedure));
   m.body = "Páginas del reporte " + clip(procedure) + " (" + std::to_string(m.attachments.size()) +
            ").\r\n";
   return sendMail(settings, m);
 }
 
-void setMailSettingsSource(const IniManager* settings) { settingsSource = settings; }
+void setMailSettingsSource(const IniManager* settings) {
+  settingsSource = settings;
+}
 
 MailResult oEnviarMail(int /*kind*/, const std::string& company, const std::string& /*to*/,
                        const std::string& /*cc*/, const std::string& /*text*/,
-                       const std::string& bundleFile, const std::string& procedure,
-                       int /*attach*/, const std::string& /*extra*/) {
+                       const std::string& bundleFile, const std::string& procedure, int /*attach*/,
+                       const std::string& /*extra*/) {
   MailResult r = settingsSource
                      ? sendBundle(mailSettingsFrom(*settingsSource), company, bundleFile, procedure)
                      : refused("No hay configuración de correo: no se envió el reporte");
-  if (!r.sent && currentDriver())
-    message(r.message, "Envío de correo", MessageIcon::Exclamation);
+  if (!r.sent && currentDriver()) message(r.message, "Envío de correo", MessageIcon::Exclamation);
   return r;
 }
 

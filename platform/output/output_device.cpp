@@ -126,7 +126,8 @@ bool destinationNeedsFile(const std::string& destination) {
 
 std::optional<OutputDevice> oGetDev(const OutputDevice& current) {
   WindowDriver* driver = currentDriver();
-  if (!driver) throw WindowError("No hay un controlador de ventanas para elegir el dispositivo de salida");
+  if (!driver)
+    throw WindowError("No hay un controlador de ventanas para elegir el dispositivo de salida");
   if (auto args = driver->scriptedAnswer("device")) return fromScript(*args, current);
   OutputDevice chosen = current;
   OutputDeviceWindow w(chosen);

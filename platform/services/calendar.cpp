@@ -44,7 +44,8 @@ Date addMonths(Date d, int months) {
 class CalendarWindow : public WindowManager {
  public:
   explicit CalendarWindow(Date start)
-      : WindowManager(kCalendarProcedure), date_(start > 0 ? start : today()),
+      : WindowManager(kCalendarProcedure),
+        date_(start > 0 ? start : today()),
         window_(calendarLayout()) {
     window_.bind("?Fecha", bind(date_));
   }

@@ -104,8 +104,8 @@ void setProcedureMode(data::Connection& db, std::string_view application,
              params({app, proc, clipped(mode).substr(0, 1)}));
 }
 
-void setControlRight(data::Connection& db, std::string_view application,
-                     std::string_view procedure, std::string_view group, const ControlRight& r) {
+void setControlRight(data::Connection& db, std::string_view application, std::string_view procedure,
+                     std::string_view group, const ControlRight& r) {
   const std::string app = key(application), proc = key(procedure), ctl = key(r.control),
                     grp = key(group);
   db.execute(

@@ -51,8 +51,8 @@ void grant(data::Connection& db, std::string_view application, std::string_view 
 void setProcedureMode(data::Connection& db, std::string_view application,
                       std::string_view procedure, std::string_view mode);
 // Stores a group's right on one control; both letters blank removes it.
-void setControlRight(data::Connection& db, std::string_view application,
-                     std::string_view procedure, std::string_view group, const ControlRight& r);
+void setControlRight(data::Connection& db, std::string_view application, std::string_view procedure,
+                     std::string_view group, const ControlRight& r);
 
 // Reading.
 // The user's group, blank when the user is unknown.

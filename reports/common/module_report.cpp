@@ -9,6 +9,8 @@
 #include "framework/expr/expr_error.hpp"
 #include "framework/expr/expression.hpp"
 #include "framework/expr/table_columns.hpp"
+#include "framework/qt/backend.hpp"
+#include "framework/qt/preview_model_source.hpp"
 #include "framework/report/error.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/runtime/date.hpp"
@@ -43,9 +45,15 @@ ThreadInstance<std::map<std::string, std::unique_ptr<ModuleReport::ThreadUnit>>>
   return units;
 }
 
-std::string destination() { return clip(kwd().destino.str()); }
-std::string baseName() { return clip(kwd().tmpfile.str()); }
-bool destinationIs(std::string_view name) { return equalTextNoCase(destination(), name); }
+std::string destination() {
+  return clip(kwd().destino.str());
+}
+std::string baseName() {
+  return clip(kwd().tmpfile.str());
+}
+bool destinationIs(std::string_view name) {
+  return equalTextNoCase(destination(), name);
+}
 
 std::string stamp() {
   return isoFromDate(glo().fecha) + " " +
@@ -211,9 +219,10 @@ int ModuleReport::openTables() {
   } catch (const data::DataError& e) {
     progress_->filesOpened = true;
     if (ErrorManager* m = activeErrors())
-      return m->ThrowFile(TableError::Open, openedRelations_.size() < spec_.relations.size()
-                                                ? spec_.relations[openedRelations_.size()]
-                                                : std::string(),
+      return m->ThrowFile(TableError::Open,
+                          openedRelations_.size() < spec_.relations.size()
+                              ? spec_.relations[openedRelations_.size()]
+                              : std::string(),
                           e.driverText());
     tell(e.driverText());
     return level::kFatal;
@@ -225,6 +234,7 @@ int ModuleReport::openTables() {
 int ModuleReport::openProgress() {
   Window& w = progress_->window();
   progress_->Open(w);
+  progressOpened(w);
   w.alert(keys::kAltF11);
   if (spec_.rightsCheck) w.alert(keys::kAltF12);
   fileOutput_ = destinationIs("Archivo");
@@ -269,8 +279,10 @@ int ModuleReport::initProcess() {
     source_->count_ = static_cast<long>(view_->count());
     view_->open();
   } catch (const data::DataError& e) {
-    if (ErrorManager* m = activeErrors()) m->ThrowView(name_, e.driverText());
-    else tell(e.driverText());
+    if (ErrorManager* m = activeErrors())
+      m->ThrowView(name_, e.driverText());
+    else
+      tell(e.driverText());
     return level::kFatal;
   } catch (const report::ReportError& e) {
     tell(e.what());
@@ -280,8 +292,12 @@ int ModuleReport::initProcess() {
 }
 
 int ModuleReport::applyCriteria() {
-  view_->setOrder(clip(glo().orden.str()));
-  std::string filter = clip(glo().filtrado.str());
+  if (spec_.useOrder) {
+    std::string order = clip(glo().orden.str()) + spec_.orderSuffix;
+    if (!order.empty() && order.front() == ',') order.erase(0, 1);
+    view_->setOrder(order);
+  }
+  std::string filter = spec_.filter ? clip(*spec_.filter) : clip(glo().filtrado.str());
   if (filter.empty()) return level::kBenign;
   for (const RecordRef& r : view_->records()) binder_.bindRecord(r);
   expr::Expression e;
@@ -371,7 +387,10 @@ void ModuleReport::askPreview(bool completed) {
   pageList_ = sink_->pageFiles();
   mailBundle();
   writePdf();
-  if (completed) showPreview();
+  if (completed && pageList_.empty())
+    tell("No hay registros que cumplan las condiciones del reporte");
+  else if (completed)
+    showPreview();
   if (fileOutput_ && unit().asc4.isOpen()) {
     try {
       unit().asc4.close();
@@ -386,9 +405,9 @@ void ModuleReport::mailBundle() {
   int n = static_cast<int>(pageList_.size());
   try {
     for (int i = 0; i < n; ++i)
-      output::conteoPaginas(dict::database(), {name_, clip(kwd().usuario.str()),
-                                               pageList_[static_cast<std::size_t>(i)], n, i + 1,
-                                               stamp()});
+      output::conteoPaginas(dict::database(),
+                            {name_, clip(kwd().usuario.str()),
+                             pageList_[static_cast<std::size_t>(i)], n, i + 1, stamp()});
   } catch (const data::DataError& e) {
     tell("No se pudo registrar el conteo de páginas: " + e.driverText());
   }
@@ -412,12 +431,12 @@ void ModuleReport::mailBundle() {
 }
 
 void ModuleReport::writePdf() {
-  auto& writer = reportServices().pdfWriter;
-  if (!writer || baseName().empty() || pageList_.empty()) return;
+  if (baseName().empty() || pageList_.empty()) return;
   std::string path = baseName() + ".pdf";
   try {
-    writer(pageList_, path);
-    pdf_ = path;
+    report::PrintPreviewClass pages;
+    pages.setPages(pageList_);
+    pdf_ = qt::writePdfBeside(qt::PreviewModelSource(pages), baseName());
   } catch (const std::exception& e) {
     tell("No se pudo escribir el archivo " + path + ": " + e.what());
   }
@@ -440,14 +459,15 @@ void ModuleReport::showPreview() {
     } else {
       throw ScriptError("Guion: el paso preview espera close, print o export FORMATO ARCHIVO");
     }
-  } else if (auto& show = reportServices().previewShow) {
-    show(previewer_);
+  } else if (driver) {
+    previewer_.setAnswer(qt::runPreview(previewer_));
   }
   if (previewer_.answer() == report::PreviewAnswer::Print) {
-    if (auto& printer = reportServices().pagePrinter)
-      printer(pageList_);
-    else
-      tell("No hay una impresora disponible para imprimir el reporte");
+    try {
+      qt::printWithSettings(qt::PreviewModelSource(previewer_), report::printerSettings());
+    } catch (const std::exception& e) {
+      tell(std::string("No se pudo imprimir el reporte: ") + e.what());
+    }
   }
 }
 

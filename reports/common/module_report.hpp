@@ -48,13 +48,19 @@ struct ReportSpec {
   std::string procedureName;  // "Zebo:RptInfColAnt"
   std::function<report::ReportLayout()> layout;
   ViewSpec view;
-  bool rightsCheck = true;     // false: no O_VERIFI, no rights sum, only Alt+F11 alerted
-  bool bindAfterOpen = false;  // the BIND list after the tables are opened
+  bool rightsCheck = true;             // false: no O_VERIFI, no rights sum, only Alt+F11 alerted
+  bool bindAfterOpen = false;          // the BIND list after the tables are opened
   std::vector<std::string> relations;  // tables opened in Init and closed in Kill ("ARE", ...)
   std::string geometry;                // the bundle's first line; empty: made from the layout
   std::string logoControl = "logo";    // the image control ReportAppearance may replace
   std::string progressCaption = "Generando Reportes...";
-  bool stepper = false;  // the progress follows the view's key text instead of a count
+  // The criteria: GLO:ORDEN (with the report's own fields after it) and
+  // GLO:FILTRADO; a report that drives its process over one row of its own
+  // (the system-variables row) uses no order and gives its own filter.
+  bool useOrder = true;
+  std::string orderSuffix;            // ",EMP:APELLIDO"
+  std::optional<std::string> filter;  // replaces CLIP(GLO:FILTRADO) when set
+  bool stepper = false;               // the progress follows the view's key text instead of a count
   report::Getter stepperKey;
   int recordsPerTick = 25;
 };
@@ -100,6 +106,9 @@ class ModuleReport {
   // After ReportAppearance, before the layout is fixed (a page break after
   // the group footer when GLO:SALTO is set, with pageBreakAfter()).
   virtual void openReport(report::ReportLayout&) {}
+  // The progress window has just opened, before its keys are alerted (the
+  // reports with per-control rights apply them here).
+  virtual void progressOpened(Window&) {}
   // preview export FORMAT FILE; the default has no export and says so.
   virtual void exportPreview(const std::string& format, const std::string& file);
 

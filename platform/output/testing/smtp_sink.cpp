@@ -35,7 +35,8 @@ SmtpSink::SmtpSink() {
   std::string folder = folder_.string();
   pid_ = fork();
   if (pid_ == 0) {
-    execl("/usr/bin/python3", "python3", script.c_str(), folder.c_str(), static_cast<char*>(nullptr));
+    execl("/usr/bin/python3", "python3", script.c_str(), folder.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   if (pid_ < 0) throw RuntimeError("No se pudo iniciar el servidor de correo de prueba");

@@ -1,3 +1,5 @@
+#include "platform/output/mail.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <fstream>
 
 #include "framework/window/ini_manager.hpp"
-#include "platform/output/mail.hpp"
 #include "platform/output/testing/smtp_sink.hpp"
 
 namespace qaru::output {
@@ -16,8 +17,9 @@ namespace fs = std::filesystem;
 class MailTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qaru-mail-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("qaru-mail-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -103,9 +105,10 @@ TEST_F(MailTest, AServerThatIsNotThereIsAFailureWithoutThePassword) {
 }
 
 TEST_F(MailTest, SettingsFromTheIniSectionAndThePasswordFromTheEnvironment) {
-  std::string ini = write("Q.INI",
-                          "[Correo]\r\nServidor=smtp.empresa.co\r\nSeguridad=starttls\r\n"
-                          "Remitente=a@b.co\r\nDestinatarios=x@b.co; y@b.co\r\nUsuario=u\r\nClave=delarchivo\r\n");
+  std::string ini = write(
+      "Q.INI",
+      "[Correo]\r\nServidor=smtp.empresa.co\r\nSeguridad=starttls\r\n"
+      "Remitente=a@b.co\r\nDestinatarios=x@b.co; y@b.co\r\nUsuario=u\r\nClave=delarchivo\r\n");
   IniManager m(ini);
   ::unsetenv("QARU_SMTP_PASSWORD");
   MailSettings s = mailSettingsFrom(m);

@@ -1,8 +1,9 @@
+#include "platform/output/output_device.hpp"
+
 #include <gtest/gtest.h>
 
 #include "framework/window/script_driver.hpp"
 #include "framework/window/window_error.hpp"
-#include "platform/output/output_device.hpp"
 
 namespace qaru::output {
 namespace {
@@ -40,7 +41,9 @@ TEST(OutputDevice, ScreenNeedsNoFileAndKeepsTheCurrentCopies) {
   EXPECT_EQ(d->baseFile, "");
 }
 
-TEST(OutputDevice, CancelGivesUp) { EXPECT_FALSE(answer("device Cancelar\n")); }
+TEST(OutputDevice, CancelGivesUp) {
+  EXPECT_FALSE(answer("device Cancelar\n"));
+}
 
 TEST(OutputDevice, BadScriptedAnswersAreScriptErrors) {
   for (const char* s : {"device Fax /tmp/r\n", "device Archivo\n", "device Email /tmp/r 0\n",

@@ -1,7 +1,8 @@
+#include "platform/output/page_count.hpp"
+
 #include <gtest/gtest.h>
 
 #include "framework/data/testing/test_databases.hpp"
-#include "platform/output/page_count.hpp"
 
 namespace qaru::output {
 namespace {
@@ -15,8 +16,9 @@ TEST_P(PageCountTest, EveryPageIsOneRowOfItsProcedure) {
   conteoPaginas(db(), {"Zebo:RptY", "ana", "/tmp/q.wmf", 1, 1, "2026-01-02 10:00:00"});
   EXPECT_EQ(countedPages(db(), "Zebo:RptX"), 3);
   EXPECT_EQ(countedPages(db(), "Zebo:RptY"), 1);
-  auto c = db().query("SELECT ARCHIVO, PAGINA, PAGINAS FROM KWD_PAGINAS WHERE PROCESO = ? ORDER BY PAGINA",
-                      {std::string("Zebo:RptX")});
+  auto c = db().query(
+      "SELECT ARCHIVO, PAGINA, PAGINAS FROM KWD_PAGINAS WHERE PROCESO = ? ORDER BY PAGINA",
+      {std::string("Zebo:RptX")});
   ASSERT_TRUE(c->next());
   EXPECT_EQ(c->text(0), "/tmp/p1.wmf");
   EXPECT_EQ(c->integer(1), 1);

@@ -20,10 +20,7 @@ Date runScripted(ScriptDriver& script, Date start) {
 
 TEST(CalendarTest, ButtonsMoveTheDateAndAceptarAnswersIt) {
   ScriptDriver script;
-  script.window(kCalendarProcedure)
-      .press("?MesSiguiente")
-      .press("?DiaSiguiente")
-      .press("?Aceptar");
+  script.window(kCalendarProcedure).press("?MesSiguiente").press("?DiaSiguiente").press("?Aceptar");
   EXPECT_EQ(runScripted(script, dateFromYmd(2024, 1, 31)), dateFromYmd(2024, 3, 1));
 }
 
@@ -47,8 +44,9 @@ TEST(HelpDocumentTest, ReadsTheProcedureDocumentOnlyInsideTheFolder) {
 
 TEST(HelpDocumentTest, ShownInAWindowOrToldMissing) {
   ScriptDriver script;
-  script.window(kHelpProcedure).press("?Close").message(
-      "No hay ayuda para el procedimiento Zebo:NoExiste", "OK");
+  script.window(kHelpProcedure)
+      .press("?Close")
+      .message("No hay ayuda para el procedimiento Zebo:NoExiste", "OK");
   {
     DriverScope scope(script);
     showHelpDocument("Zebo_WinInfCol", "QARU", "QARU", "Zebo:WinInfCol");

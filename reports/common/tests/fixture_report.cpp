@@ -29,24 +29,27 @@ ReportLayout fixtureLayout() {
   gh.name = "groupHeader";
   gh.at.height = 200;
   gh.controls.push_back(textAt(0, 0, "Area:"));
-  gh.controls.push_back(variableAt(1000, 0, [] { return Value(dict::emp().area.str()); }, "s20"));
+  gh.controls.push_back(variableAt(
+      1000, 0, [] { return Value(dict::emp().area.str()); }, "s20"));
   area.header = gh;
   Band gf;
   gf.name = "groupFooter";
   gf.at.height = 200;
   gf.controls.push_back(textAt(0, 0, "Hijos del area"));
-  gf.controls.push_back(
-      sumAt(4000, 0, [] { return Value(static_cast<double>(dict::emp().nro_hijos)); }, "n5"));
+  gf.controls.push_back(sumAt(
+      4000, 0, [] { return Value(static_cast<double>(dict::emp().nro_hijos)); }, "n5"));
   area.footer = gf;
   l.breaks.push_back(area);
 
   Band detail;
   detail.name = "detail";
   detail.at.height = 200;
-  detail.controls.push_back(variableAt(0, 0, [] { return Value(dict::emp().empleado.str()); }, "s10"));
-  detail.controls.push_back(variableAt(1500, 0, [] { return Value(dict::emp().apellido.str()); }, "s30"));
-  detail.controls.push_back(
-      variableAt(4000, 0, [] { return Value(static_cast<double>(dict::emp().nro_hijos)); }, "n5"));
+  detail.controls.push_back(variableAt(
+      0, 0, [] { return Value(dict::emp().empleado.str()); }, "s10"));
+  detail.controls.push_back(variableAt(
+      1500, 0, [] { return Value(dict::emp().apellido.str()); }, "s30"));
+  detail.controls.push_back(variableAt(
+      4000, 0, [] { return Value(static_cast<double>(dict::emp().nro_hijos)); }, "n5"));
   l.details.push_back(detail);
 
   Band footer;
@@ -59,6 +62,11 @@ ReportLayout fixtureLayout() {
 }
 }  // namespace
 
+int& fixtureJoinBindings() {
+  static int n = 0;
+  return n;
+}
+
 ReportSpec FixtureReport::spec() const {
   ReportSpec s;
   s.procedureName = "Zebo:RptFixture";
@@ -66,6 +74,10 @@ ReportSpec FixtureReport::spec() const {
   s.view.primary = &dict::empTable();
   s.view.primaryBuffer = &dict::emp();
   s.view.sortKey = "EMP:EMPLLAVE";
+  s.view.joins = [] {
+    ++fixtureJoinBindings();
+    return std::vector<data::ViewJoin>{};
+  };
   s.rightsCheck = rightsCheck;
   s.relations = {"EMP"};
   s.geometry = kFixtureGeometry;
@@ -94,6 +106,8 @@ std::optional<FileLine> FixtureReport::fileLine() const {
       .number(dict::emp().nro_hijos);
 }
 
-void FixtureReport::openReport(ReportLayout& layout) { pageBreakAfterWhenSalto(layout, "groupFooter"); }
+void FixtureReport::openReport(ReportLayout& layout) {
+  pageBreakAfterWhenSalto(layout, "groupFooter");
+}
 
 }  // namespace qaru::reports::testing

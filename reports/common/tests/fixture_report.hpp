@@ -25,6 +25,9 @@ class FixtureReport : public ModuleReport {
   void openReport(report::ReportLayout& layout) override;
 };
 
+// How many times a thread's first run made the view's joins.
+int& fixtureJoinBindings();
+
 inline const char* kFixtureGeometry =
     "#REPORT,AT(250,600,8000,1500),PAPER(PAPER:USER,8500,3000)#DETAIL,AT(,,,200)";
 

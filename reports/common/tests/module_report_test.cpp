@@ -5,15 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/table_writer.hpp"
 #include "framework/data/testing/test_databases.hpp"
-#include "framework/qt/page_output.hpp"
-#include "framework/qt/page_source.hpp"
-#include "framework/qt/qt_app.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/report/printer_settings.hpp"
 #include "framework/window/keys.hpp"
@@ -29,6 +27,7 @@ namespace qaru::reports {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::fixtureJoinBindings;
 using testing::FixtureReport;
 
 std::string readFile(const fs::path& p) {
@@ -43,9 +42,8 @@ std::vector<std::string> pageTexts(const report::Page& page) {
   std::vector<const report::TextItem*> items;
   for (const auto& it : page.items)
     if (auto* t = std::get_if<report::TextItem>(&it)) items.push_back(t);
-  std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) {
-    return a->y != b->y ? a->y < b->y : a->x < b->x;
-  });
+  std::stable_sort(items.begin(), items.end(),
+                   [](auto* a, auto* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
   std::vector<std::string> out;
   for (auto* t : items) out.push_back(clip(t->text));
   return out;
@@ -72,8 +70,8 @@ class ModuleReportTest : public data::testing::DatabaseTest {
       int children;
       const char* state;
     } rows[] = {
-        {"E01", "GARCIA", "A", 1, "A"}, {"E02", "LOPEZ", "A", 2, "A"},  {"E03", "DIAZ", "A", 3, "A"},
-        {"E04", "RUIZ", "B", 4, "A"},   {"E05", "MORA", "B", 0, "A"},   {"E06", "PAZ", "C", 1, "A"},
+        {"E01", "GARCIA", "A", 1, "A"}, {"E02", "LOPEZ", "A", 2, "A"}, {"E03", "DIAZ", "A", 3, "A"},
+        {"E04", "RUIZ", "B", 4, "A"},   {"E05", "MORA", "B", 0, "A"},  {"E06", "PAZ", "C", 1, "A"},
         {"E07", "SOTO", "C", 1, "A"},   {"E08", "VEGA", "A", 9, "R"},
     };
     data::TableWriter w(db(), dict::empTable());
@@ -95,13 +93,6 @@ class ModuleReportTest : public data::testing::DatabaseTest {
     kwd() = ServiceGlobals{};
     requests() = RequestVariables{};
     reportServices() = ReportServices{};
-    reportServices().pdfWriter = [](const report::PreviewPageList& pages, const std::string& path) {
-      qt::ensureApplication();
-      qt::FunctionPageSource src(static_cast<int>(pages.size()), [&pages](int i) {
-        return report::readPageFile(pages[static_cast<std::size_t>(i)]);
-      });
-      qt::writePdf(src, path);
-    };
   }
   void TearDown() override {
     dict::useDatabase(nullptr);
@@ -165,7 +156,15 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
             "E03,,DIAZ,000000000000003,\r\nE04,,RUIZ,000000000000004,\r\n"
             "E05,,MORA,000000000000000,\r\nE06,,PAZ,000000000000001,\r\n"
             "E07,,SOTO,000000000000001,\r\n");
-  EXPECT_TRUE(fs::exists(base() + ".pdf"));
+  ASSERT_TRUE(fs::exists(base() + ".pdf"));
+  std::string pdfText;
+  if (FILE* f = ::popen(("pdftotext " + base() + ".pdf -").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) pdfText.append(buf, n);
+    ::pclose(f);
+  }
+  EXPECT_NE(pdfText.find("LISTADO DE PRUEBA"), std::string::npos);
+  EXPECT_NE(pdfText.find("GARCIA"), std::string::npos);
   EXPECT_EQ(output::countedPages(db(), "Zebo:RptFixture"), static_cast<long>(pages.size()));
   EXPECT_FALSE(fs::exists(base() + ".wkw"));  // "Archivo" makes no bundle
   EXPECT_EQ(clip(kwd().proceso.str()), "Zebo:RptFixture");
@@ -224,10 +223,9 @@ TEST_P(ModuleReportTest, EmailSendsThePageFilesToTheLocalServer) {
 
 TEST_P(ModuleReportTest, EmailWithoutAServerTellsTheUser) {
   FixtureReport r;
-  run(r,
-      "device Email " + base() +
-          "\nwindow Zebo:RptFixture\nmessage \"No se ha configurado el servidor de correo\" OK\n"
-          "preview close\n");
+  run(r, "device Email " + base() +
+             "\nwindow Zebo:RptFixture\nmessage \"No se ha configurado el servidor de correo\" OK\n"
+             "preview close\n");
   EXPECT_FALSE(r.mailSent());
   EXPECT_TRUE(fs::exists(base() + ".wkw"));
 }
@@ -240,7 +238,8 @@ TEST_P(ModuleReportTest, CancelledRunClosesTheFileAndBundlesThePagesPrinted) {
   EXPECT_TRUE(r.cancelled());
   EXPECT_EQ(requests().globalResponse, 2);
   EXPECT_EQ(r.lines, 2);
-  EXPECT_EQ(readFile(base() + ".kwt"), "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n");
+  EXPECT_EQ(readFile(base() + ".kwt"),
+            "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n");
 
   FixtureReport m;
   m.pauseAt = 6;
@@ -282,13 +281,15 @@ TEST_P(ModuleReportTest, DiscoSwitchesThePrinterOnlyWhenWrittenExactlyAndSetsItB
   report::printerSettings().deviceName = "Oficina";
   std::string seen;
   reportServices().rightsCheck = [&](const std::string&, const std::string&, const std::string&) {
-    seen = report::printerSettings().deviceName + (report::printerSettings().printToFile ? "+file" : "");
+    seen = report::printerSettings().deviceName +
+           (report::printerSettings().printToFile ? "+file" : "");
     return RightsAnswer{true, 1, 1, 0, 0};
   };
   for (auto [dest, expected] : {std::pair{"Disco", "PDFPRN+file"}, std::pair{"DISCO", "Oficina"}}) {
     FixtureReport r;
     r.rightsCheck = true;
-    run(r, std::string("device ") + dest + " " + base() + " 2 PDFPRN\nwindow Zebo:RptFixture\npreview close\n");
+    run(r, std::string("device ") + dest + " " + base() +
+               " 2 PDFPRN\nwindow Zebo:RptFixture\npreview close\n");
     EXPECT_EQ(seen, expected) << dest;
     EXPECT_EQ(report::printerSettings().deviceName, "Oficina") << dest;
     EXPECT_FALSE(report::printerSettings().printToFile);
@@ -299,11 +300,15 @@ TEST_P(ModuleReportTest, DiscoSwitchesThePrinterOnlyWhenWrittenExactlyAndSetsItB
 
 TEST_P(ModuleReportTest, AltF11AsksForTheProcedureHelpDocument) {
   std::string asked;
-  reportServices().helpDocument = [&](const std::string& doc, const std::string&, const std::string& module,
-                                      const std::string& proc) { asked = doc + "|" + module + "|" + proc; };
+  reportServices().helpDocument = [&](const std::string& doc, const std::string&,
+                                      const std::string& module, const std::string& proc) {
+    asked = doc + "|" + module + "|" + proc;
+  };
   FixtureReport r;
   r.pauseAt = 1;
-  run(r, "device Pantalla\nwindow Zebo:RptFixture\nmessage \"Registro 1\" OK\nkey Alt+F11\npreview close\n");
+  run(r,
+      "device Pantalla\nwindow Zebo:RptFixture\nmessage \"Registro 1\" OK\nkey Alt+F11\npreview "
+      "close\n");
   EXPECT_EQ(asked, "Zebo_RptFixture|QARU|Zebo:RptFixture");
 }
 
@@ -312,7 +317,8 @@ TEST_P(ModuleReportTest, ABadFilterIsToldAndNothingRuns) {
   FixtureReport r;
   ScriptDriver driver = ScriptDriver::fromText(
       "device Pantalla\nmessage \"El filtro del reporte no es válido: Error 800 -- Sintaxis "
-      "incorrecta al final de la expresión: se esperaba un valor, un nombre o un paréntesis\" OK\n");
+      "incorrecta al final de la expresión: se esperaba un valor, un nombre o un paréntesis\" "
+      "OK\n");
   {
     DriverScope scope(driver);
     r.run();
@@ -343,6 +349,58 @@ TEST_P(ModuleReportTest, ASecondRunMakesTheFileFreshAgain) {
   }
   std::string kwt = readFile(base() + ".kwt");
   EXPECT_EQ(std::count(kwt.begin(), kwt.end(), '\n'), 7);
+}
+
+TEST_P(ModuleReportTest, AShorterSecondRunLeavesNoOldPageFileInItsBundle) {
+  glo().salto = 1;
+  FixtureReport first;
+  run(first, "device MetaFile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  ASSERT_EQ(first.mailPageFiles().size(), 3u);
+  glo().salto = 0;
+  FixtureReport second;
+  run(second, "device MetaFile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  ASSERT_EQ(second.mailPageFiles().size(), 2u);
+  EXPECT_FALSE(fs::exists(base() + "003.wmf"));
+  std::string bundle = readFile(base() + ".wkw");
+  EXPECT_EQ(std::count(bundle.begin(), bundle.end(), '\n'), 3);
+}
+
+TEST_P(ModuleReportTest, KillClosesTheTablesAndSavesTheWindowPosition) {
+  FixtureReport r;
+  run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  EXPECT_FALSE(dict::fileOf("EMP").isOpen());
+  std::string ini = readFile(dir_ / "config" / "qaru" / "QARU.INI");
+  EXPECT_NE(ini.find("[Zebo:RptFixture]"), std::string::npos) << ini;
+}
+
+TEST_P(ModuleReportTest, TheViewIsBoundOncePerThread) {
+  int before = fixtureJoinBindings();
+  for (int i = 0; i < 2; ++i) {
+    FixtureReport r;
+    run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  }
+  int afterOneThread = fixtureJoinBindings();
+  EXPECT_LE(afterOneThread - before, 1);
+  std::thread other([&] {
+    dict::useDatabase(&db());
+    FixtureReport r;
+    run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+    EXPECT_EQ(r.lines, 7);
+    dict::useDatabase(nullptr);
+  });
+  other.join();
+  EXPECT_EQ(fixtureJoinBindings(), afterOneThread + 1);
+}
+
+TEST_P(ModuleReportTest, NoRecordPassingTheFilterIsToldInsteadOfAnEmptyPreview) {
+  glo().filtrado = "EMP:AREA = 'Z'";
+  FixtureReport r;
+  run(r, "device MetaFile " + base() +
+             "\nwindow Zebo:RptFixture\nmessage \"No hay registros que cumplan las condiciones del "
+             "reporte\" OK\n");
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_TRUE(r.previewPages().empty());
+  EXPECT_FALSE(fs::exists(base() + ".wkw"));
 }
 
 QARU_DATABASE_TEST_SUITE(ModuleReportTest);
