@@ -10,9 +10,6 @@
 
 #include "frame/module_objects.hpp"
 #include "frame/system_services.hpp"
-#include "framework/qt/page_output.hpp"
-#include "framework/qt/page_source.hpp"
-#include "framework/qt/qt_app.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/window/script_driver.hpp"
 #include "layouts/columnar_report_layout.hpp"
@@ -78,13 +75,6 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
       r.a_bor = kwd().a_bor;
       r.a_veronly = kwd().a_veronly;
       return r;
-    };
-    reports::reportServices().pdfWriter = [](const report::PreviewPageList& pages, const std::string& path) {
-      qt::ensureApplication();
-      qt::FunctionPageSource src(static_cast<int>(pages.size()), [&pages](int i) {
-        return report::readPageFile(pages[static_cast<std::size_t>(i)]);
-      });
-      qt::writePdf(src, path);
     };
     saved_ = winInfColCalls();
     winInfColCalls().definitionsLookup = testing::DefinitionsLookup::run;
@@ -220,19 +210,34 @@ TEST_P(ColumnarFeatureTest, DaysPerYearShownOnlyForAntiguedad) {
 
 TEST_P(ColumnarFeatureTest, AMissingCodeOpensTheDefinitionsLookup) {
   glo().informe = "";
+  winInfColCalls().definitionsLookup = saved_.definitionsLookup;  // RB5:SLCLGJCOL itself
   run("window Zebo:WinInfCol\n"
       "set ?GLO:INFORME XX\n"
-      "window Test:SlcLgj\n"
-      "select ?Lista 2\n"
+      "window RB5:SLCLGJCOL\n"
+      "select ?Browse:1 2\n"
       "press ?Select\n"
       "window Zebo:WinInfCol\n"
-      "set ?GLO:INFORME SAL\n"  // an existing code opens no lookup
+      "set ?GLO:INFORME ANT\n"  // an existing code opens no lookup
+      "set ?GLO:INFORME NADA\n"
+      "window RB5:SLCLGJCOL\n"
+      "press ?Close\n"
+      "window Zebo:WinInfCol\n"
+      "press ?Close\n");
+  // The cancelled lookup left the typed text in the entry.
+  EXPECT_EQ(glo().informe.clipped(), "NADA");
+}
+
+TEST_P(ColumnarFeatureTest, TheLookupButtonStartsAtTheCodeInTheEntry) {
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME SAL\n"
       "press ?CallLookup\n"
       "window Test:SlcLgj\n"
-      "press ?Cancel\n"
+      "select ?Lista 1\n"
+      "press ?Select\n"
+      "window Zebo:WinInfCol\n"
       "press ?Close\n");
   EXPECT_EQ(testing::DefinitionsLookup::openedAt(), "SAL");
-  EXPECT_EQ(glo().informe.clipped(), "SAL");
+  EXPECT_EQ(glo().informe.clipped(), "ANT");
 }
 
 TEST_P(ColumnarFeatureTest, ClassifyWithoutACodeAsksForIt) {
