@@ -8,6 +8,7 @@
 #include "framework/runtime/text.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/message_box.hpp"
+#include "framework/window/window_error.hpp"
 #include "platform/dictionary/table_files.hpp"
 
 namespace qaru {
@@ -35,10 +36,18 @@ std::string securityCaption() {
   return "QARU" + std::string(" VERSION ") + kwd().cnfopcion.clipped();
 }
 
+namespace {
+const WindowLayout& layoutOf(const ParameterWindowSpec& spec) {
+  if (!spec.layout)
+    throw WindowError("La ventana de " + spec.procedureName + " no tiene diseño");
+  return *spec.layout;
+}
+}  // namespace
+
 ParameterWindow::ParameterWindow(ParameterWindowSpec spec)
     : WindowManager(spec.procedureName),
       spec_(std::move(spec)),
-      window_(*spec_.layout, spec_.uses),
+      window_(layoutOf(spec_), spec_.uses),
       controlNames_(&services::controlNameDef()),
       fieldNames_(&services::fieldNameDef()) {}
 

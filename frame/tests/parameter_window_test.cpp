@@ -13,6 +13,7 @@
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
+#include "frame/sibling_lookup.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/row_source.hpp"
@@ -358,6 +359,29 @@ TEST_P(ParameterWindowTest, AltF11WithoutADocumentSaysSo) {
       .press("?Close");
   run(script);
   ::unsetenv("QARU_HELP_DIR");
+}
+
+TEST_P(ParameterWindowTest, SiblingLookupAsksToSelectAndAnswersTheChosenKey) {
+  ScriptDriver chosen;
+  chosen.window("Test:BrwLgj").select("?Lista", 2).press("?Select");
+  ScriptDriver cancelled;
+  cancelled.window("Test:BrwLgj").press("?Cancel");
+  std::optional<Value> a, b;
+  {
+    DriverScope scope(chosen);
+    primeKeyField("LGJ", "LGJLLAVE", Value("COL0"));
+    a = siblingLookup(runLgjLookup, "LGJ", "LGJLLAVE");
+  }
+  chosen.finish();
+  EXPECT_EQ(LgjLookup::request, 4);
+  {
+    DriverScope scope(cancelled);
+    b = siblingLookup(runLgjLookup, "LGJ", "LGJLLAVE");
+  }
+  cancelled.finish();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(clip(a->toText()), "COL02");
+  EXPECT_FALSE(b);
 }
 
 QARU_DATABASE_TEST_SUITE(ParameterWindowTest);

@@ -192,11 +192,11 @@ class LookupWindow : public WindowManager {
   LookupWindow(const LookupDef& lookup, int request, ErrorManager& errors, IniManager* settings)
       : WindowManager(lookup.procedure),
         lookup_(lookup),
-        keyFields_(freeKeyFields(lookup)),
-        layout_(lookupLayout(lookup, request, keyFields_.front())),
+        locator_(locatorField(lookup)),
+        layout_(lookupLayout(lookup, request, locator_)),
         window_(layout_),
         source_(lookup, errors),
-        list_(keyFields_),
+        list_(freeKeyFields(lookup)),
         settings_(settings) {
     originalRequest = request;
     this->errors = &errors;
@@ -210,8 +210,8 @@ class LookupWindow : public WindowManager {
     list_.Init(kList, source_, *this);
     list_.attach(source_, window_);
     list_.SetSelectControl(kSelect, true);
-    list_.AddLocator(kLocator, tableOf(lookup_).record->fields[static_cast<std::size_t>(
-                                   keyFields_.front())].name);
+    list_.AddLocator(kLocator,
+                     tableOf(lookup_).record->fields[static_cast<std::size_t>(locator_)].name);
     for (const LookupColumn& c : lookup_.columns) list_.AddField(c.field);
     AddItem(list_);
     window_.select(kList);
@@ -225,7 +225,7 @@ class LookupWindow : public WindowManager {
 
  private:
   const LookupDef& lookup_;
-  std::vector<int> keyFields_;
+  int locator_;
   WindowLayout layout_;
   Window window_;
   TableSource source_;
@@ -236,7 +236,8 @@ class LookupWindow : public WindowManager {
 // The record as the caller left it, to put back when nothing is chosen.
 std::vector<Value> snapshot(RecordRef rec) {
   std::vector<Value> values;
-  for (std::size_t i = 0; i < rec.def().fields.size(); ++i) values.push_back(rec.get(static_cast<int>(i)));
+  for (std::size_t i = 0; i < rec.def().fields.size(); ++i)
+    values.push_back(rec.get(static_cast<int>(i)));
   return values;
 }
 
@@ -253,19 +254,24 @@ std::vector<int> freeKeyFields(const LookupDef& lookup) {
     throw RuntimeError("La consulta " + lookup.procedure + " nombra la llave " + lookup.key +
                        ", que la tabla " + t.name + " no tiene");
   std::vector<int> fixed;
-  for (const LookupFixedField& f : lookup.fixed) fixed.push_back(fieldOf(lookup, f.field));
+  for (const auto& [field, value] : activeRestrictions(lookup)) fixed.push_back(field);
   std::vector<int> out;
   for (int f : t.keys[static_cast<std::size_t>(k)].fields) {
     if (std::find(fixed.begin(), fixed.end(), f) == fixed.end()) out.push_back(f);
   }
   if (out.empty())
-    throw RuntimeError("La consulta " + lookup.procedure + " no deja libre ningún campo de su llave");
-  // The locator goes on the first text field; the others follow in key order.
-  auto text = std::find_if(out.begin(), out.end(), [&](int f) {
-    return t.record->fields[static_cast<std::size_t>(f)].get(dict::recordOf(t).data()).isText();
-  });
-  if (text != out.end() && text != out.begin()) std::rotate(out.begin(), text, text + 1);
+    throw RuntimeError("La consulta " + lookup.procedure +
+                       " no deja libre ningún campo de su llave");
   return out;
+}
+
+int locatorField(const LookupDef& lookup) {
+  std::vector<int> free = freeKeyFields(lookup);
+  RecordRef rec = dict::recordOf(tableOf(lookup));
+  for (int f : free) {
+    if (rec.get(f).isText()) return f;
+  }
+  return free.front();
 }
 
 std::string lookupCaption(const LookupDef& lookup, int request) {
@@ -284,9 +290,12 @@ int runLookup(const LookupDef& lookup) {
   RecordRef rec = dict::recordOf(tableOf(lookup));
   std::vector<Value> before = snapshot(rec);
   int answer = response::kCancelled;
-  {
+  try {
     LookupWindow window(lookup, request, errors, settings);
     answer = window.Run();
+  } catch (...) {
+    restore(rec, before);
+    throw;
   }
   if (answer != response::kCompleted || request != request::kSelectRecord) {
     answer = response::kCancelled;

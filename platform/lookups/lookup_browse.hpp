@@ -52,11 +52,14 @@ struct LookupDef {
 // (which it consumes) and leaves its answer in GLOBALRESPONSE; also returns it.
 int runLookup(const LookupDef& lookup);
 
-// The fields of the lookup's key that the locator and the starting position
-// use: the key's fields without the fixed ones, major first (indexes into
-// the table's record). Throws RuntimeError naming the lookup for a key or
-// field the table lacks.
+// The fields of the lookup's key that the starting position uses: the key's
+// fields, major first, without those fixed now (a fixed field whose global
+// is blank is free when fixedOnlyWhenGiven); indexes into the table's
+// record. Throws RuntimeError naming the lookup for a key or field the
+// table lacks.
 std::vector<int> freeKeyFields(const LookupDef& lookup);
+// The field the locator compares with: the first text field among them.
+int locatorField(const LookupDef& lookup);
 
 // The window caption for a request: "Seleccionar Oficio", or "Consultar
 // Oficio" when the rows are only shown.

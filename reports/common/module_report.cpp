@@ -5,6 +5,7 @@
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
+#include "frame/system_services.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/expr/expr_error.hpp"
 #include "framework/expr/expression.hpp"
@@ -24,14 +25,8 @@
 #include "platform/output/mail.hpp"
 #include "platform/output/output_device.hpp"
 #include "platform/output/page_count.hpp"
-#include "reports/common/report_services.hpp"
 
 namespace qaru::reports {
-
-ReportServices& reportServices() {
-  static ReportServices services;
-  return services;
-}
 
 // The text file and the view binding of one report, once per thread.
 struct ModuleReport::ThreadUnit {
@@ -198,14 +193,8 @@ void ModuleReport::switchPrinter() {
 
 int ModuleReport::checkRights() {
   if (!spec_.rightsCheck) return level::kBenign;
-  auto& check = reportServices().rightsCheck;
-  RightsAnswer a = check ? check(clip(kwd().usuario.str()), clip(kwd().aplicacion.str()), name_)
-                         : RightsAnswer{};
-  if (!a.allowed) return level::kFatal;
-  kwd().a_adi = static_cast<std::uint8_t>(a.a_adi);
-  kwd().a_mod = static_cast<std::uint8_t>(a.a_mod);
-  kwd().a_bor = static_cast<std::uint8_t>(a.a_bor);
-  kwd().a_veronly = static_cast<std::uint8_t>(a.a_veronly);
+  if (oVerifi(clip(kwd().usuario.str()), clip(kwd().aplicacion.str()), name_) == 0)
+    return level::kFatal;
   rightsSum_ = static_cast<std::uint8_t>(kwd().a_adi + kwd().a_mod + kwd().a_bor + kwd().a_veronly);
   return level::kBenign;
 }
@@ -360,7 +349,14 @@ void ModuleReport::print(std::string_view detailName) {
 report::TakeResult ModuleReport::hook() {
   report::TakeResult r = takeRecord();
   if (fileOutput_) {
-    if (auto line = fileLine()) unit().asc4.add(*line);
+    try {
+      if (auto line = fileLine()) unit().asc4.add(*line);
+    } catch (const report::ReportError& e) {
+      // A file that stops taking lines would be short without anyone knowing.
+      fileOutput_ = false;
+      tell(std::string("No se pudo escribir en el archivo ") + baseName() + ".kwt: " + e.what());
+      process_->cancel();
+    }
   }
   return r;
 }
@@ -370,8 +366,7 @@ int ModuleReport::windowEvent(const Event& e) {
     std::string document = name_;
     for (char& c : document)
       if (c == ':') c = '_';
-    if (auto& help = reportServices().helpDocument)
-      help(document, clip(kwd().aplicacion.str()), "QARU", name_);
+    oTraertf(document, clip(kwd().aplicacion.str()), "QARU", name_);
   }
   return level::kBenign;
 }

@@ -64,8 +64,8 @@ class LookupTest : public data::testing::DatabaseTest {
       dict::nom() = dict::Nom{type, cls, std::string("Nómina ") + type + cls};
       dict::fileOf(dict::nomTable()).insert();
     }
-    for (auto [label, value] : {std::pair{"Area", "A1"}, std::pair{"Area", "A2"},
-                                std::pair{"Depto", "D1"}}) {
+    for (auto [label, value] :
+         {std::pair{"Area", "A1"}, std::pair{"Area", "A2"}, std::pair{"Depto", "D1"}}) {
       dict::dts() = dict::Dts{label, value, std::string("Valor ") + value};
       dict::fileOf(dict::dtsTable()).insert();
     }
@@ -128,10 +128,10 @@ TEST_P(LookupTest, CancellingAnswersTwoAndLeavesTheBufferAsItWas) {
     std::function<void(ScriptDriver&)> steps;
   };
   const std::vector<Case> cases = {
-      {"close box", [](ScriptDriver& s) { s.window("PELIS:BRWOFI").select("?Browse:1", 4).cancel(); }},
-      {"Cancelar", [](ScriptDriver& s) {
-         s.window("PELIS:BRWOFI").set("?Locator", "OPE").press("?Close");
-       }},
+      {"close box",
+       [](ScriptDriver& s) { s.window("PELIS:BRWOFI").select("?Browse:1", 4).cancel(); }},
+      {"Cancelar",
+       [](ScriptDriver& s) { s.window("PELIS:BRWOFI").set("?Locator", "OPE").press("?Close"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,6 +208,51 @@ TEST_P(LookupTest, APayrollOpensAtTheWholeKeyThatWasPrimed) {
   EXPECT_EQ(dict::nom().descripcion.str(), "Nómina 0202");
 }
 
+TEST_P(LookupTest, PeriodsAreThoseOfThePayrollInTheGlobalsFromThePrimedYear) {
+  struct Row {
+    const char* type;
+    const char* cls;
+    const char* year;
+    const char* month;
+  };
+  for (const Row& r : {Row{"01", "01", "2023", "12"}, Row{"01", "01", "2024", "01"},
+                       Row{"01", "01", "2024", "02"}, Row{"02", "01", "2024", "01"}}) {
+    dict::cpr() = dict::Cpr{r.type, r.cls, r.year, r.month, "1", 0, 0};
+    dict::fileOf(dict::cprTable()).insert();
+  }
+  struct Case {
+    const char* type;
+    const char* cls;
+    const char* primedYear;
+    int row;               // chosen from the top of the list when not 0
+    std::string expected;  // type, class, year, month of the chosen row
+  };
+  for (const Case& c :
+       {Case{"01", "01", "2024", 0, "01012024 1"}, Case{"02", "01", "", 1, "02012024 1"},
+        Case{"", "", "", 4, "02012024 1"}, Case{"01", "01", "", 3, "01012024 2"}}) {
+    SCOPED_TRACE(std::string(c.type) + c.cls + c.primedYear);
+    glo().tipo_nom = c.type;
+    glo().clase_nom = c.cls;
+    dict::cpr() = {};
+    dict::cpr().calendarYear = c.primedYear;
+    ScriptDriver script;
+    if (c.row)
+      script.window("VIN:SLCCPR1").select("?Browse:1", c.row);
+    else
+      script.window("VIN:SLCCPR1");
+    script.press("?Select");
+    DriverScope scope(script);
+    EXPECT_EQ(callLookup("VIN:SLCCPR1", 4), 1);
+    script.finish();
+    const dict::Cpr& p = dict::cpr();
+    EXPECT_EQ(p.calendarPayrollType.str() + p.calendarPayrollClass.str() + p.calendarYear.str() +
+                  " " + std::to_string(std::stoi(p.mes.str())),
+              c.expected);
+  }
+  glo().tipo_nom = "";
+  glo().clase_nom = "";
+}
+
 TEST_P(LookupTest, StructureValuesAreThoseOfTheLevelInTheGlobal) {
   glo().indice = "Area";
   dict::dts().levelLabel = "Area";
@@ -272,8 +317,8 @@ TEST_P(LookupTest, AnEmptyTableOffersNothingToChoose) {
 }
 
 TEST_P(LookupTest, TheWindowKeepsItsPlaceInTheLibrarysSettings) {
-  std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("qaru-lookups-" + std::to_string(::getpid()) + ".ini");
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("qaru-lookups-" + std::to_string(::getpid()) + ".ini");
   std::filesystem::remove(file);
   IniManager settings(file);
   qapelisInit(nullptr, &settings);
@@ -302,8 +347,9 @@ TEST(LookupCatalogue, EveryLookupIsExportedAndNamesWhatItsTableHas) {
     ASSERT_NE(l, nullptr);
     ASSERT_NE(exportedProcedures().find(name), nullptr);
     EXPECT_NE(lookupLibrary(l->library), nullptr);
-    EXPECT_NO_THROW(freeKeyFields(*l));
-    for (const LookupColumn& c : l->columns) EXPECT_GE(l->table().record->find(c.field), 0) << c.field;
+    EXPECT_NO_THROW(locatorField(*l));
+    for (const LookupColumn& c : l->columns)
+      EXPECT_GE(l->table().record->find(c.field), 0) << c.field;
   }
   EXPECT_THROW(runLookupNamed("PELIS:BRWNADA"), RuntimeError);
 }

@@ -54,6 +54,32 @@ TEST(OutputDevice, BadScriptedAnswersAreScriptErrors) {
   }
 }
 
+// A driver that answers windows by script but lets the dialog show itself,
+// as a person's driver does.
+class WindowOnlyScript : public ScriptDriver {
+ public:
+  explicit WindowOnlyScript(ScriptDriver d) : ScriptDriver(std::move(d)) {}
+  std::optional<std::vector<std::string>> scriptedAnswer(std::string_view) override {
+    return std::nullopt;
+  }
+};
+
+TEST(OutputDevice, TheDialogAsAWindow) {
+  WindowOnlyScript driver(
+      ScriptDriver::fromText("window O_GETDEV\nset ?KWD:DESTINO Email\npress ?OkButton\n"
+                             "message \"Indique el nombre del archivo de salida\" OK\n"
+                             "set ?KWD:TMPFILE /tmp/salida/R\nset ?KWD:NCOPIAS 4\npress ?OkButton\n"
+                             "window O_GETDEV\npress ?CancelButton\n"));
+  DriverScope scope(driver);
+  auto d = oGetDev({});
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->destination, "Email");
+  EXPECT_EQ(d->baseFile, "/tmp/salida/R");
+  EXPECT_EQ(d->copies, 4);
+  EXPECT_FALSE(oGetDev(*d));
+  driver.finish();
+}
+
 TEST(OutputDevice, KnownDestinationsInAnyCase) {
   EXPECT_EQ(knownDestination("email "), "email");
   EXPECT_EQ(knownDestination("Impresora"), "Impresora");

@@ -2,6 +2,7 @@
 
 #include "frame/globals.hpp"
 #include "frame/module_binding.hpp"
+#include "framework/report/printer_settings.hpp"
 #include "framework/window/message_box.hpp"
 #include "platform/dictionary/tables.hpp"
 
@@ -91,7 +92,11 @@ void FixtureReport::bind(expr::Binder& b) {
 }
 
 TakeResult FixtureReport::takeRecord() {
-  ++lines;
+  if (++lines == 1) {
+    const auto& p = report::printerSettings();
+    printerSeen = p.deviceName + (p.printToFile ? "+file" : "");
+    copiesSeen = p.copies;
+  }
   glo().apenmb = clip(dict::emp().apellido.str()) + " " + clip(dict::emp().nombre.str());
   print();
   if (pauseAt > 0 && lines == pauseAt) message("Registro " + std::to_string(lines), "Prueba");

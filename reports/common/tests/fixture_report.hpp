@@ -16,6 +16,9 @@ class FixtureReport : public ModuleReport {
   bool rightsCheck = false;
   int recordsPerTick = 1;
   long lines = 0;
+  // The printer as the first record found it.
+  std::string printerSeen;
+  int copiesSeen = 0;
 
  protected:
   ReportSpec spec() const override;

@@ -20,7 +20,7 @@
 #include "platform/dictionary/tables.hpp"
 #include "platform/output/page_count.hpp"
 #include "platform/output/testing/smtp_sink.hpp"
-#include "reports/common/report_services.hpp"
+#include "platform/services/rights_store.hpp"
 #include "reports/common/tests/fixture_report.hpp"
 
 namespace qaru::reports {
@@ -63,6 +63,7 @@ class ModuleReportTest : public data::testing::DatabaseTest {
     moduleLoad();
     dict::useDatabase(&db());
     data::createTable(db(), dict::empTable());
+    services::createRightsTables(db());
     struct Row {
       const char* code;
       const char* surname;
@@ -92,11 +93,9 @@ class ModuleReportTest : public data::testing::DatabaseTest {
     glo().retirados = 0;
     kwd() = ServiceGlobals{};
     requests() = RequestVariables{};
-    reportServices() = ReportServices{};
   }
   void TearDown() override {
     dict::useDatabase(nullptr);
-    reportServices() = ReportServices{};
     moduleUnload();
     if (!dir_.empty()) fs::remove_all(dir_);
     DatabaseTest::TearDown();
@@ -119,9 +118,15 @@ class ModuleReportTest : public data::testing::DatabaseTest {
 };
 
 TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
+  setClock([] { return ClockReading{dateFromYmd(2026, 3, 14), 4500000}; });
   FixtureReport r;
   r.recordsPerTick = 3;
   run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  setClock({});
+  EXPECT_EQ(glo().fecha, dateFromYmd(2026, 3, 14));
+  EXPECT_EQ(glo().hora, 4500000);
+  EXPECT_EQ(clip(kwd().destino.str()), "ARCHIVO");
+  EXPECT_EQ(clip(kwd().tmpfile.str()), base());
   EXPECT_EQ(requests().globalResponse, 1);
   EXPECT_EQ(r.lines, 7);  // the retired employee is filtered out
   auto pages = pagesOf(r);
@@ -198,6 +203,14 @@ TEST_P(ModuleReportTest, MetaFileWritesNumberedPagesAndTheBundle) {
   }
   EXPECT_EQ(bundle, expected);
   EXPECT_FALSE(fs::exists(base() + ".kwt"));
+  // The page files are metafiles another program reads.
+  std::string svg;
+  if (FILE* f = ::popen(("wmf2svg " + base() + "001.wmf 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) svg.append(buf, n);
+    ::pclose(f);
+  }
+  EXPECT_NE(svg.find("LISTADO DE PRUEBA"), std::string::npos);
 }
 
 TEST_P(ModuleReportTest, EmailSendsThePageFilesToTheLocalServer) {
@@ -261,9 +274,10 @@ TEST_P(ModuleReportTest, DeviceCancelledOpensNothingAndTouchesNoFile) {
 }
 
 TEST_P(ModuleReportTest, RightsRefusedEndsWithoutAWindow) {
-  reportServices().rightsCheck = [](const std::string&, const std::string&, const std::string& p) {
-    return RightsAnswer{p != "Zebo:RptFixture", 1, 0, 0, 0};
-  };
+  services::addUser(db(), "ANA", "Ana", "VEN");
+  services::grant(db(), "QARU", "ANA", "Zebo:OtroReporte", {1, 1, 1, 0});
+  kwd().usuario = "ANA";
+  kwd().aplicacion = "QARU";
   FixtureReport r;
   r.rightsCheck = true;
   ScriptDriver driver = ScriptDriver::fromText("device Pantalla\n");
@@ -273,24 +287,25 @@ TEST_P(ModuleReportTest, RightsRefusedEndsWithoutAWindow) {
   }
   driver.finish();
   EXPECT_TRUE(driver.windowsOpened().empty());
+  EXPECT_TRUE(driver.messages().empty());
   EXPECT_EQ(r.lines, 0);
+  EXPECT_EQ(requests().globalResponse, 2);
 }
 
 TEST_P(ModuleReportTest, DiscoSwitchesThePrinterOnlyWhenWrittenExactlyAndSetsItBack) {
+  services::addUser(db(), "ANA", "Ana", "VEN");
+  services::grant(db(), "QARU", "VEN", "*", {1, 0, 0, 1});
+  kwd().usuario = "ANA";
+  kwd().aplicacion = "QARU";
   report::printerSettings() = {};
   report::printerSettings().deviceName = "Oficina";
-  std::string seen;
-  reportServices().rightsCheck = [&](const std::string&, const std::string&, const std::string&) {
-    seen = report::printerSettings().deviceName +
-           (report::printerSettings().printToFile ? "+file" : "");
-    return RightsAnswer{true, 1, 1, 0, 0};
-  };
   for (auto [dest, expected] : {std::pair{"Disco", "PDFPRN+file"}, std::pair{"DISCO", "Oficina"}}) {
     FixtureReport r;
     r.rightsCheck = true;
     run(r, std::string("device ") + dest + " " + base() +
                " 2 PDFPRN\nwindow Zebo:RptFixture\npreview close\n");
-    EXPECT_EQ(seen, expected) << dest;
+    EXPECT_EQ(r.printerSeen, expected) << dest;
+    EXPECT_EQ(r.copiesSeen, 2) << dest;
     EXPECT_EQ(report::printerSettings().deviceName, "Oficina") << dest;
     EXPECT_FALSE(report::printerSettings().printToFile);
     EXPECT_EQ(r.rightsSum(), 2);
@@ -298,18 +313,22 @@ TEST_P(ModuleReportTest, DiscoSwitchesThePrinterOnlyWhenWrittenExactlyAndSetsItB
   EXPECT_EQ(clip(kwd().savprinter.str()), "Oficina");
 }
 
-TEST_P(ModuleReportTest, AltF11AsksForTheProcedureHelpDocument) {
-  std::string asked;
-  reportServices().helpDocument = [&](const std::string& doc, const std::string&,
-                                      const std::string& module, const std::string& proc) {
-    asked = doc + "|" + module + "|" + proc;
-  };
+TEST_P(ModuleReportTest, AltF11ShowsTheProcedureHelpDocument) {
+  std::ofstream(dir_ / "Zebo_RptFixture.txt") << "Ayuda del listado de prueba\n";
+  ::setenv("QARU_HELP_DIR", dir_.c_str(), 1);
   FixtureReport r;
   r.pauseAt = 1;
-  run(r,
-      "device Pantalla\nwindow Zebo:RptFixture\nmessage \"Registro 1\" OK\nkey Alt+F11\npreview "
-      "close\n");
-  EXPECT_EQ(asked, "Zebo_RptFixture|QARU|Zebo:RptFixture");
+  ScriptDriver driver = ScriptDriver::fromText(
+      "device Pantalla\nwindow Zebo:RptFixture\nmessage \"Registro 1\" OK\nkey Alt+F11\n"
+      "window Kwd:Ayuda\npress ?Close\npreview close\n");
+  {
+    DriverScope scope(driver);
+    r.run();
+  }
+  driver.finish();
+  ::unsetenv("QARU_HELP_DIR");
+  auto opened = driver.windowsOpened();
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "Kwd:Ayuda"), opened.end());
 }
 
 TEST_P(ModuleReportTest, ABadFilterIsToldAndNothingRuns) {
