@@ -18,7 +18,6 @@
 #include "reports/columnar/tests/columnar_fixture.hpp"
 #include "reports/columnar/tests/stand_in_windows.hpp"
 #include "reports/columnar/win_inf_col.hpp"
-#include "reports/common/report_services.hpp"
 
 namespace qaru::columnar {
 namespace {
@@ -65,17 +64,6 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
     requests() = RequestVariables{};
     put(dict::lgj(), dict::lgjTable(), dict::Lgj{"ANT", "Antiguedad", "", ""});
     column("ANT", 1, "Un año", "o mas", "loc:t_servicio >= 1");
-    reports::reportServices() = reports::ReportServices{};
-    reports::reportServices().rightsCheck = [](const std::string& u, const std::string& a,
-                                               const std::string& p) {
-      reports::RightsAnswer r;
-      r.allowed = oVerifi(u, a, p) != 0;
-      r.a_adi = kwd().a_adi;
-      r.a_mod = kwd().a_mod;
-      r.a_bor = kwd().a_bor;
-      r.a_veronly = kwd().a_veronly;
-      return r;
-    };
     saved_ = winInfColCalls();
     winInfColCalls().definitionsLookup = testing::DefinitionsLookup::run;
     winInfColCalls().chooser = testing::Chooser::run;
@@ -91,8 +79,7 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
   void TearDown() override {
     if (!IsSkipped()) {
       winInfColCalls() = saved_;
-      reports::reportServices() = reports::ReportServices{};
-      moduleUnload();
+        moduleUnload();
       fs::remove_all(dir_);
     }
     ColumnarFixture::TearDown();

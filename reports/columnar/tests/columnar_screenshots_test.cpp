@@ -24,7 +24,6 @@
 #include "platform/dictionary/table_files.hpp"
 #include "platform/services/rights_store.hpp"
 #include "reports/columnar/rpt_inf_col.hpp"
-#include "reports/common/report_services.hpp"
 
 namespace qaru::columnar {
 namespace {
@@ -79,12 +78,6 @@ TEST_P(ColumnarPreviewShot, FirstPageOfADemoRun) {
   kwd() = ServiceGlobals{};
   kwd().aplicacion = "QARU";
   kwd().usuario = services::kDemoUser;
-  reports::reportServices().rightsCheck = [](const std::string& u, const std::string& a,
-                                             const std::string& p) {
-    reports::RightsAnswer r;
-    r.allowed = oVerifi(u, a, p) != 0;
-    return r;
-  };
   ModuleGlobals& g = glo();
   g = ModuleGlobals{};
   g.empresa = "Manufacturas Andinas S.A.S.";
@@ -114,7 +107,6 @@ TEST_P(ColumnarPreviewShot, FirstPageOfADemoRun) {
   qt::renderPng(pages.front(), outDir() + "/columnar_preview.png", 72);
   const QImage image(QString::fromStdString(outDir() + "/columnar_preview.png"));
   EXPECT_EQ(image.width(), 14 * 72);
-  reports::reportServices() = reports::ReportServices{};
   moduleUnload();
   dict::useDatabase(nullptr);
   g.qcl.free();
