@@ -296,6 +296,27 @@ TEST_P(ColumnarFeatureTest, ThePdfShowsHeaderGroupFootersAndPageFooterInPlace) {
   }
 }
 
+TEST_P(ColumnarFeatureTest, AnEmptyRangeListsNobodyAndACancelledChooserRunsNoReport) {
+  // Both employee limits empty: no employee with a code passes the filter.
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME SAL\n"
+      "press ?OkButton\n"
+      "window Test:WinCla\n"
+      "press ?Area\n"
+      "device Pantalla\n"
+      "window Zebo:RptInfColAnt\n"
+      "message \"No hay registros que cumplan las condiciones del reporte\" OK\n"
+      "window Zebo:WinInfCol\n"
+      "press ?OkButton\n"
+      "window Test:WinCla\n"
+      "press ?Cancel\n"
+      "window Zebo:WinInfCol\n"
+      "press ?Close\n");
+  EXPECT_EQ(reports_, 1);
+  EXPECT_TRUE(pages_.empty());
+  EXPECT_TRUE(glo().qcl.empty());
+}
+
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);
 
 }  // namespace
