@@ -1,5 +1,6 @@
 #include "reports/columnar/win_inf_col.hpp"
 
+#include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
 #include "frame/procedure_table.hpp"
@@ -59,7 +60,7 @@ ParameterWindowSpec winInfColSpec() {
 }  // namespace
 
 WinInfColCalls& winInfColCalls() {
-  static WinInfColCalls calls{byName("RB5:SLCLGJCOL"), byName("RB5:SLCEMP"), byName("ZEBO:WINCLA"),
+  static WinInfColCalls calls{byName("RB5:SLCLGJCOL"), byName("RB5:SLCEMP"), criteria::zeboWincla,
                               zeboRptInfColAnt};
   return calls;
 }

@@ -10,8 +10,8 @@
 
 namespace qaru::columnar {
 
-// The procedures the window calls, by their suite names unless replaced
-// (tests put their own in).
+// The procedures the window calls (the lookups of the consultation library by
+// their exported names, found when called), unless replaced: tests put stand-ins in.
 struct WinInfColCalls {
   std::function<void()> definitionsLookup;  // RB5:SLCLGJCOL
   std::function<void()> employeeLookup;     // RB5:SLCEMP

@@ -317,6 +317,36 @@ TEST_P(ColumnarFeatureTest, AnEmptyRangeListsNobodyAndACancelledChooserRunsNoRep
   EXPECT_TRUE(glo().qcl.empty());
 }
 
+TEST_P(ColumnarFeatureTest, ThroughTheClassificationChooserAndRangeForm) {
+  winInfColCalls().chooser = saved_.chooser;  // ZEBO:WINCLA itself, with ZEBO:FRMQCL
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME SAL\n"
+      "set ?GLO:E_D E01\n"
+      "set ?GLO:E_H E04\n"
+      "press ?OkButton\n"
+      "window Zebo:wincla\n"
+      "select ?LIST1 22\n"  // "Apellido"
+      "press ?Button2\n"
+      "window Zebo:FrmQCL\n"
+      "set ?QCL:CNS 1\n"
+      "set ?QCL:DESDE \"Apellido E01\"\n"
+      "set ?QCL:HASTA \"Apellido E02\"\n"
+      "press ?Button2\n"
+      "window Zebo:wincla\n"
+      "press ?Button3\n"
+      "device Archivo " + base() + "\n"
+      "window Zebo:RptInfColAnt\n"
+      "preview close\n"
+      "window Zebo:WinInfCol\n"
+      "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  // Surnames of E01 and E02 only.
+  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "2", "1", "1"}));
+  EXPECT_EQ(pageRow(0, 10042 + 240),
+            (std::vector<std::string>{"Salario promedio por Columna:", "1,500", "1,000", "2,000"}));
+  EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 2u);
+}
+
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);
 
 }  // namespace
