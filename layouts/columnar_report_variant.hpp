@@ -16,6 +16,7 @@ struct ColumnarVariant {
   std::string averagePicture;
 };
 
-report::ReportLayout columnarReportLayout(const ColumnarValues& values, const ColumnarVariant& variant);
+report::ReportLayout columnarReportLayout(const ColumnarValues& values,
+                                          const ColumnarVariant& variant);
 
 }  // namespace qaru::layouts

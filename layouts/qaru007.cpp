@@ -24,12 +24,15 @@ Band pageHeader(const ColumnarValues& v, const ColumnarVariant& variant) {
   b.at.y = 240;
   b.at.height = 1440;
   std::vector<Control>& c = b.controls;
-  c.push_back(variableAt(0, 0, [&g] { return Value(g.empresa.str()); }, variant.companyPicture)
+  c.push_back(variableAt(
+                  0, 0, [&g] { return Value(g.empresa.str()); }, variant.companyPicture)
                   .sized(variant.companyWidth, kLine));
   c.push_back(imageAt(0, 200, 1400, 600, "").named("logo"));
   c.push_back(textAt(5000, 0, "Sistema - Tornavex").sized(3300, kLine).aligned(Align::Center));
   c.push_back(textAt(10600, 0, "Fecha :").sized(600, kLine));
-  c.push_back(variableAt(11300, 0, [&g] { return Value(g.fecha); }, "d6.").sized(1000, kLine));
+  c.push_back(variableAt(
+                  11300, 0, [&g] { return Value(g.fecha); }, "d6.")
+                  .sized(1000, kLine));
   Font titleFont;
   titleFont.points = 10;
   titleFont.bold = true;
@@ -43,14 +46,22 @@ Band pageHeader(const ColumnarValues& v, const ColumnarVariant& variant) {
     c.push_back(textAt(3300, 500, variant.fixedTitle).sized(6700, kLine).aligned(Align::Center));
   }
   c.push_back(textAt(10600, 170, variant.reference).sized(2000, kLine));
-  c.push_back(variableAt(10600, 340, [&g] { return Value(g.usuario.str()); }, "s12").sized(1000, kLine));
-  c.push_back(variableAt(11700, 340, [&g] { return Value(g.hora); }, "t4.").sized(800, kLine));
+  c.push_back(variableAt(
+                  10600, 340, [&g] { return Value(g.usuario.str()); }, "s12")
+                  .sized(1000, kLine));
+  c.push_back(variableAt(
+                  11700, 340, [&g] { return Value(g.hora); }, "t4.")
+                  .sized(800, kLine));
   c.push_back(pageNumberAt(10600, 510, "pPagina <<<#p").sized(1300, kLine));
   c.push_back(textAt(0, 760, "EMPLEADOS").sized(1500, kLine));
   c.push_back(textAt(0, 930, "Desde").sized(450, kLine));
-  c.push_back(variableAt(450, 930, [&g] { return Value(g.e_d.str()); }, "s12").sized(900, kLine));
+  c.push_back(variableAt(
+                  450, 930, [&g] { return Value(g.e_d.str()); }, "s12")
+                  .sized(900, kLine));
   c.push_back(textAt(1400, 930, "Hasta").sized(450, kLine));
-  c.push_back(variableAt(1850, 930, [&g] { return Value(g.e_h.str()); }, "s12").sized(900, kLine));
+  c.push_back(variableAt(
+                  1850, 930, [&g] { return Value(g.e_h.str()); }, "s12")
+                  .sized(900, kLine));
   for (int n = 1; n <= 8; ++n) {
     c.push_back(variableAt(kColumnX[n - 1], 1100, columnGetter(v.heading1, n), "s15")
                     .sized(kColumnWidth, kLine));
@@ -81,9 +92,12 @@ Band groupFooter(const ColumnarValues& v) {
   Band b;
   b.name = kColumnarFooter;
   b.at.height = 200;
-  b.controls.push_back(variableAt(0, 0, [&g] { return Value(g.rpmto.str()); }, "s20").sized(1300, kLine));
-  b.controls.push_back(
-      variableAt(1350, 0, [&g] { return Value(g.descpmto.str()); }, "s50").sized(1950, kLine));
+  b.controls.push_back(variableAt(
+                           0, 0, [&g] { return Value(g.rpmto.str()); }, "s20")
+                           .sized(1300, kLine));
+  b.controls.push_back(variableAt(
+                           1350, 0, [&g] { return Value(g.descpmto.str()); }, "s50")
+                           .sized(1950, kLine));
   for (int n = 1; n <= 8; ++n) {
     Control sum = sumAt(kColumnX[n - 1], 0, columnGetter(v.mark, n), "n-10b");
     sum.sized(kColumnWidth, kLine).aligned(Align::Right).tallying({kColumnarDetail});

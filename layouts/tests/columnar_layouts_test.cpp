@@ -55,9 +55,10 @@ TEST(Qaru007, GeometryAndBands) {
   ASSERT_TRUE(l.pageFooter);
   EXPECT_EQ(*l.pageFooter->at.y, 10042);
   EXPECT_EQ(*l.pageFooter->at.height, 458);
-  EXPECT_EQ(textsOf(*l.pageHeader),
-            (std::vector<std::string>{"Sistema - Tornavex", "Fecha :", "INFORME COLUMNARIO RESUMIDO",
-                                      "Ref - Zebx:RptRPAnt", "EMPLEADOS", "Desde", "Hasta"}));
+  EXPECT_EQ(
+      textsOf(*l.pageHeader),
+      (std::vector<std::string>{"Sistema - Tornavex", "Fecha :", "INFORME COLUMNARIO RESUMIDO",
+                                "Ref - Zebx:RptRPAnt", "EMPLEADOS", "Desde", "Hasta"}));
   EXPECT_EQ(textsOf(*l.pageFooter), (std::vector<std::string>{"Gran Total de las Columnas:"}));
   ASSERT_EQ(l.breaks.size(), 1u);
   ASSERT_TRUE(l.breaks[0].footer);
@@ -68,7 +69,8 @@ TEST(Qaru007, GeometryAndBands) {
     EXPECT_EQ(detail.controls[n].picture, n < 2 ? "N-10B" : "n-10b");
   }
   int sums = 0;
-  for (const report::Control& c : l.breaks[0].footer->controls) sums += c.kind == report::ControlKind::Total;
+  for (const report::Control& c : l.breaks[0].footer->controls)
+    sums += c.kind == report::ControlKind::Total;
   EXPECT_EQ(sums, 8);
 }
 
@@ -80,8 +82,8 @@ TEST(Qaru087, DiffersFromQaru007OnlyWhereItShould) {
   EXPECT_NE(std::find(header.begin(), header.end(), "PROMEDIO POR SALARIO"), header.end());
   EXPECT_NE(std::find(header.begin(), header.end(), "Ref - Zebo:RptInfColSal"), header.end());
   EXPECT_EQ(l.pageHeader->controls[0].picture, "s100");
-  EXPECT_EQ(textsOf(*l.pageFooter),
-            (std::vector<std::string>{"Gran Total de las Columnas:", "Salario Promedio por Columna:"}));
+  EXPECT_EQ(textsOf(*l.pageFooter), (std::vector<std::string>{"Gran Total de las Columnas:",
+                                                              "Salario Promedio por Columna:"}));
   EXPECT_EQ(l.pageFooter->controls.back().picture, "n-13.2");
 }
 

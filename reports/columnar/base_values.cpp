@@ -14,7 +14,8 @@ AverageCaptions averageCaptions(std::string_view tipDat) {
     return {"PROMEDIO POR SALARIO", "Salario promedio por Columna:", BaseValue::Salary};
   }
   if (kind == "Antiguedad") {
-    return {"PROMEDIO POR AÑOS DE ANTIGUEDAD", "Años Ant. promedio por Columna:", BaseValue::Service};
+    return {"PROMEDIO POR AÑOS DE ANTIGUEDAD",
+            "Años Ant. promedio por Columna:", BaseValue::Service};
   }
   if (kind == "Ninguno") return {"SIN PROMEDIO", "", BaseValue::None};
   return {};
@@ -26,7 +27,9 @@ std::int32_t wholeYears(Date from, Date to, double daysPerYear) {
   return static_cast<std::int32_t>(years);
 }
 
-std::int32_t ageInYears(Date born, Date today) { return (today - born) / 365; }
+std::int32_t ageInYears(Date born, Date today) {
+  return (today - born) / 365;
+}
 
 std::int64_t addSalary(std::int64_t sum, double salary) {
   const double total = std::trunc(static_cast<double>(sum) + salary);

@@ -16,7 +16,8 @@ std::string tooManyColumnsText(std::string_view code) {
 }
 }  // namespace
 
-int loadColumnDefinitions(ColumnVector& columns, std::string_view code, const MessageSink& showMessage) {
+int loadColumnDefinitions(ColumnVector& columns, std::string_view code,
+                          const MessageSink& showMessage) {
   data::FileManager& file = dict::fileOf(dict::crgTable());
   dict::Crg& crg = dict::crg();
   file.clearLowest();

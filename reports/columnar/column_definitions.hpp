@@ -16,6 +16,7 @@ inline constexpr const char* kTooManyColumns =
 
 // Fills entries 1..n from the rows read and answers n (0..8); the entries
 // after n keep what they held (the caller clears the vector first).
-int loadColumnDefinitions(ColumnVector& columns, std::string_view code, const MessageSink& showMessage);
+int loadColumnDefinitions(ColumnVector& columns, std::string_view code,
+                          const MessageSink& showMessage);
 
 }  // namespace qaru::columnar

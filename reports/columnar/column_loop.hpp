@@ -23,9 +23,9 @@ using MessageSink = std::function<void(const std::string& text)>;
 
 // The base values of the employee in hand.
 struct EmployeeValues {
-  double salary = 0;          // LOC:SALARIO
-  std::int32_t age = 0;       // LOC:EDAD
-  std::int32_t service = 0;   // LOC:T_SERVICIO
+  double salary = 0;         // LOC:SALARIO
+  std::int32_t age = 0;      // LOC:EDAD
+  std::int32_t service = 0;  // LOC:T_SERVICIO
 };
 
 class ColumnLoop {
@@ -43,8 +43,8 @@ class ColumnLoop {
 
  private:
   struct Column {
-    bool active = false;       // REGLA not blank
-    bool failed = false;       // reported already
+    bool active = false;  // REGLA not blank
+    bool failed = false;  // reported already
     bool compiled = false;
     expr::Expression condition;
   };

@@ -6,7 +6,9 @@
 
 namespace qaru::columnar {
 
-void ColumnVector::clear() { entries_.fill(ColumnEntry{}); }
+void ColumnVector::clear() {
+  entries_.fill(ColumnEntry{});
+}
 
 ColumnEntry& ColumnVector::at(int n) {
   if (n < 1 || n > kColumns) {
@@ -23,9 +25,12 @@ const RecordDef& columnEntryDef() {
   static const RecordDef def = [] {
     RecordDef d;
     d.prefix = "Vct_clo";
-    d.fields = {field<&ColumnEntry::prmcol>("PRMCOL"),       field<&ColumnEntry::sgdcol>("SGDCOL"),
-                field<&ColumnEntry::contador>("CONTADOR"),   field<&ColumnEntry::promedio>("PROMEDIO"),
-                field<&ColumnEntry::acumulador>("ACUMULADOR"), field<&ColumnEntry::ahora>("AHORA"),
+    d.fields = {field<&ColumnEntry::prmcol>("PRMCOL"),
+                field<&ColumnEntry::sgdcol>("SGDCOL"),
+                field<&ColumnEntry::contador>("CONTADOR"),
+                field<&ColumnEntry::promedio>("PROMEDIO"),
+                field<&ColumnEntry::acumulador>("ACUMULADOR"),
+                field<&ColumnEntry::ahora>("AHORA"),
                 field<&ColumnEntry::regla>("REGLA")};
     return d;
   }();

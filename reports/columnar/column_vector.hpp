@@ -15,15 +15,15 @@ namespace qaru::columnar {
 inline constexpr int kColumns = 8;
 
 struct ColumnEntry {
-  String<30> prmcol;             // first heading line
-  String<30> sgdcol;             // second heading line
-  std::int32_t contador = 0;     // employees so far who met the condition
+  String<30> prmcol;          // first heading line
+  String<30> sgdcol;          // second heading line
+  std::int32_t contador = 0;  // employees so far who met the condition
   // Sum and average in whole units. Kept in 64 bits: a column of many
   // salaries passes the 32-bit limit long before a double loses whole units.
   std::int64_t promedio = 0;
   std::int64_t acumulador = 0;
-  std::int32_t ahora = 0;        // the current employee's mark: 1 met, 0 not
-  String<225> regla;             // the condition
+  std::int32_t ahora = 0;  // the current employee's mark: 1 met, 0 not
+  String<225> regla;       // the condition
 };
 
 class ColumnVector {

@@ -31,22 +31,31 @@ void ColumnarReport::showTooManyColumns(const std::string& text) {
 
 void ColumnarReport::bind(expr::Binder& binder) {
   const std::vector<std::string> own = bindModuleNames(
-      binder, {"glo:apenmb", "glo:camrpmto", "glo:descpmto", "glo:f_d", "glo:f_h", "glo:fec_d",
-               "glo:fec_h", "glo:retirados", "glo:rpmto", "glo:salto", "glo:string99", "glo:qcl",
-               "qcli", "qcll", "qcls", "glo:e_d", "glo:e_h", "glo:tip_dat", "loc:string1",
-               "loc:string", "glo:informe", "Glo:filtrado", "glo:regla", "glo:orden",
-               "crg:informe", "loc:filter", "loc:salario", "loc:edad", "loc:t_servicio", "loc:nro",
+      binder, {"glo:apenmb",   "glo:camrpmto", "glo:descpmto",  "glo:f_d",        "glo:f_h",
+               "glo:fec_d",    "glo:fec_h",    "glo:retirados", "glo:rpmto",      "glo:salto",
+               "glo:string99", "glo:qcl",      "qcli",          "qcll",           "qcls",
+               "glo:e_d",      "glo:e_h",      "glo:tip_dat",   "loc:string1",    "loc:string",
+               "glo:informe",  "Glo:filtrado", "glo:regla",     "glo:orden",      "crg:informe",
+               "loc:filter",   "loc:salario",  "loc:edad",      "loc:t_servicio", "loc:nro",
                "Vct_clo"});
   for (const std::string& name : own) {
     const std::string n = lower(name);
-    if (n == "loc:string1") binder.bind(name, &locals_.string1);
-    else if (n == "loc:string") binder.bind(name, &locals_.string);
-    else if (n == "loc:filter") binder.bind(name, &locals_.filter);
-    else if (n == "loc:salario") binder.bind(name, &locals_.salario);
-    else if (n == "loc:edad") binder.bind(name, &locals_.edad);
-    else if (n == "loc:t_servicio") binder.bind(name, &locals_.t_servicio);
-    else if (n == "loc:nro") binder.bind(name, &locals_.nro);
-    else if (n == "crg:informe") binder.bind(name, expr::Getter([] { return Value(dict::crg().informe.str()); }));
+    if (n == "loc:string1")
+      binder.bind(name, &locals_.string1);
+    else if (n == "loc:string")
+      binder.bind(name, &locals_.string);
+    else if (n == "loc:filter")
+      binder.bind(name, &locals_.filter);
+    else if (n == "loc:salario")
+      binder.bind(name, &locals_.salario);
+    else if (n == "loc:edad")
+      binder.bind(name, &locals_.edad);
+    else if (n == "loc:t_servicio")
+      binder.bind(name, &locals_.t_servicio);
+    else if (n == "loc:nro")
+      binder.bind(name, &locals_.nro);
+    else if (n == "crg:informe")
+      binder.bind(name, expr::Getter([] { return Value(dict::crg().informe.str()); }));
     // "Vct_clo" is the column in hand, bound as a record by the column loop.
   }
   // The view's tables, so the conditions compiled in prepare() may name their fields.
@@ -65,8 +74,8 @@ int ColumnarReport::prepare(expr::Binder& binder) {
     base_ = BaseValue::Salary;
   }
   columns_.clear();
-  columnCount_ = loadColumnDefinitions(columns_, g.informe.str(),
-                                       [this](const std::string& text) { showTooManyColumns(text); });
+  columnCount_ = loadColumnDefinitions(
+      columns_, g.informe.str(), [this](const std::string& text) { showTooManyColumns(text); });
   if (columnCount_ <= 0) {
     if (showMessage_) {
       if (kind_ == ColumnarKind::ChosenBase) {
@@ -101,13 +110,17 @@ report::FileLine columnarFileLine(const ColumnVector& columns) {
   report::FileLine line;
   for (int n = 1; n <= kColumns; ++n) {
     const std::int32_t mark = columns.at(n).ahora;
-    if (n <= 2) line.plain(mark);
-    else line.number(mark);
+    if (n <= 2)
+      line.plain(mark);
+    else
+      line.number(mark);
   }
   return line;
 }
 
-report::FileLine ColumnarReport::fileLine() const { return columnarFileLine(columns_); }
+report::FileLine ColumnarReport::fileLine() const {
+  return columnarFileLine(columns_);
+}
 
 report::ReportLayout ColumnarReport::layout() const {
   layouts::ColumnarValues v;

@@ -33,13 +33,13 @@ using ReportMessage =
     std::function<void(const std::string& text, const std::string& caption, MessageIcon icon)>;
 
 struct ColumnarLocals {
-  double salario = 0;             // LOC:SALARIO
-  std::int32_t edad = 0;          // LOC:EDAD
-  std::int32_t t_servicio = 0;    // LOC:T_SERVICIO
-  CString<35> string;             // LOC:STRING
-  CString<35> string1;            // LOC:STRING1
-  CString<2> filter;              // LOC:FILTER: bound, never set
-  std::int32_t nro = 0;           // LOC:NRO: bound, never set
+  double salario = 0;           // LOC:SALARIO
+  std::int32_t edad = 0;        // LOC:EDAD
+  std::int32_t t_servicio = 0;  // LOC:T_SERVICIO
+  CString<35> string;           // LOC:STRING
+  CString<35> string1;          // LOC:STRING1
+  CString<2> filter;            // LOC:FILTER: bound, never set
+  std::int32_t nro = 0;         // LOC:NRO: bound, never set
 };
 
 class ColumnarReport {

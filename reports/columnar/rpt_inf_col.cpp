@@ -47,23 +47,30 @@ reports::ReportSpec RptInfCol::spec() const {
   s.rightsCheck = true;
   s.bindAfterOpen = true;
   s.relations = columnarTables();
-  s.geometry = ant ? "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)"
-                   : "#REPORT,AT(354,2635,11760,7406),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";
+  s.geometry =
+      ant ? "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)"
+          : "#REPORT,AT(354,2635,11760,7406),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";
   s.stepper = true;
   s.stepperKey = [] { return Value(dict::emp().empleado.str()); };
   return s;
 }
 
-void RptInfCol::bind(expr::Binder& binder) { core_.bind(binder); }
+void RptInfCol::bind(expr::Binder& binder) {
+  core_.bind(binder);
+}
 
-int RptInfCol::prepare() { return core_.prepare(binder()); }
+int RptInfCol::prepare() {
+  return core_.prepare(binder());
+}
 
 report::TakeResult RptInfCol::takeRecord() {
   if (core_.takeRecord()) print(layouts::kColumnarDetail);
   return report::TakeResult::Ok;
 }
 
-std::optional<report::FileLine> RptInfCol::fileLine() const { return core_.fileLine(); }
+std::optional<report::FileLine> RptInfCol::fileLine() const {
+  return core_.fileLine();
+}
 
 void zeboRptInfColAnt() {
   RptInfCol r(ColumnarKind::ChosenBase);

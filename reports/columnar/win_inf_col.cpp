@@ -41,10 +41,12 @@ ParameterWindowSpec winInfColSpec() {
   ParameterWindowSpec s;
   s.procedureName = kProcedure;
   s.layout = &layouts::qaru001();
-  s.uses = {{"?GLO:INFORME", bind(g.informe)}, {"?GLO:TIP_DAT", bind(g.tip_dat)},
-            {"?GLO:DIAS_ANO", bind(g.dias_ano)}, {"?GLO:E_D", bind(g.e_d)},
+  s.uses = {{"?GLO:INFORME", bind(g.informe)},
+            {"?GLO:TIP_DAT", bind(g.tip_dat)},
+            {"?GLO:DIAS_ANO", bind(g.dias_ano)},
+            {"?GLO:E_D", bind(g.e_d)},
             {"?GLO:E_H", bind(g.e_h)}};
-  s.rightsControls = {"?glo:informe", "?CallLookup", "?GLO:E_D", "?CallLookup:4",
+  s.rightsControls = {"?glo:informe", "?CallLookup",   "?GLO:E_D",  "?CallLookup:4",
                       "?GLO:E_H",     "?CallLookup:5", "?OkButton", "?Close"};
   s.closeButtons = {{"?Close", response::kCancelled}};
   s.tables = {"EMP", "LGJ", "NOM"};
@@ -124,7 +126,9 @@ int WinInfCol::classify() {
   return level::kBenign;
 }
 
-void zeboWinInfCol() { runWindowProcedure<WinInfCol>(); }
+void zeboWinInfCol() {
+  runWindowProcedure<WinInfCol>();
+}
 
 QARU_EXPORT_PROCEDURE("ZEBO:WININFCOL", zeboWinInfCol);
 

@@ -1,10 +1,10 @@
 // Captions by the kind of average, whole years cut down, and the salary sum
 // that drops each employee's cents.
+#include "reports/columnar/base_values.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "reports/columnar/base_values.hpp"
 
 namespace qaru::columnar {
 namespace {
@@ -20,8 +20,8 @@ TEST(AverageCaptions, ByKindComparedExactly) {
       {"Edades", "PROMEDIO POR EDAD", "Edad promedio por Columna:", BaseValue::Age},
       {"Salario", "PROMEDIO POR SALARIO", "Salario promedio por Columna:", BaseValue::Salary},
       {"Salario   ", "PROMEDIO POR SALARIO", "Salario promedio por Columna:", BaseValue::Salary},
-      {"Antiguedad", "PROMEDIO POR AÑOS DE ANTIGUEDAD", "Años Ant. promedio por Columna:",
-       BaseValue::Service},
+      {"Antiguedad", "PROMEDIO POR AÑOS DE ANTIGUEDAD",
+       "Años Ant. promedio por Columna:", BaseValue::Service},
       {"Ninguno", "SIN PROMEDIO", "", BaseValue::None},
       {"salario", "", "", BaseValue::None},
       {"", "", "", BaseValue::None},
@@ -41,9 +41,8 @@ TEST(WholeYears, CutDownAtTheYearsEdge) {
     double perYear;
     int years;
   };
-  const Case cases[] = {{364, 365, 0}, {365, 365, 1}, {359, 360, 0}, {360, 360, 1},
-                        {729, 365, 1}, {730, 365, 2}, {0, 365, 0},   {-1, 365, 0},
-                        {-400, 365, -1}, {500, 0, 0}};
+  const Case cases[] = {{364, 365, 0}, {365, 365, 1}, {359, 360, 0}, {360, 360, 1},   {729, 365, 1},
+                        {730, 365, 2}, {0, 365, 0},   {-1, 365, 0},  {-400, 365, -1}, {500, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(wholeYears(today - c.days, today, c.perYear), c.years) << c.days << "/" << c.perYear;
   }

@@ -1,9 +1,10 @@
 // The column loop over employees given by hand: marks, counts, sums and
 // averages, values other than 0 and 1, blank and failing conditions.
+#include "reports/columnar/column_loop.hpp"
+
 #include <gtest/gtest.h>
 
 #include "frame/globals.hpp"
-#include "reports/columnar/column_loop.hpp"
 
 namespace qaru::columnar {
 namespace {

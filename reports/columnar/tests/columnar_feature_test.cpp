@@ -79,7 +79,7 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
   void TearDown() override {
     if (!IsSkipped()) {
       winInfColCalls() = saved_;
-        moduleUnload();
+      moduleUnload();
       fs::remove_all(dir_);
     }
     ColumnarFixture::TearDown();
@@ -101,8 +101,12 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
   // The script of one run from the window to the preview.
   std::string reportScript(const std::string& code, const std::string& kind) const {
     return "window Zebo:WinInfCol\n"
-           "set ?GLO:INFORME " + code + "\n"
-           "set ?GLO:TIP_DAT " + kind + "\n"
+           "set ?GLO:INFORME " +
+           code +
+           "\n"
+           "set ?GLO:TIP_DAT " +
+           kind +
+           "\n"
            "set ?GLO:E_D E01\n"
            "set ?GLO:E_H E04\n"
            "press ?OkButton\n"
@@ -110,7 +114,9 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
            "set ?Desde A\n"
            "set ?Hasta Z\n"
            "press ?Area\n"
-           "device Archivo " + base() + "\n"
+           "device Archivo " +
+           base() +
+           "\n"
            "window Zebo:RptInfColAnt\n"
            "preview close\n"
            "window Zebo:WinInfCol\n";
@@ -137,17 +143,21 @@ TEST_P(ColumnarFeatureTest, WorkedExampleFromTheWindowToTheReport) {
   run(reportScript("SAL", "Salario") + "press ?Close\n");
   ASSERT_EQ(reports_, 1);
   ASSERT_EQ(pages_.size(), 1u);
-  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
   EXPECT_EQ(pageRow(0, 10042 + 240),
             (std::vector<std::string>{"Salario promedio por Columna:", "1,333", "999", "1,499"}));
   const std::vector<std::string> lines = splitLines(readFile(base() + ".kwt"));
   ASSERT_EQ(lines.size(), 4u);  // E04 met no column and still has its line
-  EXPECT_EQ(lines[0], "1,1,000000000000000,000000000000000,000000000000000,000000000000000,"
-                      "000000000000000,000000000000000,");
-  EXPECT_EQ(lines[2], "1,1,000000000000001,000000000000000,000000000000000,000000000000000,"
-                      "000000000000000,000000000000000,");
-  EXPECT_EQ(lines[3], "0,0,000000000000000,000000000000000,000000000000000,000000000000000,"
-                      "000000000000000,000000000000000,");
+  EXPECT_EQ(lines[0],
+            "1,1,000000000000000,000000000000000,000000000000000,000000000000000,"
+            "000000000000000,000000000000000,");
+  EXPECT_EQ(lines[2],
+            "1,1,000000000000001,000000000000000,000000000000000,000000000000000,"
+            "000000000000000,000000000000000,");
+  EXPECT_EQ(lines[3],
+            "0,0,000000000000000,000000000000000,000000000000000,000000000000000,"
+            "000000000000000,000000000000000,");
   EXPECT_TRUE(fs::exists(pdf_));
   EXPECT_EQ(glo().informe.clipped(), "SAL");
   EXPECT_EQ(requests().globalResponse, 2);  // "Cancelar" ends the window
@@ -157,16 +167,17 @@ TEST_P(ColumnarFeatureTest, YearsOfServiceWith364And365Days) {
   run(reportScript("ANT", "Antiguedad") + "press ?Close\n");
   ASSERT_EQ(pages_.size(), 1u);
   EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "2"}));
-  EXPECT_EQ(pageRow(0, 10042 + 240), (std::vector<std::string>{"Años Ant. promedio por Columna:", "1"}));
+  EXPECT_EQ(pageRow(0, 10042 + 240),
+            (std::vector<std::string>{"Años Ant. promedio por Columna:", "1"}));
 }
 
 TEST_P(ColumnarFeatureTest, KindAndDaysResetAtEachOpening) {
-  ScriptDriver first = run(
-      "window Zebo:WinInfCol\n"
-      "set ?GLO:TIP_DAT Antiguedad\n"
-      "set ?GLO:DIAS_ANO 360\n"
-      "set ?GLO:INFORME SAL\n"
-      "press ?Close\n");
+  ScriptDriver first =
+      run("window Zebo:WinInfCol\n"
+          "set ?GLO:TIP_DAT Antiguedad\n"
+          "set ?GLO:DIAS_ANO 360\n"
+          "set ?GLO:INFORME SAL\n"
+          "press ?Close\n");
   EXPECT_EQ(glo().tip_dat.clipped(), "Antiguedad");
   EXPECT_EQ(glo().dias_ano, 360);
   ScriptDriver second = run("window Zebo:WinInfCol\npress ?Close\n");
@@ -187,8 +198,9 @@ TEST_P(ColumnarFeatureTest, DaysPerYearShownOnlyForAntiguedad) {
   EXPECT_EQ(glo().dias_ano, 360);
   // Under "Salario", as the window opens, nobody can reach it.
   for (const char* kind : {"Salario", "Ninguno"}) {
-    ScriptDriver driver = ScriptDriver::fromText(std::string("window Zebo:WinInfCol\nset ?GLO:TIP_DAT ") +
-                                                 kind + "\nset ?GLO:DIAS_ANO 360\npress ?Close\n");
+    ScriptDriver driver =
+        ScriptDriver::fromText(std::string("window Zebo:WinInfCol\nset ?GLO:TIP_DAT ") + kind +
+                               "\nset ?GLO:DIAS_ANO 360\npress ?Close\n");
     DriverScope scope(driver);
     EXPECT_ANY_THROW(zeboWinInfCol()) << kind;
   }
@@ -257,11 +269,13 @@ TEST_P(ColumnarFeatureTest, ABadConditionIsToldOnceAndItsColumnStaysEmpty) {
   column("SAL", 4, "Mal", "escrita", "emp:arae = 'A1'");
   std::string script = reportScript("SAL", "Salario");
   // The message comes once, for the column, not once per employee.
-  script.replace(script.find("window Zebo:RptInfColAnt\n"), 25,
-                 "message \"Error 801 -- Nombre desconocido: emp:arae\" OK\nwindow Zebo:RptInfColAnt\n");
+  script.replace(
+      script.find("window Zebo:RptInfColAnt\n"), 25,
+      "message \"Error 801 -- Nombre desconocido: emp:arae\" OK\nwindow Zebo:RptInfColAnt\n");
   run(script + "press ?Close\n");
   ASSERT_EQ(pages_.size(), 1u);
-  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
 }
 
 TEST_P(ColumnarFeatureTest, ADefinitionWithoutColumnsStopsWithItsMessage) {
@@ -285,9 +299,9 @@ TEST_P(ColumnarFeatureTest, ThePdfShowsHeaderGroupFootersAndPageFooterInPlace) {
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf_ + "' '" + text + "'").c_str()), 0);
   const std::string t = readFile(text);
   // Top to bottom: the page header, the two groups' footers, the page footer.
-  const std::vector<std::string> order = {"INFORME COLUMNARIO RESUMIDO", "PROMEDIO POR SALARIO",
-                                          "Salario", "A1", "A2", "Gran Total de las Columnas:",
-                                          "Salario promedio por Columna:"};
+  const std::vector<std::string> order = {
+      "INFORME COLUMNARIO RESUMIDO", "PROMEDIO POR SALARIO",         "Salario", "A1", "A2",
+      "Gran Total de las Columnas:", "Salario promedio por Columna:"};
   std::size_t at = 0;
   for (const std::string& s : order) {
     const std::size_t found = t.find(s, at);
@@ -334,14 +348,17 @@ TEST_P(ColumnarFeatureTest, ThroughTheClassificationChooserAndRangeForm) {
       "press ?Button2\n"
       "window Zebo:wincla\n"
       "press ?Button3\n"
-      "device Archivo " + base() + "\n"
+      "device Archivo " +
+      base() +
+      "\n"
       "window Zebo:RptInfColAnt\n"
       "preview close\n"
       "window Zebo:WinInfCol\n"
       "press ?Close\n");
   ASSERT_EQ(pages_.size(), 1u);
   // Surnames of E01 and E02 only.
-  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "2", "1", "1"}));
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "2", "1", "1"}));
   EXPECT_EQ(pageRow(0, 10042 + 240),
             (std::vector<std::string>{"Salario promedio por Columna:", "1,500", "1,000", "2,000"}));
   EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 2u);

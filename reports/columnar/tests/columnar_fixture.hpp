@@ -13,7 +13,9 @@
 
 namespace qaru::columnar::testing {
 
-inline Date fixtureToday() { return dateFromYmd(2024, 6, 30); }
+inline Date fixtureToday() {
+  return dateFromYmd(2024, 6, 30);
+}
 
 struct Staff {
   const char* code;
@@ -71,7 +73,8 @@ class ColumnarFixture : public liquidation::testing::DictionaryTest {
     e.tipo_nom = "M";
     e.area = s.area;
     put(dict::emp(), dict::empTable(), e);
-    put(dict::hsl(), dict::hslTable(), dict::Hsl{s.code, dateFromYmd(2023, 1, 1), s.salary / 2, "01"});
+    put(dict::hsl(), dict::hslTable(),
+        dict::Hsl{s.code, dateFromYmd(2023, 1, 1), s.salary / 2, "01"});
     put(dict::hsl(), dict::hslTable(), dict::Hsl{s.code, dateFromYmd(2024, 1, 1), s.salary, "01"});
   }
   void column(const char* code, int number, const char* h1, const char* h2, const char* condition) {

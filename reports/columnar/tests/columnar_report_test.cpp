@@ -1,13 +1,14 @@
 // The columnar report's own part over a small database: the columns of a
 // definition, the ninth column left out, the missing-columns stop and the
 // comma-separated line of eight marks.
+#include "reports/columnar/columnar_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include "frame/globals.hpp"
 #include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/tests/dictionary_fixture.hpp"
 #include "reports/columnar/column_definitions.hpp"
-#include "reports/columnar/columnar_report.hpp"
 
 namespace qaru::columnar {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 class ColumnarReportTest : public liquidation::testing::DictionaryTest {
  protected:
   void column(const char* code, int number, const char* h1, const char* condition) {
-    put(dict::crg(), dict::crgTable(), dict::Crg{code, static_cast<std::int16_t>(number), h1, "", condition});
+    put(dict::crg(), dict::crgTable(),
+        dict::Crg{code, static_cast<std::int16_t>(number), h1, "", condition});
   }
   std::vector<std::pair<std::string, std::string>> messages;
   ReportMessage show = [this](const std::string& t, const std::string& c, MessageIcon) {
@@ -45,7 +47,8 @@ TEST_P(ColumnarReportTest, ANinthColumnIsLeftOutWithAMessage) {
   EXPECT_EQ(loadColumnDefinitions(v, "NUEVE", [&](const std::string& m) { said.push_back(m); }), 8);
   EXPECT_EQ(v.at(8).prmcol.clipped(), "C8");
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0], "El Informe Columnario NUEVE tiene mas de 8 columnas: solo se toman las 8 primeras");
+  EXPECT_EQ(said[0],
+            "El Informe Columnario NUEVE tiene mas de 8 columnas: solo se toman las 8 primeras");
 }
 
 TEST_P(ColumnarReportTest, NoColumnsStopsWithTheReportsMessage) {
@@ -58,8 +61,10 @@ TEST_P(ColumnarReportTest, NoColumnsStopsWithTheReportsMessage) {
   sal.bind(b);
   EXPECT_EQ(sal.prepare(b), 3);
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], (std::pair<std::string, std::string>{"Columnas del Informe NADA no definidas", "Atencion"}));
-  EXPECT_EQ(messages[1], (std::pair<std::string, std::string>{"Columnas del Informe no definidas", ""}));
+  EXPECT_EQ(messages[0], (std::pair<std::string, std::string>{
+                             "Columnas del Informe NADA no definidas", "Atencion"}));
+  EXPECT_EQ(messages[1],
+            (std::pair<std::string, std::string>{"Columnas del Informe no definidas", ""}));
 }
 
 TEST_P(ColumnarReportTest, EightMarksInTheFileLine) {
@@ -74,8 +79,8 @@ TEST_P(ColumnarReportTest, EightMarksInTheFileLine) {
 TEST_P(ColumnarReportTest, CaptionsByTheKindOfAverage) {
   column("K", 1, "Todos", "1 = 1");
   glo().informe = "K";
-  for (auto [kind, title] : {std::pair{"Ninguno", "SIN PROMEDIO"}, {"salario", ""},
-                             {"Edades", "PROMEDIO POR EDAD"}}) {
+  for (auto [kind, title] :
+       {std::pair{"Ninguno", "SIN PROMEDIO"}, {"salario", ""}, {"Edades", "PROMEDIO POR EDAD"}}) {
     glo().tip_dat = kind;
     expr::Binder b;
     ColumnarReport r(ColumnarKind::ChosenBase, show);

@@ -114,7 +114,8 @@ TEST_P(ColumnarRunTest, WorkedExampleBySalary) {
   // to 3999 (cents dropped as the sum grows) over 3; the women 1000 + 999 over
   // 2; the over-forties 2000 + 999 over 2.
   const int footerY = 10042;
-  EXPECT_EQ(row(p, footerY + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
+  EXPECT_EQ(row(p, footerY + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
   EXPECT_EQ(row(p, footerY + 240),
             (std::vector<std::string>{"Salario promedio por Columna:", "1,333", "999", "1,499"}));
   // Every employee read gets a line; E04 met no column and keeps zeros.
@@ -147,7 +148,8 @@ TEST_P(ColumnarRunTest, NingunoAndLowerCaseSalario) {
     RunResult r = run(ColumnarKind::ChosenBase, kind);
     ASSERT_EQ(r.pages.size(), 1u) << kind;
     const report::Page& p = r.pages[0];
-    EXPECT_EQ(row(p, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}))
+    EXPECT_EQ(row(p, 10042 + 40),
+              (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}))
         << kind;
     // Sums and averages stay 0: blank in the footer; the label is empty too.
     EXPECT_TRUE(row(p, 10042 + 240).empty()) << kind;
@@ -160,7 +162,8 @@ TEST_P(ColumnarRunTest, YearsOfServiceCutDown) {
   RunResult r = run(ColumnarKind::ChosenBase, "Antiguedad", "ANT");
   ASSERT_EQ(r.pages.size(), 1u);
   // 730 days give 2 years and 365 days 1; 364 days give 0 and miss the column.
-  EXPECT_EQ(row(r.pages[0], 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "2"}));
+  EXPECT_EQ(row(r.pages[0], 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "2"}));
   EXPECT_EQ(row(r.pages[0], 10042 + 240),
             (std::vector<std::string>{"Años Ant. promedio por Columna:", "1"}));
   ASSERT_EQ(r.lines.size(), 4u);

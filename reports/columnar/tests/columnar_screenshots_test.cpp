@@ -45,10 +45,10 @@ TEST(ColumnarScreenshots, TheParameterWindowAsItOpens) {
   g.e_d = "100001";
   g.e_h = "100300";
   Window w(layouts::qaru001(), {{"?GLO:INFORME", bind(g.informe)},
-                               {"?GLO:TIP_DAT", bind(g.tip_dat)},
-                               {"?GLO:DIAS_ANO", bind(g.dias_ano)},
-                               {"?GLO:E_D", bind(g.e_d)},
-                               {"?GLO:E_H", bind(g.e_h)}});
+                                {"?GLO:TIP_DAT", bind(g.tip_dat)},
+                                {"?GLO:DIAS_ANO", bind(g.dias_ano)},
+                                {"?GLO:E_D", bind(g.e_d)},
+                                {"?GLO:E_H", bind(g.e_h)}});
   w.setProcedureName("Zebo:WinInfCol");
   w.hide("?GLO:DIAS_ANO:PROMPT");
   w.hide("?GLO:DIAS_ANO");
@@ -87,14 +87,16 @@ TEST_P(ColumnarPreviewShot, FirstPageOfADemoRun) {
   g.dias_ano = 365;
   g.e_d = "100001";
   g.e_h = "100080";
-  g.filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento";
+  g.filtrado =
+      "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento";
   g.orden = "emp:area";
   g.qcl.clearBuffer();
   g.qcl.buffer().cns = 1;
   g.qcl.buffer().clasifica = "Area";
   g.qcl.buffer().campo = "Emp:Area";
   g.qcl.add();
-  ScriptDriver script = ScriptDriver::fromText("device Pantalla\nwindow Zebo:RptInfColAnt\npreview close\n");
+  ScriptDriver script =
+      ScriptDriver::fromText("device Pantalla\nwindow Zebo:RptInfColAnt\npreview close\n");
   std::vector<report::Page> pages;
   {
     DriverScope scope(script);

@@ -63,14 +63,17 @@ class DefinitionsLookup : public WindowManager {
 // completes; "?Cancel" gives up.
 class Chooser : public WindowManager {
  public:
-  Chooser() : WindowManager("Test:WinCla"), window_(layout(), {{"?Desde", bind(desde_)}, {"?Hasta", bind(hasta_)}}) {}
+  Chooser()
+      : WindowManager("Test:WinCla"),
+        window_(layout(), {{"?Desde", bind(desde_)}, {"?Hasta", bind(hasta_)}}) {}
   static const WindowLayout& layout() {
-    static const WindowLayout l{.caption = "Clasificaciones",
-                                .at = {0, 0, 120, 60},
-                                .controls = {ctl::entry("?Desde", "@s20", {4, 4, 50, 10}),
-                                             ctl::entry("?Hasta", "@s20", {60, 4, 50, 10}),
-                                             ctl::button("?Area", "&Area", {4, 30, 50, 14}),
-                                             ctl::button("?Cancel", "&Cancelar", {60, 30, 50, 14})}};
+    static const WindowLayout l{
+        .caption = "Clasificaciones",
+        .at = {0, 0, 120, 60},
+        .controls = {ctl::entry("?Desde", "@s20", {4, 4, 50, 10}),
+                     ctl::entry("?Hasta", "@s20", {60, 4, 50, 10}),
+                     ctl::button("?Area", "&Area", {4, 30, 50, 14}),
+                     ctl::button("?Cancel", "&Cancelar", {60, 30, 50, 14})}};
     return l;
   }
   int Init() override {
