@@ -364,6 +364,20 @@ TEST_P(ColumnarFeatureTest, ThroughTheClassificationChooserAndRangeForm) {
   EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 2u);
 }
 
+TEST_P(ColumnarFeatureTest, ANinthColumnIsToldAndLeftOut) {
+  put(dict::lgj(), dict::lgjTable(), dict::Lgj{"NUEVE", "Nueve columnas", "", ""});
+  for (int n = 1; n <= 9; ++n) column("NUEVE", n, ("C" + std::to_string(n)).c_str(), "", "1 = 1");
+  std::string script = reportScript("NUEVE", "Ninguno");
+  script.replace(
+      script.find("window Zebo:RptInfColAnt\n"), 25,
+      "message \"El Informe Columnario NUEVE tiene mas de 8 columnas: solo se toman las 8 "
+      "primeras\" OK\nwindow Zebo:RptInfColAnt\n");
+  run(script + "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "4",
+                                                              "4", "4", "4", "4", "4", "4", "4"}));
+}
+
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);
 
 }  // namespace
