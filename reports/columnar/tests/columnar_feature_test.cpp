@@ -378,6 +378,31 @@ TEST_P(ColumnarFeatureTest, ANinthColumnIsToldAndLeftOut) {
                                                               "4", "4", "4", "4", "4", "4", "4"}));
 }
 
+TEST_P(ColumnarFeatureTest, TheSalaryReportCalledByTheHostUsesTheGlobalsAsTheyStand) {
+  glo().informe = "SAL";
+  glo().e_d = "E01";
+  glo().e_h = "E04";
+  glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
+  glo().orden = "emp:area";
+  std::vector<report::Page> pages;
+  ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() +
+                                               "\nwindow Zebo:RptInfColSal\npreview close\n");
+  {
+    DriverScope scope(driver);
+    zeboRptInfColSal();
+  }
+  driver.finish();
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 4u);
+  const std::string pdfText = dir_ / "sal.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + base() + ".pdf' '" + pdfText + "'").c_str()), 0);
+  const std::string t = readFile(pdfText);
+  EXPECT_NE(t.find("Ref - Zebo:RptInfColSal"), std::string::npos) << t;
+  EXPECT_NE(t.find("PROMEDIO POR SALARIO"), std::string::npos);
+  EXPECT_NE(t.find("Salario Promedio por Columna:"), std::string::npos);
+  EXPECT_NE(t.find("1,333.00"), std::string::npos);
+}
+
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);
 
 }  // namespace
