@@ -19,10 +19,10 @@ WindowManager* WindowManager::current() {
 WindowManager::WindowManager(std::string procedureName)
     : procedureName_(std::move(procedureName)) {}
 
-WindowManager::~WindowManager() {
-  closeWindow();
-  if (window_) window_->manager_ = nullptr;
-}
+// A window still open unlinks itself through windowDestroyed(); one already
+// closed was unlinked by closeWindow(). Either way the manager must not touch
+// window_ here: a derived manager's window member is gone by now.
+WindowManager::~WindowManager() { closeWindow(); }
 
 void WindowManager::closeWindow() noexcept {
   if (!open_) return;

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "frame/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
+#include "platform/lookups/lookup_catalogue.hpp"
 
 namespace qaru::lookups {
 namespace {
@@ -76,5 +78,36 @@ void hosk2Init(ErrorManager* errors, IniManager* settings) {
 void hosk2Kill() {
   stop(kHosk2);
 }
+
+// The lookups each library exports, registered under their names. They
+// live here, beside the libraries' INIT and KILL, which the module always
+// links, so that no registration is left out of a link.
+#define QARU_LOOKUP_PROCEDURE(function, name) \
+  void function() {                           \
+    runLookupNamed(name);                     \
+  }                                           \
+  QARU_EXPORT_PROCEDURE(name, function)
+
+namespace {
+QARU_LOOKUP_PROCEDURE(rb5SlcEmp, "RB5:SLCEMP");
+QARU_LOOKUP_PROCEDURE(rb5SlcLgjCol, "RB5:SLCLGJCOL");
+QARU_LOOKUP_PROCEDURE(rb5BrwTmt, "RB5:BRWTMT");
+QARU_LOOKUP_PROCEDURE(rb5BrwAso, "RB5:BRWASO");
+QARU_LOOKUP_PROCEDURE(rb5BrwAgc, "RB5:BRWAGC");
+QARU_LOOKUP_PROCEDURE(rb5BrwAgr, "RB5:BRWAGR");
+QARU_LOOKUP_PROCEDURE(rb5BrwTag, "RB5:BRWTAG");
+QARU_LOOKUP_PROCEDURE(rb5SlcCpt, "RB5:SLCCPT");
+QARU_LOOKUP_PROCEDURE(pelisBrwCiu, "PELIS:BRWCIU");
+QARU_LOOKUP_PROCEDURE(pelisBrwDct, "PELIS:BRWDCT");
+QARU_LOOKUP_PROCEDURE(pelisBrwOfi, "PELIS:BRWOFI");
+QARU_LOOKUP_PROCEDURE(pelisBrwRel, "PELIS:BRWREL");
+QARU_LOOKUP_PROCEDURE(pelisBrwRsi, "PELIS:BRWRSI");
+QARU_LOOKUP_PROCEDURE(vinSlcNom, "VIN:SLCNOM");
+QARU_LOOKUP_PROCEDURE(vinSlcCpr1, "VIN:SLCCPR1");
+QARU_LOOKUP_PROCEDURE(hosk0BrwDts, "HOSK0:BRWDTS");
+QARU_LOOKUP_PROCEDURE(hosk0BrwDtx, "HOSK0:BRWDTX");
+QARU_LOOKUP_PROCEDURE(hosk2BrwBco, "HOSK2:BRWBCO");
+QARU_LOOKUP_PROCEDURE(yundBrwCtb, "YUND:BRWCTB");
+}  // namespace
 
 }  // namespace qaru::lookups

@@ -1,0 +1,190 @@
+#include "frame/parameter_window.hpp"
+
+#include <cstdlib>
+
+#include "frame/module_objects.hpp"
+#include "frame/sibling_lookup.hpp"
+#include "frame/system_services.hpp"
+#include "framework/runtime/text.hpp"
+#include "framework/window/keys.hpp"
+#include "framework/window/message_box.hpp"
+#include "framework/window/window_error.hpp"
+#include "platform/dictionary/table_files.hpp"
+
+namespace qaru {
+namespace {
+
+// The rights mode read as a number: its leading digits, 0 when none.
+int modeNumber(const std::string& mode) {
+  std::string m = clip(mode);
+  std::size_t i = 0;
+  while (i < m.size() && m[i] == ' ') ++i;
+  return std::atoi(m.c_str() + i);
+}
+
+ErrorManager* errorsOrNull() {
+  return moduleLoaded() ? activeErrors() : nullptr;
+}
+
+}  // namespace
+
+std::string securityQuestion(const std::string& procedureName) {
+  return "Define Seguridad en QARU| para el Procedimiento :| ? " + procedureName;
+}
+
+std::string securityCaption() {
+  return "QARU" + std::string(" VERSION ") + kwd().cnfopcion.clipped();
+}
+
+namespace {
+const WindowLayout& layoutOf(const ParameterWindowSpec& spec) {
+  if (!spec.layout)
+    throw WindowError("La ventana de " + spec.procedureName + " no tiene diseño");
+  return *spec.layout;
+}
+}  // namespace
+
+ParameterWindow::ParameterWindow(ParameterWindowSpec spec)
+    : WindowManager(spec.procedureName),
+      spec_(std::move(spec)),
+      window_(layoutOf(spec_), spec_.uses),
+      controlNames_(&services::controlNameDef()),
+      fieldNames_(&services::fieldNameDef()) {}
+
+ParameterWindow::~ParameterWindow() = default;
+
+int ParameterWindow::Init() {
+  const std::string& name = spec_.procedureName;
+  if (ErrorManager* e = errorsOrNull()) e->SetProcedureName(name);
+  originalRequest = requests().globalRequest;
+  if (int l = WindowManager::Init()) return l;
+  firstField = spec_.firstField.empty() ? 1 : window_.number(spec_.firstField);
+  errors = errorsOrNull();
+  requests().globalRequest = 0;
+  requests().globalResponse = 0;
+  if (moduleLoaded()) AddItem(moduleTranslator());
+  kwd().proceso = name;
+  ServiceGlobals& k = kwd();
+  if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), name) == 0) return level::kFatal;
+  rightsSum_ = static_cast<std::uint8_t>(k.a_adi + k.a_mod + k.a_bor + k.a_veronly);
+  for (const auto& [button, resp] : spec_.closeButtons) AddItem(button, resp);
+  for (const std::string& t : spec_.tables) dict::fileOf(t).open();
+  tablesOpened_ = true;
+  filesOpened = true;
+  Open(window_);
+  setUp();
+  window_.alert(keys::kAltF12);
+  emptyHookRoutine();
+  applyControlRights();
+  window_.alert(keys::kAltF11);
+  if (moduleLoaded()) activeIniManager()->Fetch(name, window_);
+  SetAlerts();
+  return level::kBenign;
+}
+
+void ParameterWindow::applyControlRights() {
+  controlNames_.free();
+  rightsMode_ = leerSpr(kwd().aplicacion.clipped(), spec_.procedureName);
+  const bool perControl = modeNumber(rightsMode_) == 1;
+  for (const std::string& control : spec_.rightsControls) {
+    controlNames_.buffer().nombrecontrol = control;
+    controlNames_.add();
+    if (!perControl) continue;
+    std::string code =
+        leerScc(kwd().aplicacion.clipped(), spec_.procedureName, control, kwd().grupo.clipped());
+    applyControlRule(control, code);
+  }
+}
+
+void ParameterWindow::applyControlRule(const std::string& control, const std::string& code) {
+  const std::string noEjec = code.substr(0, 1);
+  const std::string ver = code.size() > 1 ? code.substr(1, 1) : std::string();
+  if (window_.find(control) == 0) return;  // a name the layout does not have changes nothing
+  if (noEjec == "1") {
+    if (upper(ver) == "D")
+      window_.disable(control);
+    else
+      window_.hide(control);
+  } else if (noEjec == "2") {
+    if (originalRequest == request::kChangeRecord && !clip(upper(ver)).empty())
+      window_.disable(control);
+  }
+}
+
+void ParameterWindow::Ask() {
+  askDefaults();
+  WindowManager::Ask();
+}
+
+int ParameterWindow::Run(int number, int request) {
+  if (rightsSum_ == 0) request = request::kViewRecord;
+  if (!spec_.fullLookupRun) return WindowManager::Run(number, request);
+  WindowManager::Run(number, request);
+  if (originalRequest == request::kViewRecord) return response::kCancelled;
+  requests().globalRequest = static_cast<std::uint8_t>(request);
+  for (const auto& [n, lookup] : spec_.lookups)
+    if (n == number && lookup) {
+      lookup();
+      break;
+    }
+  return requests().globalResponse;
+}
+
+int ParameterWindow::TakeAccepted() {
+  int l = WindowManager::TakeAccepted();
+  for (const LookupFieldSpec& f : spec_.lookupFields) {
+    if (auto handled = takeLookupField(*this, f)) {
+      if (*handled == level::kNotify) return level::kNotify;
+      break;
+    }
+  }
+  return takeAccepted(l);
+}
+
+int ParameterWindow::TakeWindowEvent() {
+  int l = WindowManager::TakeWindowEvent();
+  if (event().kind != EventKind::AlertKey) return l;
+  if (event().key == keys::kAltF11) {
+    showHelp();
+  } else if (event().key == keys::kAltF12) {
+    if (askSecurity() != level::kBenign) return level::kNotify;
+  }
+  return l;
+}
+
+void ParameterWindow::showHelp() {
+  helpDocument_ = spec_.procedureName;
+  for (char& c : helpDocument_)
+    if (c == ':') c = '_';
+  if (clip(helpDocument_).empty()) return;
+  oTraertf(helpDocument_, kwd().aplicacion.clipped(), "QARU", spec_.procedureName);
+}
+
+int ParameterWindow::askSecurity() {
+  MessageBox box{.text = securityQuestion(spec_.procedureName),
+                 .caption = securityCaption(),
+                 .icon = MessageIcon::Asterisk,
+                 .buttons = buttons::kYes | buttons::kCancel,
+                 .defaultButton = buttons::kCancel,
+                 .style = 2};
+  if (message(box) != buttons::kYes) return level::kNotify;
+  kwd().proceso = spec_.procedureName;
+  ServiceGlobals& k = kwd();
+  if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), "KWD045") == 0) return level::kNotify;
+  kwd045(controlNames_, fieldNames_);
+  return level::kBenign;
+}
+
+int ParameterWindow::Kill() {
+  if (int l = WindowManager::Kill()) return l;
+  if (tablesOpened_) {
+    for (const std::string& t : spec_.tables) dict::fileOf(t).close();
+    tablesOpened_ = false;
+    filesOpened = false;
+  }
+  if (opened() && moduleLoaded()) activeIniManager()->Update(spec_.procedureName, window_);
+  if (ErrorManager* e = errorsOrNull()) e->SetProcedureName();
+  return level::kBenign;
+}
+
+}  // namespace qaru

@@ -1,0 +1,46 @@
+#pragma once
+// One session of the host: the database opened for this thread, the user's
+// KWD: globals set, the module started with the host's own error and
+// settings managers (QARU:INIT), and stopped again (QARU:KILL) when the
+// session ends.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/data/connection.hpp"
+#include "framework/window/error_manager.hpp"
+#include "framework/window/ini_manager.hpp"
+
+namespace qaru::host {
+
+inline constexpr const char* kApplication = "QARU";
+inline constexpr const char* kVersion = "1.0";
+
+// $XDG_DATA_HOME/qaru/demo.sqlite, else ~/.local/share/qaru/demo.sqlite.
+std::filesystem::path defaultDemoDatabase();
+std::string defaultDatabaseUrl();
+
+// Creates and fills a demo database (which must be empty) with the demo's
+// default user, who has every right.
+void createDemo(data::Connection& db, int employees, unsigned long long seed);
+
+class HostSession {
+ public:
+  // Opens the database; the default demo file is created on first use.
+  // Throws data::DataError (or RuntimeError) with a message for the user.
+  HostSession(const std::string& databaseUrl, const std::string& user);
+  ~HostSession();
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  data::Connection& database() { return *db_; }
+  const std::string& user() const { return user_; }
+
+ private:
+  std::unique_ptr<data::Connection> db_;
+  std::string user_;
+  ErrorManager errors_;
+  IniManager settings_;
+};
+
+}  // namespace qaru::host

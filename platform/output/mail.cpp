@@ -1,0 +1,210 @@
+#include "platform/output/mail.hpp"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "framework/runtime/error.hpp"
+#include "framework/runtime/text.hpp"
+#include "framework/window/ini_manager.hpp"
+#include "framework/window/message_box.hpp"
+#include "framework/window/window_driver.hpp"
+
+namespace qaru::output {
+namespace {
+
+const IniManager* settingsSource = nullptr;
+
+std::vector<std::string> splitAddresses(const std::string& text) {
+  std::vector<std::string> out;
+  std::string current;
+  auto flush = [&] {
+    std::size_t b = current.find_first_not_of(" \t");
+    std::size_t e = current.find_last_not_of(" \t");
+    if (b != std::string::npos) out.push_back(current.substr(b, e - b + 1));
+    current.clear();
+  };
+  for (char c : text) {
+    if (c == ';' || c == ',')
+      flush();
+    else
+      current += c;
+  }
+  flush();
+  return out;
+}
+
+// "<a@b>" for the envelope.
+std::string angle(const std::string& address) {
+  if (!address.empty() && address.front() == '<') return address;
+  return "<" + address + ">";
+}
+
+struct CurlDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MimeDeleter {
+  void operator()(curl_mime* m) const { curl_mime_free(m); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+void initCurlOnce() {
+  static const bool done = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return true;
+  }();
+  (void)done;
+}
+
+MailResult refused(std::string why) {
+  return {false, std::move(why)};
+}
+
+std::string checkSettings(const MailSettings& s, const MailMessage& m) {
+  if (clip(s.server).empty()) return "No se ha configurado el servidor de correo";
+  if (s.port <= 0 || s.port > 65535) return "El puerto del servidor de correo no es válido";
+  if (clip(s.sender).empty()) return "No se ha configurado el remitente del correo";
+  if (s.recipients.empty()) return "No se han configurado destinatarios del correo";
+  for (const auto& file : m.attachments) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+      return "No se encontró el archivo para enviar por correo: " + file;
+  }
+  return {};
+}
+
+}  // namespace
+
+MailSettings mailSettingsFrom(const IniManager& ini) {
+  MailSettings s;
+  s.server = clip(ini.Fetch("Correo", "Servidor"));
+  std::string port = clip(ini.Fetch("Correo", "Puerto"));
+  std::string security = lower(clip(ini.Fetch("Correo", "Seguridad", "ninguna")));
+  if (security == "starttls" || security == "tls")
+    s.tls = MailTls::StartTls;
+  else if (security == "ssl" || security == "smtps")
+    s.tls = MailTls::Implicit;
+  if (!port.empty()) {
+    char* end = nullptr;
+    long p = std::strtol(port.c_str(), &end, 10);
+    s.port = (end && *end == '\0') ? static_cast<int>(p) : 0;
+  } else {
+    s.port = s.tls == MailTls::Implicit ? 465 : (s.tls == MailTls::StartTls ? 587 : 25);
+  }
+  s.sender = clip(ini.Fetch("Correo", "Remitente"));
+  s.recipients = splitAddresses(ini.Fetch("Correo", "Destinatarios"));
+  s.user = clip(ini.Fetch("Correo", "Usuario"));
+  if (const char* env = std::getenv("QARU_SMTP_PASSWORD"); env && *env)
+    s.password = env;
+  else
+    s.password = ini.Fetch("Correo", "Clave");
+  return s;
+}
+
+std::vector<std::string> bundlePageFiles(const std::string& bundleFile) {
+  std::ifstream in(bundleFile, std::ios::binary);
+  if (!in) throw RuntimeError("No se pudo leer el paquete de páginas " + bundleFile);
+  std::vector<std::string> files;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first) {
+      first = false;  // the geometry line
+      continue;
+    }
+    if (!clip(line).empty()) files.push_back(clip(line));
+  }
+  return files;
+}
+
+MailResult sendMail(const MailSettings& s, const MailMessage& m) {
+  if (std::string why = checkSettings(s, m); !why.empty()) return refused(why);
+  initCurlOnce();
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) return refused("No se pudo preparar el envío del correo");
+  CURL* c = curl.get();
+  std::string scheme = s.tls == MailTls::Implicit ? "smtps://" : "smtp://";
+  std::string url = scheme + s.server + ":" + std::to_string(s.port);
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  if (s.tls == MailTls::StartTls)
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  if (!s.user.empty()) {
+    curl_easy_setopt(c, CURLOPT_USERNAME, s.user.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
+  }
+  std::string from = angle(s.sender);
+  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  std::unique_ptr<curl_slist, ListDeleter> rcpt;
+  std::string toHeader = "To: ";
+  for (std::size_t i = 0; i < s.recipients.size(); ++i) {
+    rcpt.reset(curl_slist_append(rcpt.release(), angle(s.recipients[i]).c_str()));
+    toHeader += (i ? ", " : "") + s.recipients[i];
+  }
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
+  std::unique_ptr<curl_slist, ListDeleter> headers;
+  for (const std::string& h : {"From: " + s.sender, toHeader, "Subject: " + m.subject})
+    headers.reset(curl_slist_append(headers.release(), h.c_str()));
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+  std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
+  curl_mimepart* body = curl_mime_addpart(mime.get());
+  curl_mime_data(body, m.body.c_str(), CURL_ZERO_TERMINATED);
+  curl_mime_type(body, "text/plain; charset=UTF-8");
+  for (const auto& file : m.attachments) {
+    curl_mimepart* part = curl_mime_addpart(mime.get());
+    if (curl_mime_filedata(part, file.c_str()) != CURLE_OK)
+      return refused("No se pudo adjuntar el archivo " + file);
+    curl_mime_type(part, "application/octet-stream");
+    curl_mime_encoder(part, "base64");
+  }
+  curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(s.timeoutSeconds));
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  CURLcode rc = curl_easy_perform(c);
+  if (rc != CURLE_OK) {
+    // The library's reason names the server and the step, never the password.
+    return refused("No se pudo enviar el correo por " + s.server + ":" + std::to_string(s.port) +
+                   ": " + curl_easy_strerror(rc));
+  }
+  return {true, {}};
+}
+
+MailResult sendBundle(const MailSettings& settings, const std::string& company,
+                      const std::string& bundleFile, const std::string& procedure) {
+  MailMessage m;
+  try {
+    m.attachments = bundlePageFiles(bundleFile);
+  } catch (const RuntimeError& e) {
+    return refused(e.what());
+  }
+  if (m.attachments.empty())
+    return refused("El paquete " + bundleFile + " no lista páginas para enviar");
+  m.subject = clip(clip(company) + " - " + clip(procedure));
+  m.body = "Páginas del reporte " + clip(procedure) + " (" + std::to_string(m.attachments.size()) +
+           ").\r\n";
+  return sendMail(settings, m);
+}
+
+void setMailSettingsSource(const IniManager* settings) {
+  settingsSource = settings;
+}
+
+MailResult oEnviarMail(int /*kind*/, const std::string& company, const std::string& /*to*/,
+                       const std::string& /*cc*/, const std::string& /*text*/,
+                       const std::string& bundleFile, const std::string& procedure, int /*attach*/,
+                       const std::string& /*extra*/) {
+  MailResult r = settingsSource
+                     ? sendBundle(mailSettingsFrom(*settingsSource), company, bundleFile, procedure)
+                     : refused("No hay configuración de correo: no se envió el reporte");
+  if (!r.sent && currentDriver()) message(r.message, "Envío de correo", MessageIcon::Exclamation);
+  return r;
+}
+
+}  // namespace qaru::output

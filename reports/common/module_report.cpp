@@ -1,0 +1,492 @@
+#include "reports/common/module_report.hpp"
+
+#include <filesystem>
+#include <map>
+
+#include "frame/globals.hpp"
+#include "frame/module_objects.hpp"
+#include "frame/system_services.hpp"
+#include "framework/data/connection.hpp"
+#include "framework/expr/expr_error.hpp"
+#include "framework/expr/expression.hpp"
+#include "framework/expr/table_columns.hpp"
+#include "framework/qt/backend.hpp"
+#include "framework/qt/preview_model_source.hpp"
+#include "framework/report/error.hpp"
+#include "framework/report/report_mail_bundle.hpp"
+#include "framework/runtime/date.hpp"
+#include "framework/runtime/picture.hpp"
+#include "framework/runtime/text.hpp"
+#include "framework/runtime/thread_instance.hpp"
+#include "framework/window/keys.hpp"
+#include "framework/window/message_box.hpp"
+#include "framework/window/window_error.hpp"
+#include "platform/dictionary/table_files.hpp"
+#include "platform/output/mail.hpp"
+#include "platform/output/output_device.hpp"
+#include "platform/output/page_count.hpp"
+
+namespace qaru::reports {
+
+// The text file and the view binding of one report, once per thread.
+struct ModuleReport::ThreadUnit {
+  report::ReportFileOutput asc4;
+  std::vector<data::ViewJoin> joins;
+};
+
+namespace {
+ThreadInstance<std::map<std::string, std::unique_ptr<ModuleReport::ThreadUnit>>>& threadUnits() {
+  static ThreadInstance<std::map<std::string, std::unique_ptr<ModuleReport::ThreadUnit>>> units;
+  return units;
+}
+
+std::string destination() {
+  return clip(kwd().destino.str());
+}
+std::string baseName() {
+  return clip(kwd().tmpfile.str());
+}
+bool destinationIs(std::string_view name) {
+  return equalTextNoCase(destination(), name);
+}
+
+std::string stamp() {
+  return isoFromDate(glo().fecha) + " " +
+         formatPicture("@t4", Value(static_cast<double>(glo().hora)));
+}
+}  // namespace
+
+class ModuleReport::Source : public report::RecordSource {
+ public:
+  explicit Source(data::ViewManager& v) : view_(v) {}
+  bool next() override { return view_.next(); }
+  std::optional<long> estimatedCount() const override { return count_; }
+  std::optional<long> count_;
+
+ private:
+  data::ViewManager& view_;
+};
+
+class ModuleReport::Process : public report::ProcessClass {
+ public:
+  Process(report::RecordSource& s, ModuleReport& owner) : ProcessClass(s), owner_(owner) {}
+
+ protected:
+  report::TakeResult takeRecord() override { return owner_.hook(); }
+
+ private:
+  ModuleReport& owner_;
+};
+
+ModuleReport::ModuleReport() = default;
+ModuleReport::~ModuleReport() = default;
+
+ModuleReport::ThreadUnit& ModuleReport::unit() {
+  auto& units = threadUnits().get();
+  auto& slot = units[upper(name_)];
+  if (!slot) slot = std::make_unique<ThreadUnit>();
+  return *slot;
+}
+
+void ModuleReport::tell(const std::string& text) {
+  if (currentDriver()) message(text, name_, MessageIcon::Exclamation);
+}
+
+int ModuleReport::run() {
+  spec_ = spec();
+  name_ = spec_.procedureName;
+  progress_ = std::make_unique<ProgressWindow>(name_, spec_.progressCaption);
+  progress_->setWindowEventHandler([this](const Event& e) { return windowEvent(e); });
+  // ViewBindingStub: the view's joins are made the first time this thread runs the report.
+  ThreadUnit& u = unit();
+  static ThreadInstance<std::map<std::string, bool>> bound;
+  bool& done = bound.get()[upper(name_)];
+  if (!done && spec_.view.joins) u.joins = spec_.view.joins();
+  done = true;
+
+  int response = response::kCancelled;
+  try {
+    int lvl = init();
+    if (lvl == level::kBenign) {
+      progress_->Ask();
+      cancelled_ = progress_->cancelled();
+      askPreview(!cancelled_);
+      response = cancelled_ ? response::kCancelled : response::kCompleted;
+    }
+  } catch (...) {
+    if (unit().asc4.isOpen()) {
+      try {
+        unit().asc4.close();
+      } catch (...) {
+      }
+    }
+    kill();
+    throw;
+  }
+  kill();
+  requests().globalResponse = static_cast<std::uint8_t>(response);
+  return response;
+}
+
+int ModuleReport::runNumbered(int number, int request) {
+  return progress_ ? progress_->Run(number, rightsSum_ == 0 ? request::kViewRecord : request)
+                   : response::kCancelled;
+}
+
+// ReportInitSkeleton, step by step.
+int ModuleReport::init() {
+  if (ErrorManager* e = activeErrors()) e->SetProcedureName(name_);
+  progress_->originalRequest = requests().globalRequest;
+  int lvl = progress_->Init();
+  if (lvl != level::kBenign) return lvl;
+  if (!spec_.bindAfterOpen) bind(binder_);
+  kwd().proceso = name_;
+  glo().fecha = today();
+  glo().hora = clockTime();
+  if (int l = initDevice(); l != level::kBenign) return l;
+  switchPrinter();
+  report::printerSettings().copies = kwd().ncopias > 0 ? kwd().ncopias : 1;
+  requests().globalRequest = 0;
+  requests().globalResponse = 0;
+  if (moduleLoaded()) progress_->AddItem(moduleTranslator());
+  kwd().proceso = name_;
+  if (int l = checkRights(); l != level::kBenign) return l;
+  if (int l = openTables(); l != level::kBenign) return l;
+  if (spec_.bindAfterOpen) bind(binder_);
+  if (int l = prepare(); l != level::kBenign) return l;
+  if (int l = openProgress(); l != level::kBenign) return l;
+  return initProcess();
+}
+
+int ModuleReport::initDevice() {
+  output::OutputDevice current{destination(), baseName(), kwd().ncopias > 0 ? kwd().ncopias : 1,
+                               kwd().genprint.str()};
+  if (current.destination.empty()) current.destination = "Pantalla";
+  auto chosen = output::oGetDev(current);
+  if (!chosen) {
+    requests().globalRequest = request::kChangeRecord;
+  } else if (chosen->baseFile.size() > decltype(ServiceGlobals::tmpfile)::size) {
+    // Cut to its width the name would send the outputs to another file.
+    tell("El nombre del archivo de salida tiene más de 60 caracteres");
+    return level::kFatal;
+  } else {
+    kwd().destino = chosen->destination;
+    kwd().tmpfile = chosen->baseFile;
+    kwd().ncopias = static_cast<std::int16_t>(chosen->copies);
+    kwd().genprint = chosen->printer;
+  }
+  if (requests().globalRequest == request::kChangeRecord || clip(kwd().proceso.str()).empty())
+    return level::kFatal;
+  return level::kBenign;
+}
+
+void ModuleReport::switchPrinter() {
+  // Exactly "Disco": other spellings do not print to the file.
+  if (destination() != "Disco") return;
+  printerGuard_.emplace();  // the printer is set back when the run ends
+  auto& p = report::printerSettings();
+  kwd().savprinter = p.deviceName;
+  p.deviceName = kwd().genprint.str();
+  p.printToFile = true;
+  p.printFileName = baseName();
+}
+
+int ModuleReport::checkRights() {
+  if (!spec_.rightsCheck) return level::kBenign;
+  if (oVerifi(clip(kwd().usuario.str()), clip(kwd().aplicacion.str()), name_) == 0)
+    return level::kFatal;
+  rightsSum_ = static_cast<std::uint8_t>(kwd().a_adi + kwd().a_mod + kwd().a_bor + kwd().a_veronly);
+  return level::kBenign;
+}
+
+int ModuleReport::openTables() {
+  try {
+    for (const auto& t : spec_.relations) {
+      dict::fileOf(t).open();
+      openedRelations_.push_back(t);
+    }
+  } catch (const data::DataError& e) {
+    progress_->filesOpened = true;
+    if (ErrorManager* m = activeErrors())
+      return m->ThrowFile(TableError::Open,
+                          openedRelations_.size() < spec_.relations.size()
+                              ? spec_.relations[openedRelations_.size()]
+                              : std::string(),
+                          e.driverText());
+    tell(e.driverText());
+    return level::kFatal;
+  }
+  progress_->filesOpened = true;
+  return level::kBenign;
+}
+
+int ModuleReport::openProgress() {
+  Window& w = progress_->window();
+  progress_->Open(w);
+  progressOpened(w);
+  w.alert(keys::kAltF11);
+  if (spec_.rightsCheck) w.alert(keys::kAltF12);
+  fileOutput_ = destinationIs("Archivo");
+  if (fileOutput_) {
+    try {
+      unit().asc4.open(baseName() + ".kwt");
+    } catch (const report::ReportError& e) {
+      tell(std::string("No se pudo crear el archivo ") + baseName() + ".kwt: " + e.what());
+      return level::kFatal;
+    }
+  }
+  if (IniManager* ini = activeIniManager()) ini->Fetch(name_, w);
+  w.setTimer(10);
+  return level::kBenign;
+}
+
+int ModuleReport::initProcess() {
+  if (!spec_.view.primary) throw RuntimeError("El reporte " + name_ + " no tiene vista");
+  try {
+    view_ = std::make_unique<data::ViewManager>(dict::database(), *spec_.view.primary,
+                                                spec_.view.primaryBuffer);
+    for (auto j : unit().joins) view_->join(std::move(j));
+    if (!spec_.view.sortKey.empty()) view_->setSortKey(spec_.view.sortKey);
+    source_ = std::make_unique<Source>(*view_);
+    process_ = std::make_unique<Process>(*source_, *this);
+    process_->setProgress(progress_.get());
+    process_->setRecordsPerStep(spec_.recordsPerTick);
+    if (spec_.stepper && spec_.stepperKey) {
+      stepper_ = std::make_unique<report::StringStepper>(spec_.stepperKey);
+      process_->setStepper(stepper_.get());
+    }
+    progress_->setProcess(process_.get());
+    progress_->window().setText("?PROGRESS:USERSTRING", "");
+    previewer_.allowUserZoom(true);
+    if (int l = applyCriteria(); l != level::kBenign) return l;
+    report::ReportLayout layout = spec_.layout ? spec_.layout() : report::ReportLayout{};
+    appearance(layout);
+    openReport(layout);
+    sink_ = std::make_unique<report::PageFileSink>();
+    manager_ = std::make_unique<report::ReportManager>(std::move(layout), *sink_);
+    manager_->open();
+    source_->count_ = static_cast<long>(view_->count());
+    view_->open();
+  } catch (const data::DataError& e) {
+    if (ErrorManager* m = activeErrors())
+      m->ThrowView(name_, e.driverText());
+    else
+      tell(e.driverText());
+    return level::kFatal;
+  } catch (const report::ReportError& e) {
+    tell(e.what());
+    return level::kFatal;
+  }
+  return level::kBenign;
+}
+
+int ModuleReport::applyCriteria() {
+  if (spec_.useOrder) {
+    std::string order = clip(glo().orden.str()) + spec_.orderSuffix;
+    if (!order.empty() && order.front() == ',') order.erase(0, 1);
+    view_->setOrder(order);
+  }
+  std::string filter = spec_.filter ? clip(*spec_.filter) : clip(glo().filtrado.str());
+  if (filter.empty()) return level::kBenign;
+  for (const RecordRef& r : view_->records()) binder_.bindRecord(r);
+  expr::Expression e;
+  try {
+    e = expr::Expression::compile(filter, binder_);
+  } catch (const expr::ExprError& err) {
+    tell("El filtro del reporte no es válido: " + std::string(err.what()));
+    return level::kFatal;
+  }
+  std::vector<const data::TableDef*> tables;
+  for (int i = 0; i < view_->tableCount(); ++i) tables.push_back(&view_->table(i));
+  if (auto sql = e.toSql(dict::database().dialect(), expr::tableColumns(tables))) {
+    view_->setSqlFilter(sql->where, sql->params);
+  } else {
+    view_->setFilter([e] { return e.matches(); });
+  }
+  return level::kBenign;
+}
+
+// ReportAppearance: the logo, the user's font and the orientation.
+void ModuleReport::appearance(report::ReportLayout& layout) {
+  std::string logo = clip(kwd().logo.str());
+  if (!logo.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(logo, ec))
+      if (report::Control* c = layout.findControl(spec_.logoControl)) c->text = logo;
+  }
+  if (kwd().slcfont != 0) {
+    report::Font f = layout.font;
+    if (!clip(kwd().typeface.str()).empty()) f.face = clip(kwd().typeface.str());
+    if (kwd().fontsize > 0) f.points = kwd().fontsize;
+    f.color = static_cast<std::uint32_t>(kwd().fontcolor) & 0xFFFFFF;
+    // The style is the suite's weight (700 bold) plus 0x1000 italic, 0x2000 underline.
+    f.bold = (kwd().fontstyle & 0xFFF) >= 700;
+    f.italic = (kwd().fontstyle & 0x1000) != 0;
+    f.underline = (kwd().fontstyle & 0x2000) != 0;
+    report::applyFont(layout, f);
+  }
+  if (kwd().landscape != 0) layout.landscape = true;
+}
+
+void ModuleReport::pageBreakAfterWhenSalto(report::ReportLayout& layout, std::string_view band) {
+  if (glo().salto != 1) return;
+  if (report::Band* b = layout.findBand(band)) b->pageAfter = true;
+}
+
+report::TakeResult ModuleReport::takeRecord() {
+  print();
+  return report::TakeResult::Ok;
+}
+
+void ModuleReport::print(std::string_view detailName) {
+  if (detailName.empty())
+    manager_->print();
+  else
+    manager_->print(detailName);
+}
+
+// The per-record hook: the record routine, then the comma-separated line.
+report::TakeResult ModuleReport::hook() {
+  report::TakeResult r = takeRecord();
+  if (fileOutput_) {
+    try {
+      if (auto line = fileLine()) unit().asc4.add(*line);
+    } catch (const report::ReportError& e) {
+      // A file that stops taking lines would be short without anyone knowing.
+      fileOutput_ = false;
+      tell(std::string("No se pudo escribir en el archivo ") + baseName() + ".kwt: " + e.what());
+      process_->cancel();
+    }
+  }
+  return r;
+}
+
+int ModuleReport::windowEvent(const Event& e) {
+  if (e.kind == EventKind::AlertKey && e.key == keys::kAltF11) {
+    std::string document = name_;
+    for (char& c : document)
+      if (c == ':') c = '_';
+    oTraertf(document, clip(kwd().aplicacion.str()), "QARU", name_);
+  }
+  return level::kBenign;
+}
+
+// ReportAskPreview: completed and cancelled runs alike give their pages to
+// the mail bundle and close the comma-separated file; only a completed run
+// shows the preview.
+void ModuleReport::askPreview(bool completed) {
+  if (completed)
+    manager_->endReport();
+  else
+    manager_->endCancelled();
+  pageList_ = sink_->pageFiles();
+  mailBundle();
+  writePdf();
+  if (completed && pageList_.empty())
+    tell("No hay registros que cumplan las condiciones del reporte");
+  else if (completed)
+    showPreview();
+  if (fileOutput_ && unit().asc4.isOpen()) {
+    try {
+      unit().asc4.close();
+    } catch (const report::ReportError& e) {
+      tell(std::string("No se pudo guardar el archivo ") + baseName() + ".kwt: " + e.what());
+    }
+  }
+}
+
+// ReportMailBundle.
+void ModuleReport::mailBundle() {
+  int n = static_cast<int>(pageList_.size());
+  try {
+    for (int i = 0; i < n; ++i)
+      output::conteoPaginas(dict::database(),
+                            {name_, clip(kwd().usuario.str()),
+                             pageList_[static_cast<std::size_t>(i)], n, i + 1, stamp()});
+  } catch (const data::DataError& e) {
+    tell("No se pudo registrar el conteo de páginas: " + e.driverText());
+  }
+  if (!destinationIs("MetaFile") && !destinationIs("Email")) return;
+  std::string geometry =
+      spec_.geometry.empty() ? report::geometryLine(manager_->layout()) : spec_.geometry;
+  report::MailBundle b;
+  try {
+    b = report::writeMailBundle(pageList_, baseName(), geometry);
+  } catch (const report::ReportError& e) {
+    tell(std::string("No se pudieron escribir las páginas del reporte: ") + e.what());
+    return;
+  }
+  mailPages_ = b.pageFiles;
+  bundle_ = b.bundleFile;
+  if (bundle_.empty() || !destinationIs("Email")) return;
+  output::setMailSettingsSource(activeIniManager());
+  auto r = output::oEnviarMail(0, kwd().compania.str(), "", "", "", bundle_,
+                               clip(kwd().proceso.str()), 1, "");
+  mailSent_ = r.sent;
+}
+
+void ModuleReport::writePdf() {
+  if (baseName().empty() || pageList_.empty()) return;
+  std::string path = baseName() + ".pdf";
+  try {
+    report::PrintPreviewClass pages;
+    pages.setPages(pageList_);
+    pdf_ = qt::writePdfBeside(qt::PreviewModelSource(pages), baseName());
+  } catch (const std::exception& e) {
+    tell("No se pudo escribir el archivo " + path + ": " + e.what());
+  }
+}
+
+void ModuleReport::showPreview() {
+  previewer_.setPages(pageList_);
+  previewer_.setCurrentPage(1);
+  previewer_.open();
+  WindowDriver* driver = currentDriver();
+  auto args = driver ? driver->scriptedAnswer("preview") : std::nullopt;
+  if (args) {
+    const std::string verb = lower(args->at(0));
+    if (verb == "close") {
+      previewer_.setAnswer(report::PreviewAnswer::Close);
+    } else if (verb == "print") {
+      previewer_.setAnswer(report::PreviewAnswer::Print);
+    } else if (verb == "export" && args->size() >= 3) {
+      exportPreview((*args)[1], (*args)[2]);
+    } else {
+      throw ScriptError("Guion: el paso preview espera close, print o export FORMATO ARCHIVO");
+    }
+  } else if (driver) {
+    previewer_.setAnswer(qt::runPreview(previewer_));
+  }
+  if (previewer_.answer() == report::PreviewAnswer::Print) {
+    try {
+      qt::printWithSettings(qt::PreviewModelSource(previewer_), report::printerSettings());
+    } catch (const std::exception& e) {
+      tell(std::string("No se pudo imprimir el reporte: ") + e.what());
+    }
+  }
+}
+
+void ModuleReport::exportPreview(const std::string&, const std::string&) {
+  throw ScriptError("Guion: el reporte " + name_ + " no tiene exportación en su vista previa");
+}
+
+// The report side of ProcedureKill.
+void ModuleReport::kill() {
+  if (progress_ && progress_->filesOpened) {
+    for (const auto& t : openedRelations_) {
+      try {
+        dict::fileOf(t).close();
+      } catch (const data::DataError&) {
+      }
+    }
+    openedRelations_.clear();
+  }
+  if (progress_ && progress_->opened())
+    if (IniManager* ini = activeIniManager()) ini->Update(name_, progress_->window());
+  if (view_) view_->close();
+  if (progress_) progress_->Kill();
+  if (ErrorManager* e = activeErrors()) e->SetProcedureName();
+  printerGuard_.reset();
+}
+
+}  // namespace qaru::reports

@@ -1,0 +1,78 @@
+#include "reports/common/progress_window.hpp"
+
+namespace qaru::reports {
+
+WindowLayout progressWindowLayout(std::string caption) {
+  WindowLayout l;
+  l.caption = std::move(caption);
+  l.at = {0, 0, 142, 59};
+  l.controls = {
+      ctl::progress("?PROGRESS:THERMOMETER", {15, 15, 111, 12}).range(0, 100),
+      ctl::string("?PROGRESS:USERSTRING", "", {0, 3, 141, 10}),
+      ctl::string("?PROGRESS:PCTTEXT", "", {0, 30, 141, 10}),
+      ctl::button("?PROGRESS:CANCEL", "Cancel", {45, 42, 50, 15}),
+  };
+  return l;
+}
+
+ProgressWindow::ProgressWindow(std::string procedureName, std::string caption)
+    : WindowManager(std::move(procedureName)), window_(progressWindowLayout(std::move(caption))) {
+  window_.bind("?PROGRESS:THERMOMETER", bind(thermometer_));
+}
+
+void ProgressWindow::showProgress(int percent, const std::string& text) {
+  thermometer_ = percent;
+  window_.setContents("?PROGRESS:THERMOMETER", Value(static_cast<double>(percent)));
+  window_.setText("?PROGRESS:PCTTEXT", text);
+}
+
+void ProgressWindow::finish(bool cancelled) {
+  if (finished_) return;
+  finished_ = true;
+  cancelled_ = cancelled;
+  window_.setTimer(0);
+  SetResponse(cancelled ? response::kCancelled : response::kCompleted);
+}
+
+int ProgressWindow::TakeAccepted() {
+  if (event().control == window_.number("?PROGRESS:CANCEL")) {
+    if (process_) process_->cancel();
+    finish(true);
+    return level::kBenign;
+  }
+  return WindowManager::TakeAccepted();
+}
+
+int ProgressWindow::TakeTimer() {
+  if (finished_ || !process_) return level::kBenign;
+  report::ProcessState s;
+  try {
+    s = process_->step();
+  } catch (...) {
+    finish(true);
+    throw;
+  }
+  if (s == report::ProcessState::Completed) finish(false);
+  if (s == report::ProcessState::Cancelled) finish(true);
+  return level::kBenign;
+}
+
+int ProgressWindow::TakeWindowEvent() {
+  int lvl = WindowManager::TakeWindowEvent();
+  if (lvl != level::kBenign) return lvl;
+  if (onWindowEvent_ && event().kind != EventKind::Timer) return onWindowEvent_(event());
+  return level::kBenign;
+}
+
+int ProgressWindow::TakeCloseEvent() {
+  // The close box is Cancel while the records are still being read.
+  if (!finished_) {
+    if (process_) process_->cancel();
+    finished_ = true;
+    cancelled_ = true;
+    window_.setTimer(0);
+  }
+  return WindowManager::TakeCloseEvent();
+}
+
+}  // namespace qaru::reports

@@ -1,0 +1,453 @@
+// The report frame run by script over a small EMP fixture on both databases.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "frame/globals.hpp"
+#include "frame/module_objects.hpp"
+#include "framework/data/sql_ddl.hpp"
+#include "framework/data/table_writer.hpp"
+#include "framework/data/testing/test_databases.hpp"
+#include "framework/report/page_file.hpp"
+#include "framework/report/printer_settings.hpp"
+#include "framework/window/keys.hpp"
+#include "framework/window/script_driver.hpp"
+#include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
+#include "platform/output/page_count.hpp"
+#include "platform/output/testing/smtp_sink.hpp"
+#include "platform/services/rights_store.hpp"
+#include "reports/common/tests/fixture_report.hpp"
+
+namespace qaru::reports {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::fixtureJoinBindings;
+using testing::FixtureReport;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The texts of a page, top to bottom, left to right.
+std::vector<std::string> pageTexts(const report::Page& page) {
+  std::vector<const report::TextItem*> items;
+  for (const auto& it : page.items)
+    if (auto* t = std::get_if<report::TextItem>(&it)) items.push_back(t);
+  std::stable_sort(items.begin(), items.end(),
+                   [](auto* a, auto* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+  std::vector<std::string> out;
+  for (auto* t : items) out.push_back(clip(t->text));
+  return out;
+}
+
+class ModuleReportTest : public data::testing::DatabaseTest {
+ protected:
+  void SetUp() override {
+    DatabaseTest::SetUp();
+    if (IsSkipped()) return;
+    // Short: the base file name of the outputs holds 60 characters.
+    static int serial = 0;
+    dir_ = fs::path("/tmp") / ("qr" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "config" / "qaru");
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    moduleLoad();
+    dict::useDatabase(&db());
+    data::createTable(db(), dict::empTable());
+    services::createRightsTables(db());
+    struct Row {
+      const char* code;
+      const char* surname;
+      const char* area;
+      int children;
+      const char* state;
+    } rows[] = {
+        {"E01", "GARCIA", "A", 1, "A"}, {"E02", "LOPEZ", "A", 2, "A"}, {"E03", "DIAZ", "A", 3, "A"},
+        {"E04", "RUIZ", "B", 4, "A"},   {"E05", "MORA", "B", 0, "A"},  {"E06", "PAZ", "C", 1, "A"},
+        {"E07", "SOTO", "C", 1, "A"},   {"E08", "VEGA", "A", 9, "R"},
+    };
+    data::TableWriter w(db(), dict::empTable());
+    for (const Row& r : rows) {
+      dict::Emp e{};
+      e.empleado = r.code;
+      e.apellido = r.surname;
+      e.nombre = "ANA";
+      e.area = r.area;
+      e.nro_hijos = static_cast<std::int16_t>(r.children);
+      e.estado = r.state;
+      w.add(&e);
+    }
+    w.finish();
+    glo().orden = "EMP:AREA";
+    glo().filtrado = "EMP:ESTADO = 'A' AND glo:retirados = 0";
+    glo().salto = 0;
+    glo().retirados = 0;
+    kwd() = ServiceGlobals{};
+    requests() = RequestVariables{};
+  }
+  void TearDown() override {
+    dict::useDatabase(nullptr);
+    moduleUnload();
+    if (!dir_.empty()) fs::remove_all(dir_);
+    DatabaseTest::TearDown();
+  }
+  std::string base() const { return (dir_ / "R").string(); }
+
+  // Runs the fixture under the script; returns the driver's transcript on failure.
+  void run(FixtureReport& r, const std::string& script) {
+    ScriptDriver driver = ScriptDriver::fromText(script);
+    DriverScope scope(driver);
+    r.run();
+    driver.finish();
+  }
+  std::vector<report::Page> pagesOf(const FixtureReport& r) {
+    std::vector<report::Page> out;
+    for (const auto& f : r.previewPages()) out.push_back(report::readPageFile(f));
+    return out;
+  }
+  fs::path dir_;
+};
+
+TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
+  setClock([] { return ClockReading{dateFromYmd(2026, 3, 14), 4500000}; });
+  FixtureReport r;
+  r.recordsPerTick = 3;
+  run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  setClock({});
+  EXPECT_EQ(glo().fecha, dateFromYmd(2026, 3, 14));
+  EXPECT_EQ(glo().hora, 4500000);
+  EXPECT_EQ(clip(kwd().destino.str()), "ARCHIVO");
+  EXPECT_EQ(clip(kwd().tmpfile.str()), base());
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(r.lines, 7);  // the retired employee is filtered out
+  auto pages = pagesOf(r);
+  ASSERT_GE(pages.size(), 2u);
+  std::vector<std::string> all;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    auto t = pageTexts(pages[i]);
+    EXPECT_EQ(t.at(0), "LISTADO DE PRUEBA") << "page " << i + 1;
+    EXPECT_NE(std::find_if(t.begin(), t.end(),
+                           [&](const std::string& x) {
+                             return x.rfind("Pagina", 0) == 0 &&
+                                    clip(x.substr(6)).find_first_not_of(' ') != std::string::npos &&
+                                    std::stoi(x.substr(6)) == static_cast<int>(i + 1);
+                           }),
+              t.end())
+        << "page " << i + 1;
+    all.insert(all.end(), t.begin(), t.end());
+  }
+  auto after = [&](const std::string& label) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i + 1 < all.size(); ++i)
+      if (all[i] == label) v.push_back(all[i + 1]);
+    return v;
+  };
+  EXPECT_EQ(after("Area:"), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(after("Hijos del area"), (std::vector<std::string>{"6", "4", "2"}));
+  auto counts = after("Lineas:");
+  ASSERT_EQ(counts.size(), pages.size());
+  EXPECT_EQ(counts.back(), "7");  // counted from the start, not per page
+  EXPECT_EQ(readFile(base() + ".kwt"),
+            "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n"
+            "E03,,DIAZ,000000000000003,\r\nE04,,RUIZ,000000000000004,\r\n"
+            "E05,,MORA,000000000000000,\r\nE06,,PAZ,000000000000001,\r\n"
+            "E07,,SOTO,000000000000001,\r\n");
+  ASSERT_TRUE(fs::exists(base() + ".pdf"));
+  std::string pdfText;
+  if (FILE* f = ::popen(("pdftotext " + base() + ".pdf -").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) pdfText.append(buf, n);
+    ::pclose(f);
+  }
+  EXPECT_NE(pdfText.find("LISTADO DE PRUEBA"), std::string::npos);
+  EXPECT_NE(pdfText.find("GARCIA"), std::string::npos);
+  EXPECT_EQ(output::countedPages(db(), "Zebo:RptFixture"), static_cast<long>(pages.size()));
+  EXPECT_FALSE(fs::exists(base() + ".wkw"));  // "Archivo" makes no bundle
+  EXPECT_EQ(clip(kwd().proceso.str()), "Zebo:RptFixture");
+  EXPECT_EQ(clip(glo().apenmb.str()), "SOTO ANA");
+}
+
+TEST_P(ModuleReportTest, SaltoGivesEveryGroupItsOwnPage) {
+  glo().salto = 1;
+  FixtureReport r;
+  run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  auto pages = pagesOf(r);
+  ASSERT_EQ(pages.size(), 3u);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    auto t = pageTexts(pages[i]);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Area:"), 1) << "page " << i + 1;
+  }
+}
+
+TEST_P(ModuleReportTest, MetaFileWritesNumberedPagesAndTheBundle) {
+  FixtureReport r;
+  run(r, "device metafile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  auto pages = pagesOf(r);
+  ASSERT_EQ(r.mailPageFiles().size(), pages.size());
+  std::string bundle = readFile(base() + ".wkw");
+  std::string expected = std::string(testing::kFixtureGeometry) + "\r\n";
+  for (std::size_t i = 1; i <= pages.size(); ++i) {
+    char num[8];
+    std::snprintf(num, sizeof num, "%03zu", i);
+    expected += base() + num + ".wmf\r\n";
+    EXPECT_GT(fs::file_size(base() + num + ".wmf"), 0u);
+  }
+  EXPECT_EQ(bundle, expected);
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
+  // The page files are metafiles another program reads.
+  std::string svg;
+  if (FILE* f = ::popen(("wmf2svg " + base() + "001.wmf 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) svg.append(buf, n);
+    ::pclose(f);
+  }
+  EXPECT_NE(svg.find("LISTADO DE PRUEBA"), std::string::npos);
+}
+
+TEST_P(ModuleReportTest, EmailSendsThePageFilesToTheLocalServer) {
+  output::testing::SmtpSink sink;
+  std::ofstream(dir_ / "config" / "qaru" / "QARU.INI")
+      << "[Correo]\r\nServidor=127.0.0.1\r\nPuerto=" << sink.port()
+      << "\r\nRemitente=reportes@empresa.co\r\nDestinatarios=gerencia@empresa.co\r\n";
+  moduleUnload();
+  moduleLoad();
+  kwd().compania = "EMPRESA DEMO";
+  FixtureReport r;
+  run(r, "device Email " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  EXPECT_TRUE(r.mailSent());
+  auto msgs = sink.messages(1);
+  ASSERT_EQ(msgs.size(), 1u);
+  for (std::size_t i = 1; i <= r.mailPageFiles().size(); ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "R%03zu.wmf", i);
+    EXPECT_NE(msgs[0].find(std::string("filename=\"") + name + "\""), std::string::npos) << name;
+  }
+  EXPECT_NE(msgs[0].find("Subject: EMPRESA DEMO - Zebo:RptFixture"), std::string::npos);
+}
+
+TEST_P(ModuleReportTest, EmailWithoutAServerTellsTheUser) {
+  FixtureReport r;
+  run(r, "device Email " + base() +
+             "\nwindow Zebo:RptFixture\nmessage \"No se ha configurado el servidor de correo\" OK\n"
+             "preview close\n");
+  EXPECT_FALSE(r.mailSent());
+  EXPECT_TRUE(fs::exists(base() + ".wkw"));
+}
+
+TEST_P(ModuleReportTest, CancelledRunClosesTheFileAndBundlesThePagesPrinted) {
+  FixtureReport r;
+  r.pauseAt = 2;
+  run(r, "device Archivo " + base() +
+             "\nwindow Zebo:RptFixture\nmessage \"Registro 2\" OK\npress ?PROGRESS:CANCEL\n");
+  EXPECT_TRUE(r.cancelled());
+  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(r.lines, 2);
+  EXPECT_EQ(readFile(base() + ".kwt"),
+            "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n");
+
+  FixtureReport m;
+  m.pauseAt = 6;
+  run(m, "device MetaFile " + base() +
+             "\nwindow Zebo:RptFixture\nmessage \"Registro 6\" OK\npress ?PROGRESS:CANCEL\n");
+  EXPECT_TRUE(m.cancelled());
+  ASSERT_GE(m.previewPages().size(), 2u);
+  EXPECT_EQ(m.mailPageFiles().size(), m.previewPages().size());
+  EXPECT_TRUE(fs::exists(base() + ".wkw"));
+}
+
+TEST_P(ModuleReportTest, CancelAfterSomeTimerTicksKeepsWhatWasReadUntilThen) {
+  // One record a tick: three ticks read three records, then Cancel.
+  FixtureReport r;
+  run(r, "device Archivo " + base() + "\nwindow Zebo:RptFixture\nwait 3\npress ?PROGRESS:CANCEL\n");
+  EXPECT_TRUE(r.cancelled());
+  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(r.lines, 3);
+  // Closed and complete: every line read before Cancel, nothing after.
+  EXPECT_EQ(readFile(base() + ".kwt"),
+            "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n"
+            "E03,,DIAZ,000000000000003,\r\n");
+
+  // The pages printed before Cancel still become page files and a bundle.
+  FixtureReport m;
+  run(m,
+      "device MetaFile " + base() + "\nwindow Zebo:RptFixture\nwait 6\npress ?PROGRESS:CANCEL\n");
+  EXPECT_TRUE(m.cancelled());
+  EXPECT_EQ(m.lines, 6);
+  ASSERT_GE(m.previewPages().size(), 2u);
+  EXPECT_EQ(m.mailPageFiles().size(), m.previewPages().size());
+  std::string bundle = readFile(base() + ".wkw");
+  EXPECT_EQ(bundle.rfind(testing::kFixtureGeometry, 0), 0u) << bundle;
+  EXPECT_NE(bundle.find(base() + "002.wmf"), std::string::npos) << bundle;
+}
+
+TEST_P(ModuleReportTest, DeviceCancelledOpensNothingAndTouchesNoFile) {
+  FixtureReport r;
+  run(r, "device Cancelar\n");
+  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(r.lines, 0);
+  EXPECT_TRUE(r.previewPages().empty());
+  EXPECT_FALSE(dict::fileOf("EMP").isOpen());
+}
+
+TEST_P(ModuleReportTest, RightsRefusedEndsWithoutAWindow) {
+  services::addUser(db(), "ANA", "Ana", "VEN");
+  services::grant(db(), "QARU", "ANA", "Zebo:OtroReporte", {1, 1, 1, 0});
+  kwd().usuario = "ANA";
+  kwd().aplicacion = "QARU";
+  FixtureReport r;
+  r.rightsCheck = true;
+  ScriptDriver driver = ScriptDriver::fromText("device Pantalla\n");
+  {
+    DriverScope scope(driver);
+    r.run();
+  }
+  driver.finish();
+  EXPECT_TRUE(driver.windowsOpened().empty());
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(r.lines, 0);
+  EXPECT_EQ(requests().globalResponse, 2);
+}
+
+TEST_P(ModuleReportTest, DiscoSwitchesThePrinterOnlyWhenWrittenExactlyAndSetsItBack) {
+  services::addUser(db(), "ANA", "Ana", "VEN");
+  services::grant(db(), "QARU", "VEN", "*", {1, 0, 0, 1});
+  kwd().usuario = "ANA";
+  kwd().aplicacion = "QARU";
+  report::printerSettings() = {};
+  report::printerSettings().deviceName = "Oficina";
+  for (auto [dest, expected] : {std::pair{"Disco", "PDFPRN+file"}, std::pair{"DISCO", "Oficina"}}) {
+    FixtureReport r;
+    r.rightsCheck = true;
+    run(r, std::string("device ") + dest + " " + base() +
+               " 2 PDFPRN\nwindow Zebo:RptFixture\npreview close\n");
+    EXPECT_EQ(r.printerSeen, expected) << dest;
+    EXPECT_EQ(r.copiesSeen, 2) << dest;
+    EXPECT_EQ(report::printerSettings().deviceName, "Oficina") << dest;
+    EXPECT_FALSE(report::printerSettings().printToFile);
+    EXPECT_EQ(r.rightsSum(), 2);
+  }
+  EXPECT_EQ(clip(kwd().savprinter.str()), "Oficina");
+}
+
+TEST_P(ModuleReportTest, AltF11ShowsTheProcedureHelpDocument) {
+  std::ofstream(dir_ / "Zebo_RptFixture.txt") << "Ayuda del listado de prueba\n";
+  ::setenv("QARU_HELP_DIR", dir_.c_str(), 1);
+  FixtureReport r;
+  r.pauseAt = 1;
+  ScriptDriver driver = ScriptDriver::fromText(
+      "device Pantalla\nwindow Zebo:RptFixture\nmessage \"Registro 1\" OK\nkey Alt+F11\n"
+      "window Kwd:Ayuda\npress ?Close\npreview close\n");
+  {
+    DriverScope scope(driver);
+    r.run();
+  }
+  driver.finish();
+  ::unsetenv("QARU_HELP_DIR");
+  auto opened = driver.windowsOpened();
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "Kwd:Ayuda"), opened.end());
+}
+
+TEST_P(ModuleReportTest, ABadFilterIsToldAndNothingRuns) {
+  glo().filtrado = "EMP:ESTADO = ";
+  FixtureReport r;
+  ScriptDriver driver = ScriptDriver::fromText(
+      "device Pantalla\nmessage \"El filtro del reporte no es válido: Error 800 -- Sintaxis "
+      "incorrecta al final de la expresión: se esperaba un valor, un nombre o un paréntesis\" "
+      "OK\n");
+  {
+    DriverScope scope(driver);
+    r.run();
+  }
+  driver.finish();
+  EXPECT_EQ(r.lines, 0);
+}
+
+TEST_P(ModuleReportTest, ABaseNameLongerThanItsSixtyCharactersIsRefused) {
+  FixtureReport r;
+  std::string longBase = "/tmp/" + std::string(70, 'x');
+  ScriptDriver driver = ScriptDriver::fromText(
+      "device Archivo " + longBase +
+      "\nmessage \"El nombre del archivo de salida tiene más de 60 caracteres\" OK\n");
+  {
+    DriverScope scope(driver);
+    r.run();
+  }
+  driver.finish();
+  EXPECT_FALSE(fs::exists(longBase.substr(0, 60) + ".kwt"));
+  EXPECT_EQ(r.lines, 0);
+}
+
+TEST_P(ModuleReportTest, ASecondRunMakesTheFileFreshAgain) {
+  for (int i = 0; i < 2; ++i) {
+    FixtureReport r;
+    run(r, "device Archivo " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  }
+  std::string kwt = readFile(base() + ".kwt");
+  EXPECT_EQ(std::count(kwt.begin(), kwt.end(), '\n'), 7);
+}
+
+TEST_P(ModuleReportTest, AShorterSecondRunLeavesNoOldPageFileInItsBundle) {
+  glo().salto = 1;
+  FixtureReport first;
+  run(first, "device MetaFile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  ASSERT_EQ(first.mailPageFiles().size(), 3u);
+  glo().salto = 0;
+  FixtureReport second;
+  run(second, "device MetaFile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  ASSERT_EQ(second.mailPageFiles().size(), 2u);
+  EXPECT_FALSE(fs::exists(base() + "003.wmf"));
+  std::string bundle = readFile(base() + ".wkw");
+  EXPECT_EQ(std::count(bundle.begin(), bundle.end(), '\n'), 3);
+}
+
+TEST_P(ModuleReportTest, KillClosesTheTablesAndSavesTheWindowPosition) {
+  FixtureReport r;
+  run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  EXPECT_FALSE(dict::fileOf("EMP").isOpen());
+  std::string ini = readFile(dir_ / "config" / "qaru" / "QARU.INI");
+  EXPECT_NE(ini.find("[Zebo:RptFixture]"), std::string::npos) << ini;
+}
+
+TEST_P(ModuleReportTest, TheViewIsBoundOncePerThread) {
+  int before = fixtureJoinBindings();
+  for (int i = 0; i < 2; ++i) {
+    FixtureReport r;
+    run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  }
+  int afterOneThread = fixtureJoinBindings();
+  EXPECT_LE(afterOneThread - before, 1);
+  std::thread other([&] {
+    dict::useDatabase(&db());
+    FixtureReport r;
+    run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+    EXPECT_EQ(r.lines, 7);
+    dict::useDatabase(nullptr);
+  });
+  other.join();
+  EXPECT_EQ(fixtureJoinBindings(), afterOneThread + 1);
+}
+
+TEST_P(ModuleReportTest, NoRecordPassingTheFilterIsToldInsteadOfAnEmptyPreview) {
+  glo().filtrado = "EMP:AREA = 'Z'";
+  FixtureReport r;
+  run(r, "device MetaFile " + base() +
+             "\nwindow Zebo:RptFixture\nmessage \"No hay registros que cumplan las condiciones del "
+             "reporte\" OK\n");
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_TRUE(r.previewPages().empty());
+  EXPECT_FALSE(fs::exists(base() + ".wkw"));
+}
+
+QARU_DATABASE_TEST_SUITE(ModuleReportTest);
+
+}  // namespace
+}  // namespace qaru::reports
