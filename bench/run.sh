@@ -109,7 +109,7 @@ set ?GLO:E_D 0
 set ?GLO:E_H 999999
 press ?OkButton
 window Zebo:wincla
-select ?List 2
+select ?LIST1 2
 press ?Button2
 window Zebo:FrmQCL
 set ?QCL:CNS 1
@@ -119,6 +119,7 @@ press ?Button2
 window Zebo:wincla
 press ?Button3
 device Archivo $2
+window Zebo:RptInfColAnt
 preview close
 window Zebo:WinInfCol
 press ?Close
