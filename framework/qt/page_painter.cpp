@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -50,6 +51,7 @@ class TextState {
       qfont_ = reportFont(f, dpi_);
       painter_.setFont(qfont_);
       metrics_.emplace(qfont_, painter_.device());
+      advances_.clear();
     }
     if (!penSet_ || color_ != f.color) {
       painter_.setPen(rgb(f.color));
@@ -60,6 +62,16 @@ class TextState {
   }
   // Lines and boxes set pens of their own.
   void penChanged() { penSet_ = false; }
+  // The width of a text in the current font; the same texts come again and
+  // again (marks, headings, totals), and measuring one shapes it.
+  double advance(const QString& text) {
+    auto it = advances_.constFind(text);
+    if (it != advances_.constEnd()) return *it;
+    if (advances_.size() >= 4096) advances_.clear();
+    const double a = metrics_->horizontalAdvance(text);
+    advances_.insert(text, a);
+    return a;
+  }
 
  private:
   QPainter& painter_;
@@ -69,6 +81,7 @@ class TextState {
   std::optional<QFontMetricsF> metrics_;
   std::uint32_t color_ = 0;
   bool penSet_ = false;
+  QHash<QString, double> advances_;
 };
 
 void paintText(const report::TextItem& item, QPainter& painter, TextState& state) {
@@ -84,7 +97,7 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
   // and no clip, which a PDF would otherwise carry for every text of a page.
   // (Aligned right or centred, the layout leaves trailing blanks out of the
   // line's width; such texts keep the layout.)
-  const double advance = metrics.horizontalAdvance(text);
+  const double advance = state.advance(text);
   const bool trailingBlank = item.align != report::Align::Left && text.endsWith(QChar(' '));
   if (advance <= item.width && !trailingBlank && !text.contains(QChar('\n'))) {
     double x = item.x;
