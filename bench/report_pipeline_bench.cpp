@@ -89,8 +89,13 @@ void prepareCriteria(const Options& o) {
   g.usuario = "BENCH";
   g.fecha = today();
   g.hora = clockTime();
-  g.filtrado.clear();
-  g.orden.clear();
+  // The definition's own filter and order come first, as the window reads them.
+  dict::Lgj& lgj = dict::lgj();
+  lgj = {};
+  lgj.columnarReportCode = o.informe;
+  if (!dict::fileOf(dict::lgjTable()).fetch("LGJLLAVE")) lgj = {};
+  g.filtrado = clip(lgj.columnarReportFilter.str());
+  g.orden = clip(lgj.columnarReportOrder.str());
   g.qcl.free();
   g.qcl.clearBuffer();
   g.qcl.buffer().cns = 1;
