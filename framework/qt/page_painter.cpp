@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QTextLayout>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -51,7 +53,7 @@ class TextState {
       qfont_ = reportFont(f, dpi_);
       painter_.setFont(qfont_);
       metrics_.emplace(qfont_, painter_.device());
-      advances_.clear();
+      shaped_.clear();
     }
     if (!penSet_ || color_ != f.color) {
       painter_.setPen(rgb(f.color));
@@ -62,15 +64,25 @@ class TextState {
   }
   // Lines and boxes set pens of their own.
   void penChanged() { penSet_ = false; }
-  // The width of a text in the current font; the same texts come again and
-  // again (marks, headings, totals), and measuring one shapes it.
-  double advance(const QString& text) {
-    auto it = advances_.constFind(text);
-    if (it != advances_.constEnd()) return *it;
-    if (advances_.size() >= 4096) advances_.clear();
-    const double a = metrics_->horizontalAdvance(text);
-    advances_.insert(text, a);
-    return a;
+  // A text in the current font, measured and shaped once: the same texts
+  // come again and again (marks, headings, totals), and shaping one is most
+  // of what painting it costs.
+  struct Shaped {
+    double advance = 0;
+    QList<QGlyphRun> runs;  // glyphs placed from the text's top left corner
+  };
+  const Shaped& shaped(const QString& text) {
+    auto it = shaped_.constFind(text);
+    if (it != shaped_.constEnd()) return *it;
+    if (shaped_.size() >= 4096) shaped_.clear();
+    Shaped s;
+    QTextLayout layout(text, qfont_, painter_.device());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    s.advance = line.horizontalAdvance();
+    s.runs = layout.glyphRuns();
+    return *shaped_.insert(text, std::move(s));
   }
 
  private:
@@ -81,7 +93,7 @@ class TextState {
   std::optional<QFontMetricsF> metrics_;
   std::uint32_t color_ = 0;
   bool penSet_ = false;
-  QHash<QString, double> advances_;
+  QHash<QString, Shaped> shaped_;
 };
 
 void paintText(const report::TextItem& item, QPainter& painter, TextState& state) {
@@ -97,14 +109,20 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
   // and no clip, which a PDF would otherwise carry for every text of a page.
   // (Aligned right or centred, the layout leaves trailing blanks out of the
   // line's width; such texts keep the layout.)
-  const double advance = state.advance(text);
   const bool trailingBlank = item.align != report::Align::Left && text.endsWith(QChar(' '));
-  if (advance <= item.width && !trailingBlank && !text.contains(QChar('\n'))) {
-    double x = item.x;
-    if (item.align == report::Align::Right) x = item.x + item.width - advance;
-    if (item.align == report::Align::Center) x = item.x + (item.width - advance) / 2;
-    painter.drawText(QPointF(x, item.y + metrics.ascent()), text);
-    return;
+  if (!trailingBlank && !text.contains(QChar('\n'))) {
+    const TextState::Shaped& s = state.shaped(text);
+    if (s.advance <= item.width) {
+      double x = item.x;
+      if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
+      if (item.align == report::Align::Center) x = item.x + (item.width - s.advance) / 2;
+      if (item.font.underline || item.font.italic || item.font.bold) {
+        painter.drawText(QPointF(x, item.y + metrics.ascent()), text);
+      } else {
+        for (const QGlyphRun& run : s.runs) painter.drawGlyphRun(QPointF(x, item.y), run);
+      }
+      return;
+    }
   }
   double height = item.height;
   if (height <= 0) height = metrics.height();
