@@ -37,10 +37,20 @@ std::vector<std::string> splitAddresses(const std::string& text) {
   return out;
 }
 
+// A header value or an address stays on its line: a line break inside a
+// company name or an address would start a header of its own (a hidden
+// recipient, another subject) or a command to the server.
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return text;
+}
+
 // "<a@b>" for the envelope.
 std::string angle(const std::string& address) {
-  if (!address.empty() && address.front() == '<') return address;
-  return "<" + address + ">";
+  std::string a = oneLine(address);
+  if (!a.empty() && a.front() == '<') return a;
+  return "<" + a + ">";
 }
 
 struct CurlDeleter {
@@ -144,11 +154,12 @@ MailResult sendMail(const MailSettings& s, const MailMessage& m) {
   std::string toHeader = "To: ";
   for (std::size_t i = 0; i < s.recipients.size(); ++i) {
     rcpt.reset(curl_slist_append(rcpt.release(), angle(s.recipients[i]).c_str()));
-    toHeader += (i ? ", " : "") + s.recipients[i];
+    toHeader += (i ? ", " : "") + oneLine(s.recipients[i]);
   }
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
   std::unique_ptr<curl_slist, ListDeleter> headers;
-  for (const std::string& h : {"From: " + s.sender, toHeader, "Subject: " + m.subject})
+  for (const std::string& h :
+       {"From: " + oneLine(s.sender), toHeader, "Subject: " + oneLine(m.subject)})
     headers.reset(curl_slist_append(headers.release(), h.c_str()));
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 

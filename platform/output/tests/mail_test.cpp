@@ -64,6 +64,19 @@ TEST_F(MailTest, TheServerReceivesOneMessageWithEveryPageAttached) {
   EXPECT_NE(m.find("cGFnZS1vbmUtYnl0ZXM="), std::string::npos);  // base64 of page one
 }
 
+TEST_F(MailTest, ALineBreakInTheCompanyStartsNoHeaderOfItsOwn) {
+  testing::SmtpSink sink;
+  MailResult r =
+      sendBundle(settings(sink.port()), "EMPRESA\r\nBcc: intruso@fuera.co", bundle(), "Zebo:RptX");
+  ASSERT_TRUE(r.sent) << r.message;
+  auto msgs = sink.messages(1);
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].find("\nBcc:"), std::string::npos) << msgs[0];
+  EXPECT_NE(msgs[0].find("Subject: EMPRESA  Bcc: intruso@fuera.co - Zebo:RptX"), std::string::npos)
+      << msgs[0];
+  EXPECT_NE(msgs[0].find("X-Envelope-To: gerencia@empresa.co,rh@empresa.co"), std::string::npos);
+}
+
 TEST_F(MailTest, FailuresAreReasonsNeverSuccess) {
   MailSettings noServer = settings(25);
   noServer.server = "";
