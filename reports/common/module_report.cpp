@@ -472,6 +472,16 @@ void ModuleReport::exportPreview(const std::string&, const std::string&) {
 
 // The report side of ProcedureKill.
 void ModuleReport::kill() {
+  // A run stopped after the ".kwt" was made (a bad filter, a view that cannot
+  // be read) has not reached AskPreview: the file is closed here, so the
+  // thread does not keep it open until its next run.
+  if (fileOutput_ && unit().asc4.isOpen()) {
+    try {
+      unit().asc4.close();
+    } catch (const report::ReportError& e) {
+      tell(std::string("No se pudo guardar el archivo ") + baseName() + ".kwt: " + e.what());
+    }
+  }
   if (progress_ && progress_->filesOpened) {
     for (const auto& t : openedRelations_) {
       try {

@@ -371,6 +371,34 @@ TEST_P(ModuleReportTest, ABadFilterIsToldAndNothingRuns) {
   EXPECT_EQ(r.lines, 0);
 }
 
+// Whether this process still holds a descriptor on the file.
+bool heldOpen(const fs::path& file) {
+  std::error_code ec;
+  for (const auto& fd : fs::directory_iterator("/proc/self/fd", ec)) {
+    std::error_code rec;
+    if (fs::read_symlink(fd.path(), rec) == file) return true;
+  }
+  return false;
+}
+
+TEST_P(ModuleReportTest, ARunStoppedAfterTheFileWasMadeClosesIt) {
+  glo().filtrado = "EMP:ESTADO = ";
+  FixtureReport r;
+  ScriptDriver driver = ScriptDriver::fromText(
+      "device Archivo " + base() +
+      "\nmessage \"El filtro del reporte no es válido: Error 800 -- Sintaxis "
+      "incorrecta al final de la expresión: se esperaba un valor, un nombre o un paréntesis\" "
+      "OK\n");
+  {
+    DriverScope scope(driver);
+    r.run();
+  }
+  driver.finish();
+  ASSERT_TRUE(fs::exists(base() + ".kwt"));
+  EXPECT_FALSE(heldOpen(base() + ".kwt"));
+  EXPECT_EQ(r.lines, 0);
+}
+
 TEST_P(ModuleReportTest, ABaseNameLongerThanItsSixtyCharactersIsRefused) {
   FixtureReport r;
   std::string longBase = "/tmp/" + std::string(70, 'x');
