@@ -236,7 +236,8 @@ TEST_P(ModuleReportTest, EmailSendsThePageFilesToTheLocalServer) {
 
 TEST_P(ModuleReportTest, EmailWithoutAServerTellsTheUser) {
   FixtureReport r;
-  run(r, "device Email " + base() +
+  // Written in capitals: the mail is still attempted.
+  run(r, "device EMAIL " + base() +
              "\nwindow Zebo:RptFixture\nmessage \"No se ha configurado el servidor de correo\" OK\n"
              "preview close\n");
   EXPECT_FALSE(r.mailSent());
