@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -288,6 +289,51 @@ TEST_P(ModuleReportTest, CancelAfterSomeTimerTicksKeepsWhatWasReadUntilThen) {
   std::string bundle = readFile(base() + ".wkw");
   EXPECT_EQ(bundle.rfind(testing::kFixtureGeometry, 0), 0u) << bundle;
   EXPECT_NE(bundle.find(base() + "002.wmf"), std::string::npos) << bundle;
+}
+
+TEST_P(ModuleReportTest, AppearanceTakesTheLogoFontAndOrientationOfTheServices) {
+  auto imagePaths = [](const report::Page& p) {
+    std::vector<std::string> out;
+    for (const auto& it : p.items)
+      if (auto* i = std::get_if<report::ImageItem>(&it)) out.push_back(i->path);
+    return out;
+  };
+  auto faces = [](const report::Page& p) {
+    std::set<std::string> out;
+    for (const auto& it : p.items)
+      if (auto* t = std::get_if<report::TextItem>(&it)) out.insert(t->font.face);
+    return out;
+  };
+  // A logo that is not there, the font switch off: the layout as it was drawn.
+  kwd().logo = (dir_ / "no-such-logo.png").string();
+  kwd().slcfont = 0;
+  kwd().typeface = "Courier New";
+  FixtureReport plain;
+  run(plain, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  auto first = pagesOf(plain);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(imagePaths(first[0]), std::vector<std::string>{"KELDOR.JPG"});
+  EXPECT_EQ(faces(first[0]).count("Courier New"), 0u);
+  EXPECT_FALSE(first[0].landscape);
+
+  // A logo that exists, the font switch on, landscape.
+  const std::string logo = (dir_ / "logo.png").string();
+  std::ofstream(logo) << "png";
+  kwd().logo = logo;
+  kwd().slcfont = 1;
+  kwd().fontsize = 12;
+  kwd().landscape = 1;
+  FixtureReport styled;
+  run(styled, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  auto pages = pagesOf(styled);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(imagePaths(pages[0]), std::vector<std::string>{logo});
+  EXPECT_EQ(faces(pages[0]), std::set<std::string>{"Courier New"});
+  for (const auto& it : pages[0].items)
+    if (auto* t = std::get_if<report::TextItem>(&it)) {
+      EXPECT_EQ(t->font.points, 12) << t->text;
+    }
+  EXPECT_TRUE(pages[0].landscape);
 }
 
 TEST_P(ModuleReportTest, DeviceCancelledOpensNothingAndTouchesNoFile) {
