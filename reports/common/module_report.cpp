@@ -139,6 +139,7 @@ int ModuleReport::init() {
   progress_->originalRequest = requests().globalRequest;
   int lvl = progress_->Init();
   if (lvl != level::kBenign) return lvl;
+  progress_->errors = activeErrors();
   if (!spec_.bindAfterOpen) bind(binder_);
   kwd().proceso = name_;
   glo().fecha = today();
