@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "framework/runtime/cp1252.hpp"
 #include "framework/runtime/error.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/ini_manager.hpp"
@@ -128,7 +129,9 @@ std::vector<std::string> bundlePageFiles(const std::string& bundleFile) {
       first = false;  // the geometry line
       continue;
     }
-    if (!clip(line).empty()) files.push_back(clip(line));
+    // The bundle is written in Windows-1252, the file system names are UTF-8:
+    // a folder such as "Años" must still name the page files that are there.
+    if (!clip(line).empty()) files.push_back(fromWindows1252(clip(line)));
   }
   return files;
 }

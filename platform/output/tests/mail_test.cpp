@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/runtime/cp1252.hpp"
 #include "framework/window/ini_manager.hpp"
 #include "platform/output/testing/smtp_sink.hpp"
 
@@ -48,6 +49,20 @@ TEST_F(MailTest, BundlePageFilesSkipTheGeometryLine) {
   auto files = bundlePageFiles(bundle());
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(fs::path(files[0]).filename(), "R001.wmf");
+}
+
+TEST_F(MailTest, PageFilesInAFolderWithAccentsAreFoundFromTheBundle) {
+  fs::create_directories(dir_ / "Años");
+  const std::string page = write("Años/R001.wmf", "page-one-bytes");
+  // The bundle holds its lines in Windows-1252, as the report frame writes them.
+  const std::string b =
+      write("R.wkw", "#REPORT,AT(1,2,3,4),PAPER(PAPER:LETTER)\r\n" + toWindows1252(page) + "\r\n");
+  auto files = bundlePageFiles(b);
+  ASSERT_EQ(files, std::vector<std::string>{page});
+  EXPECT_TRUE(fs::exists(files[0]));
+  testing::SmtpSink sink;
+  MailResult r = sendBundle(settings(sink.port()), "EMPRESA", b, "Zebo:RptX");
+  EXPECT_TRUE(r.sent) << r.message;
 }
 
 TEST_F(MailTest, TheServerReceivesOneMessageWithEveryPageAttached) {
