@@ -47,6 +47,26 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// A header text outside ASCII (a company "Compañía") as an encoded word, so
+// that the subject arrives as written whatever the servers on the way.
+std::string headerText(const std::string& text) {
+  bool ascii = true;
+  for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return text;
+  static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out = "=?UTF-8?B?";
+  for (std::size_t i = 0; i < text.size(); i += 3) {
+    unsigned n = static_cast<unsigned char>(text[i]) << 16;
+    if (i + 1 < text.size()) n |= static_cast<unsigned char>(text[i + 1]) << 8;
+    if (i + 2 < text.size()) n |= static_cast<unsigned char>(text[i + 2]);
+    out += digits[(n >> 18) & 63];
+    out += digits[(n >> 12) & 63];
+    out += i + 1 < text.size() ? digits[(n >> 6) & 63] : '=';
+    out += i + 2 < text.size() ? digits[n & 63] : '=';
+  }
+  return out + "?=";
+}
+
 // "<a@b>" for the envelope.
 std::string angle(const std::string& address) {
   std::string a = oneLine(address);
@@ -162,7 +182,7 @@ MailResult sendMail(const MailSettings& s, const MailMessage& m) {
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
   std::unique_ptr<curl_slist, ListDeleter> headers;
   for (const std::string& h :
-       {"From: " + oneLine(s.sender), toHeader, "Subject: " + oneLine(m.subject)})
+       {"From: " + oneLine(s.sender), toHeader, "Subject: " + headerText(oneLine(m.subject))})
     headers.reset(curl_slist_append(headers.release(), h.c_str()));
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 

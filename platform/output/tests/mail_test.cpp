@@ -92,6 +92,18 @@ TEST_F(MailTest, ALineBreakInTheCompanyStartsNoHeaderOfItsOwn) {
   EXPECT_NE(msgs[0].find("X-Envelope-To: gerencia@empresa.co,rh@empresa.co"), std::string::npos);
 }
 
+TEST_F(MailTest, ASubjectWithAccentsArrivesAsAnEncodedWord) {
+  testing::SmtpSink sink;
+  MailResult r = sendBundle(settings(sink.port()), "Compañía", bundle(), "Zebo:RptX");
+  ASSERT_TRUE(r.sent) << r.message;
+  auto msgs = sink.messages(1);
+  ASSERT_EQ(msgs.size(), 1u);
+  // base64 of the UTF-8 text "Compañía - Zebo:RptX"
+  EXPECT_NE(msgs[0].find("Subject: =?UTF-8?B?Q29tcGHDscOtYSAtIFplYm86UnB0WA==?="),
+            std::string::npos)
+      << msgs[0];
+}
+
 TEST_F(MailTest, FailuresAreReasonsNeverSuccess) {
   MailSettings noServer = settings(25);
   noServer.server = "";
