@@ -166,7 +166,7 @@ int ModuleReport::initDevice() {
   auto chosen = output::oGetDev(current);
   if (!chosen) {
     requests().globalRequest = request::kChangeRecord;
-  } else if (chosen->baseFile.size() > decltype(ServiceGlobals::tmpfile)::size) {
+  } else if (charCount(chosen->baseFile) > decltype(ServiceGlobals::tmpfile)::size) {
     // Cut to its width the name would send the outputs to another file.
     tell("El nombre del archivo de salida tiene más de 60 caracteres");
     return level::kFatal;

@@ -461,6 +461,19 @@ TEST_P(ModuleReportTest, ABaseNameLongerThanItsSixtyCharactersIsRefused) {
   EXPECT_EQ(r.lines, 0);
 }
 
+TEST_P(ModuleReportTest, ABaseNameOfSixtyCharactersWithAccentsIsTaken) {
+  // Sixty characters, more than sixty bytes: the width counts characters.
+  std::string name = dir_.string() + "/Años-Compañía-";
+  while (charCount(name) < 60) name += "ñ";
+  ASSERT_EQ(charCount(name), 60u);
+  ASSERT_GT(name.size(), 60u);
+  FixtureReport r;
+  run(r, "device Archivo " + name + "\nwindow Zebo:RptFixture\npreview close\n");
+  EXPECT_EQ(clip(kwd().tmpfile.str()), name);
+  EXPECT_TRUE(fs::exists(name + ".kwt"));
+  EXPECT_EQ(r.lines, 7);
+}
+
 TEST_P(ModuleReportTest, ASecondRunMakesTheFileFreshAgain) {
   for (int i = 0; i < 2; ++i) {
     FixtureReport r;
