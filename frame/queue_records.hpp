@@ -58,7 +58,7 @@ struct QsalRecord {
 
 // The grouping data pick list.
 struct QagRecord {
-  String<4> campo;         // QAG:CAMPO
+  String<20> campo;        // QAG:CAMPO: the datum code, kept whole
   String<30> descripcion;  // QAG:DESCRIPCION
   String<20> agrupacion;   // QAG:AGRUPACION
 };

@@ -60,6 +60,9 @@ int runHeadlessDemo(const std::string& db, const std::string& user) {
   listProcedures();
   HostSession session(db, user);
   int ran = 0, failed = 0;
+  // The demo scripts write their reports' files under out/ of the folder the demo runs in.
+  std::error_code madeOut;
+  std::filesystem::create_directories("out", madeOut);
   std::filesystem::path dir = QARU_DEMO_DIR;
   if (std::filesystem::is_directory(dir)) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {

@@ -79,13 +79,12 @@ HostSession::HostSession(const std::string& databaseUrl, const std::string& user
   k.grupo = services::userGroup(*db_, user_);
   k.cnfopcion = kVersion;
   glo().usuario = user_;
-  moduleLoad();
+  // Loading libqaru.so has set the module's objects up; QARU:INIT adopts ours.
   qaruInit(&errors_, &settings_);
 }
 
 HostSession::~HostSession() {
   qaruKill();
-  moduleUnload();
   dict::useDatabase(nullptr);
 }
 

@@ -230,7 +230,7 @@ const QueueField kQueueFields[] = {
     {"qsal", "QSAL:NOMBRE", FieldType::String, 35},
     {"qsal", "QSAL:SAL_M", FieldType::Long, 0},
     {"qsal", "QSAL:OTRO", FieldType::String, 20},
-    {"qag", "QAG:CAMPO", FieldType::String, 4},
+    {"qag", "QAG:CAMPO", FieldType::String, 20},
     {"qag", "QAG:DESCRIPCION", FieldType::String, 30},
     {"qag", "QAG:AGRUPACION", FieldType::String, 20},
     {"qcon", "QCON:CONCEPTO", FieldType::String, 5},

@@ -246,6 +246,10 @@ TEST_P(ParameterWindowTest, AltF12AsksAndYesOpensTheRightsEditor) {
     }
   }
   EXPECT_EQ(services::controlRight(db(), kApp, kProc, "?OkButton", "G1"), "1D");
+  EXPECT_EQ(services::procedureMode(db(), kApp, kProc), "1");
+  ScriptDriver again;
+  again.window(kProc).press("?Close");
+  EXPECT_TRUE(run(again).okDisabled);
   EXPECT_EQ(clip(kwd().proceso.str()), kProc);
 }
 

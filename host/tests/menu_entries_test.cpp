@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/procedure_table.hpp"
 
 namespace {
@@ -16,12 +18,19 @@ namespace qaru::host {
 namespace {
 
 TEST(ModuleMenuTest, KnownEntriesByTheirTextCalledOnlyProceduresLeftOut) {
+  // The module's own procedures are linked here too: look at the ones the test knows.
   std::vector<MenuEntry> menu = moduleMenu();
-  ASSERT_EQ(menu.size(), 2u);
+  ASSERT_FALSE(menu.empty());
   EXPECT_EQ(menu[0].procedure, "ZEBO:WININFCOL");
   EXPECT_EQ(menu[0].text, "Informes &Columnarios");
-  EXPECT_EQ(menu[1].procedure, "ZEBO:WINOTRA");
-  EXPECT_EQ(menu[1].text, "ZEBO:WINOTRA");
+  auto find = [&](const char* name) {
+    return std::find_if(menu.begin(), menu.end(),
+                        [&](const MenuEntry& e) { return e.procedure == name; });
+  };
+  ASSERT_NE(find("ZEBO:WINOTRA"), menu.end());
+  EXPECT_EQ(find("ZEBO:WINOTRA")->text, "ZEBO:WINOTRA");
+  EXPECT_EQ(find("ZEBO:WINCLA"), menu.end());
+  EXPECT_EQ(find("ZEBO:RPTINFCOLANT"), menu.end());  // the columnar window calls it
 }
 
 }  // namespace

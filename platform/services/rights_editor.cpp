@@ -116,6 +116,9 @@ class RightsEditor : public WindowManager {
     }
     std::string name = rows_.cell(static_cast<std::size_t>(row - 1), 0).toText();
     setControlRight(db_, target_.application, target_.procedure, group_.str(), {name, a, b});
+    // A procedure given a right on a control is under per-control rights from now on.
+    if (!a.empty() && procedureMode(db_, target_.application, target_.procedure) != "1")
+      setProcedureMode(db_, target_.application, target_.procedure, "1");
     rows_.rows()[static_cast<std::size_t>(row - 1)] = {Value(name), Value(a), Value(b)};
     window_.setRows("?Lista", &rows_);
     window_.selectRow("?Lista", row);

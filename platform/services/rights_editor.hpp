@@ -3,7 +3,8 @@
 // the controls the window put into the control-name queue; for the group
 // shown (the user's own at the start) each control gets its two letters,
 // "not usable" ("1" always, "2" when changing a record) and "view" ("D":
-// shown but disabled), stored as soon as "Guardar" is pressed.
+// shown but disabled), stored as soon as "Guardar" is pressed; the procedure
+// is then under per-control rights.
 #include <string>
 
 #include "framework/data/connection.hpp"

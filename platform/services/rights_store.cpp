@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/data/sql_ddl.hpp"
+#include "platform/services/rights_tables.hpp"
+
 namespace qaru::services {
 namespace {
 
@@ -37,38 +40,29 @@ std::optional<ProcedureRights> rightsRow(data::Connection& db, const std::string
   return ProcedureRights{byte(0), byte(1), byte(2), byte(3)};
 }
 
+// Asked of the catalogue, so that it also works inside a transaction: on
+// PostgreSQL a failed probe would abort the transaction around it.
+bool tableExists(data::Connection& db, const std::string& table) {
+  if (db.dialect() == data::Dialect::Postgres) {
+    auto c =
+        db.query("SELECT CASE WHEN to_regclass(?) IS NULL THEN 0 ELSE 1 END", {std::string(table)});
+    return c->next() && c->integer(0) == 1;
+  }
+  auto c = db.query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = ?",
+                    {std::string(table)});
+  return c->next();
+}
+
 }  // namespace
 
 void createRightsTables(data::Connection& db) {
-  db.execute(
-      "CREATE TABLE IF NOT EXISTS KWDUSR (USUARIO VARCHAR(60) NOT NULL PRIMARY KEY, "
-      "NOMBRE VARCHAR(60) NOT NULL DEFAULT '', GRUPO VARCHAR(10) NOT NULL DEFAULT '')");
-  db.execute(
-      "CREATE TABLE IF NOT EXISTS KWDDER (APLICACION VARCHAR(12) NOT NULL, "
-      "SUJETO VARCHAR(60) NOT NULL, PROCEDIMIENTO VARCHAR(60) NOT NULL, "
-      "A_ADI INTEGER NOT NULL DEFAULT 0, A_MOD INTEGER NOT NULL DEFAULT 0, "
-      "A_BOR INTEGER NOT NULL DEFAULT 0, A_VERONLY INTEGER NOT NULL DEFAULT 0, "
-      "PRIMARY KEY (APLICACION, SUJETO, PROCEDIMIENTO))");
-  db.execute(
-      "CREATE TABLE IF NOT EXISTS KWDSPR (APLICACION VARCHAR(12) NOT NULL, "
-      "PROCEDIMIENTO VARCHAR(60) NOT NULL, MODO VARCHAR(1) NOT NULL DEFAULT '', "
-      "PRIMARY KEY (APLICACION, PROCEDIMIENTO))");
-  db.execute(
-      "CREATE TABLE IF NOT EXISTS KWDSCC (APLICACION VARCHAR(12) NOT NULL, "
-      "PROCEDIMIENTO VARCHAR(60) NOT NULL, CONTROL VARCHAR(60) NOT NULL, "
-      "GRUPO VARCHAR(10) NOT NULL, NOEJEC VARCHAR(1) NOT NULL DEFAULT '', "
-      "VER VARCHAR(1) NOT NULL DEFAULT '', "
-      "PRIMARY KEY (APLICACION, PROCEDIMIENTO, CONTROL, GRUPO))");
+  for (const data::TableDef* t : {&kwdUsrTable(), &kwdDerTable(), &kwdSprTable(), &kwdSccTable()}) {
+    if (!tableExists(db, t->name)) data::createTable(db, *t);
+  }
 }
 
 bool hasRightsTables(data::Connection& db) {
-  // Outside any transaction, so that on PostgreSQL the failed probe aborts nothing.
-  try {
-    db.query("SELECT 1 FROM KWDDER WHERE 1 = 0");
-    return true;
-  } catch (const data::DataError&) {
-    return false;
-  }
+  return tableExists(db, kwdDerTable().name);
 }
 
 void seedDemoRights(data::Connection& db, std::string_view application) {

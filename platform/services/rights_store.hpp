@@ -1,6 +1,6 @@
 #pragma once
 // Users, groups and rights of the suite, kept in four tables of the suite's
-// database:
+// database (rights_tables.hpp):
 //   KWDUSR  the users: code, name, group
 //   KWDDER  the right to run a procedure, for a user or a group ("*" as the
 //           procedure grants every procedure of the application), with the

@@ -68,3 +68,63 @@ QARU_DATABASE_TEST_SUITE(RightsStoreTest);
 
 }  // namespace
 }  // namespace qaru::services
+
+#include "framework/window/script_driver.hpp"
+#include "platform/services/rights_editor.hpp"
+
+namespace qaru::services {
+namespace {
+
+class RightsEditorTest : public RightsStoreTest {};
+
+TEST_P(RightsEditorTest, StoresTheLettersOfTheHighlightedControlForTheGroupShown) {
+  ControlNameQueue controls(&controlNameDef());
+  for (const char* name : {"?OkButton", "?Close"}) {
+    controls.buffer().nombrecontrol = name;
+    controls.add();
+  }
+  FieldNameQueue fields(&fieldNameDef());
+  setControlRight(db(), "QARU", "Zebo:WinInfCol", "G2", {"?Close", "1", ""});
+  ScriptDriver script;
+  script.window(kRightsEditorProcedure)
+      .select("?Lista", 1)
+      .set("?SCCNOEJEC", "5")
+      .press("?Guardar")
+      .message("No Ejecutar debe ser 1, 2 o vacio", "OK")
+      .set("?SCCNOEJEC", "2")
+      .set("?SCCVER", "d")
+      .press("?Guardar")
+      .set("?Grupo", "G2")
+      .select("?Lista", 2)
+      .set("?SCCNOEJEC", "")
+      .press("?Guardar")
+      .press("?Close");
+  {
+    DriverScope scope(script);
+    runRightsEditor(db(), controls, fields, {"QARU", "Zebo:WinInfCol", "G1"});
+  }
+  script.finish();
+  EXPECT_EQ(controlRight(db(), "QARU", "Zebo:WinInfCol", "?OkButton", "G1"), "2D");
+  EXPECT_EQ(controlRight(db(), "QARU", "Zebo:WinInfCol", "?Close", "G2"), "  ");
+  EXPECT_EQ(procedureMode(db(), "QARU", "Zebo:WinInfCol"), "1");
+}
+
+QARU_DATABASE_TEST_SUITE(RightsEditorTest);
+
+}  // namespace
+}  // namespace qaru::services
+
+namespace qaru::services {
+namespace {
+
+TEST_P(RightsStoreTest, TablesAreMadeOnceAlsoInsideATransaction) {
+  EXPECT_TRUE(hasRightsTables(db()));
+  data::Transaction tx(db());
+  createRightsTables(db());  // finds them: nothing made, nothing failed
+  addUser(db(), "ana", "Ana", "g1");
+  tx.commit();
+  EXPECT_EQ(userGroup(db(), "ANA"), "G1");
+}
+
+}  // namespace
+}  // namespace qaru::services

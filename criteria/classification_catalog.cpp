@@ -1,0 +1,160 @@
+#include "criteria/classification_catalog.hpp"
+
+#include <array>
+
+namespace qaru::criteria {
+namespace {
+
+constexpr std::array<CatalogRow, 24> kClassification{{
+    {"Nomina", "Emp:tipo_nom,Emp:clase_nom"},
+    {"Area", "Emp:Area"},
+    {"Depto", "Emp:Dpto"},
+    {"CCosto", "Emp:Ccosto"},
+    {"Oficio", "Emp:Oficio"},
+    {"Ubicacion", "Emp:Ubicacion"},
+    {"Grupo", "Emp:Grupo"},
+    {"Subgrupo", "Emp:SubGrupo"},
+    {"Relacion Sindical", "emp:rel_sindical"},
+    {"Relacion Laboral", "emp:rel_laboral"},
+    {"Clase de Documento", "emp:clase_docto"},
+    {"Tipo de Contrato", "emp:tp_contr"},
+    {"Ciudad", "emp:ciudad"},
+    {"Banco", "emp:banco"},
+    {"Fecha de Antiguedad", "emp:f_antiguedad"},
+    {"Fecha de Ingreso", "emp:f_ingreso"},
+    {"Fecha de Nacimiento", "emp:f_nace"},
+    {"Fecha del Aumento", "hsl:f_aumento"},
+    {"Fecha de Retiro", "emp:f_retiro"},
+    {"Fecha de Jubilacion", "emp:f_jubilado"},
+    {"Motivo de Aumento", "Hsl:cod_motivo"},
+    {"Apellido", "emp:apellido"},
+    {"Estado Civil", "emp:est_civil"},
+    {"Sexo", "emp:sexo"},
+}};
+
+constexpr std::array<CatalogRow, 24> kGrouping{{
+    {"Nomina", "Emp:tipo_nom,Emp:clase_nom"},
+    {"Area", "Emp:Area"},
+    {"Depto", "Emp:Dpto"},
+    {"CCosto", "Emp:Ccosto"},
+    {"Oficio", "Emp:Oficio"},
+    {"Ubicacion", "Emp:Ubicacion"},
+    {"Grupo", "Emp:Grupo"},
+    {"Subgrupo", "Emp:SubGrupo"},
+    {"Relacion Sindical", "emp:rel_sindical"},
+    {"Relacion Laboral", "emp:rel_laboral"},
+    {"Clase de Documento", "emp:clase_docto"},
+    {"Tipo de Contrato", "emp:tp_contr"},
+    {"Ciudad", "emp:ciudad"},
+    {"Banco", "emp:banco"},
+    {"Fecha de Antiguedad", "emp:f_antiguedad"},
+    {"Fecha de Ingreso", "emp:f_ingreso"},
+    {"Fecha de Nacimiento", "emp:f_nace"},
+    {"Fecha de Retiro", "emp:f_retiro"},
+    {"Fecha de Jubilacion", "emp:f_jubilado"},
+    {"Apellido", "emp:apellido"},
+    {"Estado Civil", "emp:est_civil"},
+    {"Sexo", "emp:sexo"},
+    {"Agrupacion", "ogr:agrupacion"},
+    {"Dato", "ogr:dato"},
+}};
+
+constexpr std::array<CatalogRow, 4> kCostHistory{{
+    {"Ccosto", "HCC:CCOSTO"},
+    {"Concepto", "HCC:CONCEPTO"},
+    {"Grupo", "CCO:GRUPO"},
+    {"Subgrupo", "CCO:SUBGRUPO"},
+}};
+
+constexpr std::array<CatalogRow, 21> kSocialSecurity{{
+    {"Nomina", "EMP.TIPO_NOM,EMP.CLASE_NOM"},
+    {"Area", "EMP.AREA"},
+    {"Departamento", "EMP.DPTO"},
+    {"Centro Costo", "EMP.CCOSTO"},
+    {"Oficio", "EMP.OFICIO"},
+    {"Ubicacion", "EMP.UBICACION"},
+    {"Grupo", "EMP.GRUPO"},
+    {"Subgrupo", "EMP.SUBGRUPO"},
+    {"Sucursal", "EMP.SUC_CIA"},
+    {"Nivel", "EMP.NIVEL"},
+    {"ClaseEmpleado", "EMP.CLASE_EMP"},
+    {"Division", "EMP.DIVISION"},
+    {"SubDivision", "EMP.SUBDIVISION"},
+    {"Proyecto", "EMP.PROYECTO"},
+    {"Seccion", "EMP.SECCION"},
+    {"Relacion Sindical", "EMP.REL_SINDICAL"},
+    {"Relacion Laboral", "EMP.REL_LABORAL"},
+    {"Ciudad", "EMP.CIUDAD"},
+    {"Apellido", "EMP.APELLIDO"},
+    {"Estado Civil", "EMP.EST_CIVIL"},
+    {"Sexo", "EMP.SEXO"},
+}};
+
+}  // namespace
+
+std::span<const CatalogRow> classificationCatalog() {
+  return kClassification;
+}
+std::span<const CatalogRow> groupingCatalog() {
+  return kGrouping;
+}
+std::span<const CatalogRow> costHistoryCatalog() {
+  return kCostHistory;
+}
+std::span<const CatalogRow> socialSecurityCatalog() {
+  return kSocialSecurity;
+}
+
+const QclQueue::Order& qclKeyOrder() {
+  static const QclQueue::Order order =
+      QclQueue::Order().ascending<&QclRecord::criteriaSavedPriority>();
+  return order;
+}
+
+void addCatalog(QclQueue& queue, std::span<const CatalogRow> rows) {
+  for (const CatalogRow& r : rows) {
+    QclRecord& b = queue.buffer();
+    b.clasifica = r.label;
+    b.campo = r.campo;
+    b.cns = 0;
+    b.desde = "";
+    b.hasta = "";
+    b.criteriaSavedPriority = 0;
+    b.criteriaSortLabel = r.label;
+    queue.add(qclKeyOrder());
+  }
+}
+
+bool addCatalogIfEmpty(QclQueue& queue, std::span<const CatalogRow> rows) {
+  if (!queue.empty()) return false;
+  addCatalog(queue, rows);
+  return true;
+}
+
+void acceptBufferedRow(QclQueue& queue) {
+  QclRecord& b = queue.buffer();
+  b.criteriaSavedPriority = b.cns;
+  b.criteriaSortLabel = b.clasifica.str().substr(0, 20);
+  // A form opened on a buffer no chooser read from the queue has no row to
+  // replace: the row is added instead of failing the form.
+  if (queue.pointer() == 0)
+    queue.add(qclKeyOrder());
+  else
+    queue.put(qclKeyOrder());
+}
+
+void sortAscending(QclQueue& queue) {
+  queue.sort(qclKeyOrder());
+}
+
+void sortDescending(QclQueue& queue) {
+  queue.sortDescending(qclKeyOrder());
+}
+
+bool anyChosen(const QclQueue& queue) {
+  for (const QclRecord& r : queue.rows())
+    if (r.cns > 0) return true;
+  return false;
+}
+
+}  // namespace qaru::criteria

@@ -1,0 +1,140 @@
+#include "criteria/classification_chooser.hpp"
+
+#include "criteria/range_form.hpp"
+#include "frame/procedure_table.hpp"
+#include "framework/window/message_box.hpp"
+#include "layouts/criteria_layouts.hpp"
+
+namespace qaru::criteria {
+namespace {
+
+const std::vector<std::string> kListColumns = {"QCL:CNS", "QCL:CLASIFICA", "QCL:DESDE", "QCL:HASTA",
+                                               "QCL:CAMPO"};
+
+ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout) {
+  ParameterWindowSpec s;
+  s.procedureName = std::move(name);
+  s.layout = &layout;
+  s.firstField = "?LIST1";
+  s.rightsControls = {"?Button2", "?Button3", "?Cancel"};
+  s.closeButtons = {{"?Cancel", 2}};
+  s.tables = {"EMP"};
+  s.fullLookupRun = false;
+  return s;
+}
+
+}  // namespace
+
+ClassificationChooser::ClassificationChooser(ChooserSpec spec)
+    : ParameterWindow(spec.window), chooser_(std::move(spec)), rows_(glo().qcl, kListColumns) {
+  win().setRows("?LIST1", &rows_);
+}
+
+void ClassificationChooser::askDefaults() {
+  addCatalogIfEmpty(glo().qcl, chooser_.catalog);
+  win().display();
+}
+
+int ClassificationChooser::takeAccepted(int level) {
+  if (field() == win().find(chooser_.indicar)) {
+    indicate();
+    return level;
+  }
+  if (field() == win().find(chooser_.continuar)) return proceed(level);
+  return level;
+}
+
+void ClassificationChooser::indicate() {
+  QclQueue& q = glo().qcl;
+  if (q.empty()) return;
+  int row = win().selectedRow("?LIST1");
+  if (row < 1 || static_cast<std::size_t>(row) > q.records()) row = 1;
+  q.get(static_cast<std::size_t>(row));
+  Update();
+  if (chooser_.form) chooser_.form();
+  Reset(false);
+  if (chooser_.descending)
+    sortDescending(q);
+  else
+    sortAscending(q);
+  win().display();
+}
+
+int ClassificationChooser::proceed(int level) {
+  Update();
+  glo().filtrado = "";
+  glo().orden = "";
+  if (!anyChosen(glo().qcl)) {
+    message("No Indico Clasificacion", chooser_.messageCaption, MessageIcon::Asterisk,
+            buttons::kOk);
+    switch (chooser_.nothingChosen) {
+      case NothingChosen::CompleteAfterMessage:
+        break;
+      case NothingChosen::StayOpen:
+        return level::kNotify;
+      case NothingChosen::EndCancelled:
+        return level;  // the registered button already closes it cancelled
+    }
+  }
+  SetResponse(response::kCompleted);
+  return level;
+}
+
+ChooserSpec zeboWinclaSpec() {
+  return {.window = employeeWindow("Zebo:wincla", layouts::qaru006()),
+          .catalog = classificationCatalog(),
+          .messageCaption = "!Atencion",
+          .form = zeboFrmQcl};
+}
+
+ChooserSpec zeboWinclaSegSocialSpec() {
+  return {.window = employeeWindow("Zebo:WinclaSegSocial", layouts::qaru006()),
+          .catalog = socialSecurityCatalog(),
+          .messageCaption = "!Atencion",
+          .form = zeboFrmQcl};
+}
+
+ChooserSpec zebWinclaSpec() {
+  return {.window = employeeWindow("Zeb:Wincla", layouts::qaru028()),
+          .catalog = groupingCatalog(),
+          .descending = true,
+          .nothingChosen = NothingChosen::StayOpen,
+          .form = zebFrmQcl};
+}
+
+ChooserSpec zeboWinclaHccSpec() {
+  ParameterWindowSpec w;
+  w.procedureName = "Zebo:WinclaHCC";
+  w.layout = &layouts::qaru035();
+  w.firstField = "?LIST1";
+  w.rightsControls = {"?OkButton", "?Close", "?Cancel"};
+  w.closeButtons = {{"?Close", 2}, {"?Cancel", 2}};
+  w.fullLookupRun = false;
+  return {.window = std::move(w),
+          .catalog = costHistoryCatalog(),
+          .indicar = "?OkButton",
+          .continuar = "?Close",
+          .descending = true,
+          .nothingChosen = NothingChosen::EndCancelled,
+          .form = zeboFrmQclH};
+}
+
+void zeboWincla() {
+  runWindowProcedure<ClassificationChooser>(zeboWinclaSpec());
+}
+void zebWincla() {
+  runWindowProcedure<ClassificationChooser>(zebWinclaSpec());
+}
+void zeboWinclaHcc() {
+  runWindowProcedure<ClassificationChooser>(zeboWinclaHccSpec());
+}
+void zeboWinclaSegSocial() {
+  runWindowProcedure<ClassificationChooser>(zeboWinclaSegSocialSpec());
+}
+
+QARU_EXPORT_PROCEDURE("ZEBO:WINCLA", zeboWincla);
+QARU_EXPORT_PROCEDURE("ZEB:WINCLA", zebWincla);
+QARU_EXPORT_PROCEDURE("ZEBO:WINCLAHCC", zeboWinclaHcc);
+QARU_EXPORT_PROCEDURE("ZEBO:WINCLASEGSOCIAL", zeboWinclaSegSocial);
+
+}  // namespace qaru::criteria

@@ -1,0 +1,59 @@
+#pragma once
+// The classification choosers: a list over GLO:QCL (filled from the chooser's
+// catalog when empty), "Indicar Clasificación" opens the range form on the
+// highlighted row and re-sorts the queue, "Continuar" ends the choice. The
+// four choosers differ in their catalog, their sort direction, what
+// "Continuar" does when no row is chosen, and their range form.
+#include <memory>
+#include <span>
+
+#include "criteria/classification_catalog.hpp"
+#include "frame/parameter_window.hpp"
+#include "framework/window/queue_rows.hpp"
+
+namespace qaru::criteria {
+
+enum class NothingChosen {
+  CompleteAfterMessage,  // ZEBO:WINCLA: the message, then completed all the same
+  StayOpen,              // ZEB:WINCLA: the message, and the window keeps running
+  EndCancelled,          // ZEBO:WINCLAHCC: the message, and the window ends cancelled
+};
+
+struct ChooserSpec {
+  ParameterWindowSpec window;
+  std::span<const CatalogRow> catalog;
+  const char* indicar = "?Button2";    // "Indicar Clasificación"
+  const char* continuar = "?Button3";  // "Continuar"
+  bool descending = false;
+  NothingChosen nothingChosen = NothingChosen::CompleteAfterMessage;
+  const char* messageCaption = "";
+  void (*form)() = nullptr;
+};
+
+class ClassificationChooser : public ParameterWindow {
+ public:
+  explicit ClassificationChooser(ChooserSpec spec);
+
+ protected:
+  void askDefaults() override;
+  int takeAccepted(int level) override;
+
+ private:
+  void indicate();
+  int proceed(int level);
+
+  ChooserSpec chooser_;
+  QueueRows<QclRecord> rows_;
+};
+
+ChooserSpec zeboWinclaSpec();
+ChooserSpec zebWinclaSpec();
+ChooserSpec zeboWinclaHccSpec();
+ChooserSpec zeboWinclaSegSocialSpec();
+
+void zeboWincla();
+void zebWincla();
+void zeboWinclaHcc();
+void zeboWinclaSegSocial();
+
+}  // namespace qaru::criteria

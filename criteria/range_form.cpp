@@ -1,0 +1,362 @@
+#include "criteria/range_form.hpp"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "criteria/classification_catalog.hpp"
+#include "criteria/lookup_call.hpp"
+#include "frame/procedure_table.hpp"
+#include "frame/system_services.hpp"
+#include "layouts/criteria_layouts.hpp"
+#include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
+#include "platform/liquidation/structure_levels.hpp"
+
+namespace qaru::criteria {
+namespace {
+
+std::vector<std::pair<std::string, Binding>> formUses(FormKind kind) {
+  QclRecord& b = glo().qcl.buffer();
+  std::vector<std::pair<std::string, Binding>> uses = {{"?QCL:CLASIFICA", bind(b.clasifica)},
+                                                       {"?QCL:CNS", bind(b.cns)},
+                                                       {"?QCL:CAMPO", bind(b.campo)},
+                                                       {"?QCL:DESDE", bind(b.desde)},
+                                                       {"?QCL:HASTA", bind(b.hasta)}};
+  if (kind == FormKind::Employee) {
+    uses.emplace_back("?glo:f_d", bind(glo().f_d));
+    uses.emplace_back("?glo:f_h", bind(glo().f_h));
+  } else if (kind == FormKind::Grouping) {
+    uses.emplace_back("?GLO:F_D", bind(glo().f_d));
+    uses.emplace_back("?GLO:F_H", bind(glo().f_h));
+  }
+  return uses;
+}
+
+ParameterWindowSpec formSpec(FormKind kind) {
+  ParameterWindowSpec s;
+  s.uses = formUses(kind);
+  s.closeButtons = {{"?Cancel", 2}};
+  s.fullLookupRun = false;
+  // The structure tables are opened here because the level checks read them.
+  switch (kind) {
+    case FormKind::Employee:
+      s.procedureName = "Zebo:FrmQCL";
+      s.layout = &layouts::qaru002();
+      s.tables = {"DCT", "DTR", "DTS", "DTX"};
+      s.rightsControls = {"?QCL:DESDE", "?Button3", "?QCL:HASTA", "?Button4",
+                          "?glo:f_d",   "?glo:f_h", "?Button2",   "?Cancel"};
+      break;
+    case FormKind::Grouping:
+      s.procedureName = "Zeb:FrmQCL";
+      s.layout = &layouts::qaru026();
+      s.tables = {"DCT", "DTS", "DTX"};
+      s.rightsControls = {"?QCL:DESDE", "?Button3", "?QCL:HASTA",
+                          "?Button4",   "?Button2", "?Cancel"};
+      break;
+    case FormKind::CostHistory:
+      s.procedureName = "Zebo:FrmQCLH";
+      s.layout = &layouts::qaru034();
+      s.tables = {"CPT", "DTS", "DTX"};
+      s.rightsControls = {"?QCL:DESDE", "?Button3", "?QCL:HASTA",
+                          "?Button4",   "?Button2", "?Cancel"};
+      break;
+  }
+  return s;
+}
+
+bool allDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string dayDigits(Date d) {
+  return std::to_string(d);
+}
+
+}  // namespace
+
+RangeForm::RangeForm(FormKind kind) : ParameterWindow(formSpec(kind)), kind_(kind) {}
+
+std::string RangeForm::label() const {
+  return clip(glo().qcl.buffer().clasifica.str());
+}
+
+CString<21>& RangeForm::limit(bool lower) {
+  QclRecord& b = glo().qcl.buffer();
+  return lower ? b.desde : b.hasta;
+}
+
+bool RangeForm::isControl(const char* name) const {
+  const Window& w = const_cast<RangeForm*>(this)->win();
+  int n = w.find(name);
+  return n != 0 && n == field();
+}
+
+void RangeForm::setUp() {
+  switch (kind_) {
+    case FormKind::Employee:
+      setUpEmployee();
+      break;
+    case FormKind::Grouping:
+      setUpGrouping();
+      break;
+    case FormKind::CostHistory:
+      setUpCostHistory();
+      break;
+  }
+  win().display();
+}
+
+bool RangeForm::nameLevel(bool replaceLabel) {
+  std::string name = clip(liquidation::verDtr(label(), 0));
+  // A level the structure does not name keeps its label, so the row stays
+  // recognisable to the filter and the group texts.
+  if (name.empty()) return false;
+  if (replaceLabel) glo().qcl.buffer().clasifica = name;
+  glo().qcl.buffer().criteriaCompanyLevelFlag = dict::dtr().levelCompanyFlag;
+  return true;
+}
+
+void RangeForm::setUpEmployee() {
+  Window& w = win();
+  for (const char* c : {"?Button3", "?Button4", "?QCL:DESDE", "?QCL:HASTA"}) w.unhide(c);
+  w.hide("?glo:f_d");
+  w.hide("?glo:f_h");
+  w.setText("?Button3", "...");
+  w.setText("?Button4", "...");
+  const std::string l = label();
+  if (isLevelLabel(kind_, l)) {
+    w.hide("?Button3");
+    w.hide("?Button4");
+    if (nameLevel(false)) {
+      w.unhide("?Button3");
+      w.unhide("?Button4");
+    }
+  } else if (isDateLabel(l)) {
+    w.move("?glo:f_d", w.control("?QCL:DESDE").at);
+    w.move("?glo:f_h", w.control("?QCL:HASTA").at);
+    w.unhide("?glo:f_d");
+    w.unhide("?glo:f_h");
+    w.hide("?QCL:DESDE");
+    w.hide("?QCL:HASTA");
+  }
+}
+
+void RangeForm::setUpGrouping() {
+  Window& w = win();
+  for (const char* c : {"?Button3", "?Button4", "?GLO:F_D", "?GLO:F_H"}) w.hide(c);
+  const std::string l = label();
+  if (isLevelLabel(kind_, l)) {
+    if (nameLevel(true)) {
+      w.unhide("?Button3");
+      w.unhide("?Button4");
+    }
+  } else if (isDateLabel(l)) {
+    for (const char* c : {"?Button3", "?Button4", "?GLO:F_D", "?GLO:F_H"}) w.unhide(c);
+  }
+}
+
+void RangeForm::setUpCostHistory() {
+  Window& w = win();
+  w.unhide("?Button3");
+  w.unhide("?Button4");
+  if (isLevelLabel(kind_, label())) {
+    w.hide("?Button3");
+    w.hide("?Button4");
+    if (nameLevel(true)) {
+      w.unhide("?Button3");
+      w.unhide("?Button4");
+    }
+  }
+}
+
+int RangeForm::takeAccepted(int level) {
+  for (bool lower : {true, false}) {
+    if (isControl(entryOf(lower))) {
+      if (!clip(limit(lower).str()).empty() && !checkTyped(lower)) {
+        win().display();
+        win().select(entryOf(lower));
+        return level::kNotify;
+      }
+      if (lower) fillUpper();
+      win().display();
+      return level;
+    }
+    if (isControl(lower ? "?Button3" : "?Button4")) {
+      Update();
+      requests().globalRequest = 4;
+      lookupButton(lower);
+      if (lower) fillUpper();
+      Reset(true);
+      return level;
+    }
+    if (kind_ == FormKind::Employee && isControl(lower ? "?glo:f_d" : "?glo:f_h")) {
+      typedDate(lower);
+      return level;
+    }
+  }
+  if (isControl("?Button2")) accept();
+  return level;
+}
+
+bool RangeForm::pickInto(bool lower, const char* procedure) {
+  int r = callProcedure(procedure);
+  limit(lower) = glo().string99.str();
+  return r == 1;
+}
+
+bool RangeForm::checkTyped(bool lower) {
+  const std::string l = label();
+  const std::string v = clip(limit(lower).str());
+  QclRecord& b = glo().qcl.buffer();
+  if (isLevelLabel(kind_, l)) {
+    const bool perCompany = b.criteriaCompanyLevelFlag != 0;
+    if (levelFound(l, v, perCompany)) return true;
+    primeLevel(l, v, perCompany);
+    auto chosen = runLevelLookup(perCompany);
+    if (!chosen) return false;
+    limit(lower) = *chosen;
+    return true;
+  }
+  if (kind_ == FormKind::CostHistory) {
+    if (l != "Concepto") return true;
+    if (dict::fileOf("CPT").lookup("CPT:CPTLLAVE", {Value(v)})) return true;
+    dict::fileOf("CPT").clear();
+    dict::cpt().conceptCode = v;
+    if (callLookup("RB5:SLCCPT") != 1) return false;
+    limit(lower) = clip(dict::cpt().conceptCode.str());
+    return true;
+  }
+  if (kind_ == FormKind::Grouping) {
+    if (l == "Agrupacion") {
+      if (dict::fileOf("AGR").lookup("AGR:AGRLLAVE", {Value(v)})) return true;
+      dict::fileOf("AGR").clear();
+      dict::agr().groupingCode = v;
+      if (callLookup("RB5:BRWAGR") != 1) return false;
+      limit(lower) = clip(dict::agr().groupingCode.str());
+      return true;
+    }
+    if (l == "Dato") {
+      bool completed = pickInto(lower, "ZEBO:BRWAGD");
+      if (completed) limit(lower) = glo().string99.str();
+      return completed;
+    }
+  }
+  if (l == "Estado Civil") return pickInto(lower, "ZEBO:ECIVIL");
+  if (l == "Sexo") return pickInto(lower, "ZEBO:SEXO");
+  if (const CodeRow* row = codeRow(l)) {
+    if (codeFound(*row, v)) return true;
+    primeCode(*row, v);
+    if (callLookup(row->lookup) != 1) return false;
+    limit(lower) = chosenCode(*row);
+  }
+  return true;
+}
+
+void RangeForm::lookupButton(bool lower) {
+  const std::string l = label();
+  QclRecord& b = glo().qcl.buffer();
+  if (isLevelLabel(kind_, l)) {
+    const bool perCompany = b.criteriaCompanyLevelFlag != 0;
+    primeLevel(l, clip(limit(lower).str()), perCompany);
+    if (auto chosen = runLevelLookup(perCompany)) limit(lower) = *chosen;
+    return;
+  }
+  if (kind_ == FormKind::CostHistory) {
+    if (l == "Concepto" && callLookup("RB5:SLCCPT") == 1)
+      limit(lower) = clip(dict::cpt().conceptCode.str());
+    return;
+  }
+  if (kind_ == FormKind::Grouping) {
+    if (l == "Agrupacion") {
+      if (callLookup("RB5:BRWAGR") == 1) limit(lower) = clip(dict::agr().groupingCode.str());
+      return;
+    }
+    if (l == "Dato") {
+      pickInto(lower, "ZEBO:BRWAGD");
+      return;
+    }
+  }
+  if (l == "Estado Civil") {
+    pickInto(lower, "ZEBO:ECIVIL");
+  } else if (l == "Sexo") {
+    pickInto(lower, "ZEBO:SEXO");
+  } else if (isDateLabel(l)) {
+    calendar(lower);
+  } else if (const CodeRow* row = codeRow(l)) {
+    if (callLookup(row->lookup) == 1) limit(lower) = chosenCode(*row);
+  }
+}
+
+void RangeForm::calendar(bool lower) {
+  ModuleGlobals& g = glo();
+  if (kind_ == FormKind::Grouping) {
+    // The calendar starts at the day number the limit holds; a limit
+    // without one starts at the last date chosen for that end.
+    const std::string v = clip(limit(lower).str());
+    Date start = allDigits(v) ? static_cast<Date>(std::atol(v.c_str())) : (lower ? g.f_d : g.f_h);
+    Date chosen = oCalendar(start);
+    (lower ? g.f_d : g.f_h) = chosen;
+    limit(lower) = dayDigits(chosen);
+    win().display();
+    return;
+  }
+  win().setText("?Button3", "C");
+  win().setText("?Button4", "C");
+  if (lower) {
+    g.f_d = oCalendar(g.f_d);
+    g.qcl.buffer().desde = dayDigits(g.f_d);
+    if (clip(g.qcl.buffer().hasta.str()).empty()) {
+      g.f_h = g.f_d;
+      g.qcl.buffer().hasta = g.qcl.buffer().desde.str();
+    }
+  } else {
+    g.f_h = oCalendar(g.f_h);
+    g.qcl.buffer().hasta = dayDigits(g.f_h);
+  }
+  win().display();
+}
+
+// A date typed into a date entry is taken as the limit, as a calendar pick is.
+void RangeForm::typedDate(bool lower) {
+  ModuleGlobals& g = glo();
+  Date d = lower ? g.f_d : g.f_h;
+  limit(lower) = d > 0 ? dayDigits(d) : std::string();
+  if (lower && clip(g.qcl.buffer().hasta.str()).empty()) {
+    g.f_h = g.f_d;
+    g.qcl.buffer().hasta = g.qcl.buffer().desde.str();
+  }
+  win().display();
+}
+
+void RangeForm::fillUpper() {
+  QclRecord& b = glo().qcl.buffer();
+  const std::string lower = clip(b.desde.str());
+  const std::string upper = clip(b.hasta.str());
+  const bool fill = kind_ == FormKind::CostHistory ? upper < lower : upper.empty();
+  if (fill) b.hasta = b.desde.str();
+}
+
+void RangeForm::accept() {
+  Update();
+  acceptBufferedRow(glo().qcl);
+  SetResponse(response());
+}
+
+void zeboFrmQcl() {
+  runWindowProcedure<RangeForm>(FormKind::Employee);
+}
+void zebFrmQcl() {
+  runWindowProcedure<RangeForm>(FormKind::Grouping);
+}
+void zeboFrmQclH() {
+  runWindowProcedure<RangeForm>(FormKind::CostHistory);
+}
+
+QARU_EXPORT_PROCEDURE("ZEBO:FRMQCL", zeboFrmQcl);
+QARU_EXPORT_PROCEDURE("ZEB:FRMQCL", zebFrmQcl);
+QARU_EXPORT_PROCEDURE("ZEBO:FRMQCLH", zeboFrmQclH);
+
+}  // namespace qaru::criteria

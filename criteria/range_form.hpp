@@ -1,0 +1,53 @@
+#pragma once
+// The classification range forms: ZEBO:FRMQCL ("Asignar Clasificacion"),
+// ZEB:FRMQCL (the grouping features) and ZEBO:FRMQCLH (the cost history).
+// Each edits the GLO:QCL buffer that its chooser read and, on "Aceptar",
+// writes it back by saved priority. The row's label decides how a limit is
+// entered: checked against a code table or the organisation structure (a
+// miss opens the lookup), chosen in a calendar or a pick list, or free text.
+#include <string>
+
+#include "criteria/range_labels.hpp"
+#include "frame/parameter_window.hpp"
+
+namespace qaru::criteria {
+
+class RangeForm : public ParameterWindow {
+ public:
+  explicit RangeForm(FormKind kind);
+
+ protected:
+  void setUp() override;
+  int takeAccepted(int level) override;
+
+ private:
+  std::string label() const;
+  CString<21>& limit(bool lower);
+  const char* entryOf(bool lower) const { return lower ? "?QCL:DESDE" : "?QCL:HASTA"; }
+  bool isControl(const char* name) const;
+
+  void setUpEmployee();
+  void setUpGrouping();
+  void setUpCostHistory();
+  // The level's name from the structure; the company flag from its DTR row.
+  // Answers whether the structure knows the level.
+  bool nameLevel(bool replaceLabel);
+
+  // A typed limit: false when the check ended the handling (focus back on the entry).
+  bool checkTyped(bool lower);
+  // A "..." button: the lookup without the check.
+  void lookupButton(bool lower);
+  bool pickInto(bool lower, const char* procedure);
+  void calendar(bool lower);
+  void typedDate(bool lower);
+  void fillUpper();
+  void accept();
+
+  FormKind kind_;
+};
+
+void zeboFrmQcl();
+void zebFrmQcl();
+void zeboFrmQclH();
+
+}  // namespace qaru::criteria

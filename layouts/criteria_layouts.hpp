@@ -1,0 +1,25 @@
+#pragma once
+// The windows of the criteria: classification choosers, range forms and the
+// module's pick lists, one layout per resource module.
+#include "framework/window/window.hpp"
+
+namespace qaru::layouts {
+
+const WindowLayout& qaru002();  // ZEBO:FRMQCL, "Asignar Clasificacion"
+const WindowLayout& qaru003();  // ZEBO:BRWEMPNOM, "Archivo de Empleados"
+const WindowLayout& qaru004();  // ZEBO:ECIVIL
+const WindowLayout& qaru005();  // ZEBO:SEXO
+const WindowLayout& qaru006();  // ZEBO:WINCLA (and the social-security chooser)
+const WindowLayout& qaru026();  // ZEB:FRMQCL
+const WindowLayout& qaru027();  // ZEBO:BRWAGD
+const WindowLayout& qaru028();  // ZEB:WINCLA
+const WindowLayout& qaru034();  // ZEBO:FRMQCLH
+const WindowLayout& qaru035();  // ZEBO:WINCLAHCC
+
+// A control that shows its variable through a picture (displays, date texts).
+inline ControlDef withPicture(ControlDef c, std::string picture) {
+  c.picture = std::move(picture);
+  return c;
+}
+
+}  // namespace qaru::layouts

@@ -1,0 +1,90 @@
+#include "reports/columnar/column_loop.hpp"
+
+#include "frame/globals.hpp"
+#include "framework/expr/expr_error.hpp"
+#include "framework/runtime/text.hpp"
+
+namespace qaru::columnar {
+
+ColumnLoop::ColumnLoop(ColumnVector& columns, MessageSink showMessage)
+    : columns_(columns), showMessage_(std::move(showMessage)) {}
+
+void ColumnLoop::compile(expr::Binder& binder) {
+  binder.bindRecord(RecordRef(&columnEntryDef(), &current_));
+  for (int n = 1; n <= kColumns; ++n) {
+    Column& c = compiled_[static_cast<std::size_t>(n - 1)];
+    c = Column{};
+    const std::string rule = columns_.at(n).regla.clipped();
+    if (rule.empty()) continue;
+    c.active = true;
+    try {
+      c.condition = expr::Expression::compile(rule, binder);
+      c.compiled = true;
+    } catch (const expr::ExprError& e) {
+      fail(n, e.what());
+    }
+  }
+}
+
+void ColumnLoop::fail(int n, const std::string& text) {
+  Column& c = compiled_[static_cast<std::size_t>(n - 1)];
+  if (c.failed) return;
+  c.failed = true;
+  if (showMessage_) showMessage_(text);
+}
+
+int ColumnLoop::run(BaseValue base, const EmployeeValues& values) {
+  int met = 0;
+  for (int n = 1; n <= kColumns; ++n) {
+    ColumnEntry& e = columns_.at(n);
+    Column& c = compiled_[static_cast<std::size_t>(n - 1)];
+    glo().regla = e.regla.str();
+    if (!c.active) continue;
+    if (!c.compiled) {
+      e.ahora = 0;
+      continue;
+    }
+    current_ = e;
+    std::string result;
+    try {
+      result = clip(c.condition.evaluateText());
+    } catch (const expr::ExprError& err) {
+      fail(n, err.what());
+      e.ahora = 0;
+      continue;
+    } catch (const std::exception& err) {
+      fail(n, std::string("Error -- ") + err.what());
+      e.ahora = 0;
+      continue;
+    }
+    if (result == "0") {
+      e.ahora = 0;
+    } else if (result == "1") {
+      ++e.contador;
+      addBase(e, base, values);
+      e.promedio = e.acumulador / e.contador;
+      e.ahora = 1;
+      ++met;
+    }
+    // A blank or any other value leaves the entry as it was.
+  }
+  return met;
+}
+
+void ColumnLoop::addBase(ColumnEntry& e, BaseValue base, const EmployeeValues& values) {
+  switch (base) {
+    case BaseValue::Age:
+      e.acumulador += values.age;
+      break;
+    case BaseValue::Service:
+      e.acumulador += values.service;
+      break;
+    case BaseValue::Salary:
+      e.acumulador = addSalary(e.acumulador, values.salary);
+      break;
+    case BaseValue::None:
+      break;
+  }
+}
+
+}  // namespace qaru::columnar

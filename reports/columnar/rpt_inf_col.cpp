@@ -1,0 +1,88 @@
+#include "reports/columnar/rpt_inf_col.hpp"
+
+#include "frame/procedure_table.hpp"
+#include "framework/window/message_box.hpp"
+#include "layouts/columnar_report_layout.hpp"
+#include "platform/dictionary/tables.hpp"
+
+namespace qaru::columnar {
+
+namespace {
+
+void showReportMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
+  message(text, caption, icon, buttons::kOk);
+}
+
+// The relation managers and tables the columnar reports open, those the
+// dictionary has.
+std::vector<std::string> columnarTables() {
+  std::vector<std::string> out;
+  for (const char* t : {"ARE", "BCO", "CCO", "CIU", "CRG", "CTB", "DPT", "HOR", "REL", "TMT", "TUR",
+                        "NOM", "DEP", "OFI", "RSI", "DCT", "TNM", "HSL", "LGJ"}) {
+    if (dict::findTable(t)) out.emplace_back(t);
+  }
+  return out;
+}
+
+}  // namespace
+
+RptInfCol::RptInfCol(ColumnarKind kind) : core_(kind, showReportMessage) {}
+
+reports::ReportSpec RptInfCol::spec() const {
+  reports::ReportSpec s;
+  const bool ant = core_.kind() == ColumnarKind::ChosenBase;
+  s.procedureName = core_.procedureName();
+  s.layout = [this] { return core_.layout(); };
+  s.view.primary = &dict::empTable();
+  s.view.primaryBuffer = &dict::emp();
+  if (ant) {
+    s.view.joins = [] {
+      return std::vector<data::ViewJoin>{
+          data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
+    };
+  }
+  s.view.sortKey = "EMP:EMPLLAVE";
+  // Both reports are exported and the host may call either directly, so
+  // both check the user's right to run them.
+  s.rightsCheck = true;
+  s.bindAfterOpen = true;
+  s.relations = columnarTables();
+  s.geometry =
+      ant ? "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)"
+          : "#REPORT,AT(354,2635,11760,7406),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";
+  s.stepper = true;
+  s.stepperKey = [] { return Value(dict::emp().empleado.str()); };
+  return s;
+}
+
+void RptInfCol::bind(expr::Binder& binder) {
+  core_.bind(binder);
+}
+
+int RptInfCol::prepare() {
+  return core_.prepare(binder());
+}
+
+report::TakeResult RptInfCol::takeRecord() {
+  if (core_.takeRecord()) print(layouts::kColumnarDetail);
+  return report::TakeResult::Ok;
+}
+
+std::optional<report::FileLine> RptInfCol::fileLine() const {
+  return core_.fileLine();
+}
+
+void zeboRptInfColAnt() {
+  RptInfCol r(ColumnarKind::ChosenBase);
+  r.run();
+}
+
+void zeboRptInfColSal() {
+  RptInfCol r(ColumnarKind::Salary);
+  r.run();
+}
+
+QARU_EXPORT_PROCEDURE("ZEBO:RPTINFCOLANT", zeboRptInfColAnt);
+QARU_EXPORT_PROCEDURE("ZEBO:RPTINFCOLSAL", zeboRptInfColSal);
+
+}  // namespace qaru::columnar

@@ -1,0 +1,31 @@
+#pragma once
+// ZEBO:RPTINFCOLANT and ZEBO:RPTINFCOLSAL: the two columnar reports in the
+// module's report frame. Both read GLO:INFORME, GLO:FILTRADO and GLO:ORDEN as
+// the columnar window (or the host) left them.
+#include "reports/columnar/columnar_report.hpp"
+#include "reports/common/module_report.hpp"
+
+namespace qaru::columnar {
+
+class RptInfCol : public reports::ModuleReport {
+ public:
+  explicit RptInfCol(ColumnarKind kind);
+
+  const ColumnarReport& core() const { return core_; }
+
+ protected:
+  reports::ReportSpec spec() const override;
+  void bind(expr::Binder& binder) override;
+  int prepare() override;
+  report::TakeResult takeRecord() override;
+  std::optional<report::FileLine> fileLine() const override;
+
+ private:
+  ColumnarReport core_;
+};
+
+// The exported procedures.
+void zeboRptInfColAnt();
+void zeboRptInfColSal();
+
+}  // namespace qaru::columnar

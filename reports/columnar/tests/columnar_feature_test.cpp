@@ -1,0 +1,409 @@
+// The columnar feature driven by script on both databases: the window, the
+// classification chooser, the output device, the progress window and the
+// preview; then the report's pages, comma-separated file and PDF.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frame/module_objects.hpp"
+#include "frame/system_services.hpp"
+#include "framework/report/page_file.hpp"
+#include "framework/window/script_driver.hpp"
+#include "layouts/columnar_report_layout.hpp"
+#include "platform/services/rights_store.hpp"
+#include "reports/columnar/rpt_inf_col.hpp"
+#include "reports/columnar/tests/columnar_fixture.hpp"
+#include "reports/columnar/tests/stand_in_windows.hpp"
+#include "reports/columnar/win_inf_col.hpp"
+
+namespace qaru::columnar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+class ColumnarFeatureTest : public testing::ColumnarFixture {
+ protected:
+  void SetUp() override {
+    ColumnarFixture::SetUp();
+    if (IsSkipped()) return;
+    static int serial = 0;
+    dir_ = fs::path("/tmp") / ("qc" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "config" / "qaru");
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    moduleLoad();
+    services::createRightsTables(db());
+    services::addUser(db(), "ANA", "Ana", "G1");
+    services::grant(db(), "QARU", "ANA", "*", {1, 1, 1, 0});
+    kwd() = ServiceGlobals{};
+    kwd().aplicacion = "QARU";
+    kwd().usuario = "ANA";
+    kwd().grupo = "G1";
+    requests() = RequestVariables{};
+    put(dict::lgj(), dict::lgjTable(), dict::Lgj{"ANT", "Antiguedad", "", ""});
+    column("ANT", 1, "Un año", "o mas", "loc:t_servicio >= 1");
+    saved_ = winInfColCalls();
+    winInfColCalls().definitionsLookup = testing::DefinitionsLookup::run;
+    winInfColCalls().chooser = testing::Chooser::run;
+    winInfColCalls().report = [this] {
+      RptInfCol r(ColumnarKind::ChosenBase);
+      r.run();
+      pages_.clear();
+      for (const std::string& f : r.previewPages()) pages_.push_back(report::readPageFile(f));
+      pdf_ = r.pdfFile();
+      ++reports_;
+    };
+  }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      winInfColCalls() = saved_;
+      moduleUnload();
+      fs::remove_all(dir_);
+    }
+    ColumnarFixture::TearDown();
+  }
+  std::string base() const { return (dir_ / "R").string(); }
+  // Runs the window under the script; fails the test with the transcript when
+  // the script is not followed to its end.
+  ScriptDriver run(const std::string& script) {
+    ScriptDriver driver = ScriptDriver::fromText(script);
+    try {
+      DriverScope scope(driver);
+      zeboWinInfCol();
+      driver.finish();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
+    }
+    return driver;
+  }
+  // The script of one run from the window to the preview.
+  std::string reportScript(const std::string& code, const std::string& kind) const {
+    return "window Zebo:WinInfCol\n"
+           "set ?GLO:INFORME " +
+           code +
+           "\n"
+           "set ?GLO:TIP_DAT " +
+           kind +
+           "\n"
+           "set ?GLO:E_D E01\n"
+           "set ?GLO:E_H E04\n"
+           "press ?OkButton\n"
+           "window Test:WinCla\n"
+           "set ?Desde A\n"
+           "set ?Hasta Z\n"
+           "press ?Area\n"
+           "device Archivo " +
+           base() +
+           "\n"
+           "window Zebo:RptInfColAnt\n"
+           "preview close\n"
+           "window Zebo:WinInfCol\n";
+  }
+  std::vector<std::string> pageRow(int page, int y) const {
+    std::vector<const report::TextItem*> items;
+    for (const report::PageItem& item : pages_.at(static_cast<std::size_t>(page)).items) {
+      if (const auto* t = std::get_if<report::TextItem>(&item); t && t->y == y) items.push_back(t);
+    }
+    std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    std::vector<std::string> out;
+    for (const auto* t : items) out.push_back(clip(t->text));
+    return out;
+  }
+
+  fs::path dir_;
+  WinInfColCalls saved_;
+  std::vector<report::Page> pages_;
+  std::string pdf_;
+  int reports_ = 0;
+};
+
+TEST_P(ColumnarFeatureTest, WorkedExampleFromTheWindowToTheReport) {
+  run(reportScript("SAL", "Salario") + "press ?Close\n");
+  ASSERT_EQ(reports_, 1);
+  ASSERT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
+  EXPECT_EQ(pageRow(0, 10042 + 240),
+            (std::vector<std::string>{"Salario promedio por Columna:", "1,333", "999", "1,499"}));
+  const std::vector<std::string> lines = splitLines(readFile(base() + ".kwt"));
+  ASSERT_EQ(lines.size(), 4u);  // E04 met no column and still has its line
+  EXPECT_EQ(lines[0],
+            "1,1,000000000000000,000000000000000,000000000000000,000000000000000,"
+            "000000000000000,000000000000000,");
+  EXPECT_EQ(lines[2],
+            "1,1,000000000000001,000000000000000,000000000000000,000000000000000,"
+            "000000000000000,000000000000000,");
+  EXPECT_EQ(lines[3],
+            "0,0,000000000000000,000000000000000,000000000000000,000000000000000,"
+            "000000000000000,000000000000000,");
+  EXPECT_TRUE(fs::exists(pdf_));
+  EXPECT_EQ(glo().informe.clipped(), "SAL");
+  EXPECT_EQ(requests().globalResponse, 2);  // "Cancelar" ends the window
+}
+
+TEST_P(ColumnarFeatureTest, YearsOfServiceWith364And365Days) {
+  run(reportScript("ANT", "Antiguedad") + "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "2"}));
+  EXPECT_EQ(pageRow(0, 10042 + 240),
+            (std::vector<std::string>{"Años Ant. promedio por Columna:", "1"}));
+}
+
+TEST_P(ColumnarFeatureTest, KindAndDaysResetAtEachOpening) {
+  ScriptDriver first =
+      run("window Zebo:WinInfCol\n"
+          "set ?GLO:TIP_DAT Antiguedad\n"
+          "set ?GLO:DIAS_ANO 360\n"
+          "set ?GLO:INFORME SAL\n"
+          "press ?Close\n");
+  EXPECT_EQ(glo().tip_dat.clipped(), "Antiguedad");
+  EXPECT_EQ(glo().dias_ano, 360);
+  ScriptDriver second = run("window Zebo:WinInfCol\npress ?Close\n");
+  EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:TIP_DAT"), "Salario");
+  EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:INFORME"), "SAL");
+  EXPECT_EQ(glo().dias_ano, 365);
+  EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:DIAS_ANO"), "");  // hidden again
+}
+
+TEST_P(ColumnarFeatureTest, DaysPerYearShownOnlyForAntiguedad) {
+  // Under "Antiguedad" the list takes a choice; back under another kind it
+  // is hidden and keeps the value chosen.
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:TIP_DAT Antiguedad\n"
+      "set ?GLO:DIAS_ANO 360\n"
+      "set ?GLO:TIP_DAT Edades\n"
+      "press ?Close\n");
+  EXPECT_EQ(glo().dias_ano, 360);
+  // Under "Salario", as the window opens, nobody can reach it.
+  for (const char* kind : {"Salario", "Ninguno"}) {
+    ScriptDriver driver =
+        ScriptDriver::fromText(std::string("window Zebo:WinInfCol\nset ?GLO:TIP_DAT ") + kind +
+                               "\nset ?GLO:DIAS_ANO 360\npress ?Close\n");
+    DriverScope scope(driver);
+    EXPECT_ANY_THROW(zeboWinInfCol()) << kind;
+  }
+  EXPECT_EQ(glo().dias_ano, 365);
+}
+
+TEST_P(ColumnarFeatureTest, AMissingCodeOpensTheDefinitionsLookup) {
+  glo().informe = "";
+  winInfColCalls().definitionsLookup = saved_.definitionsLookup;  // RB5:SLCLGJCOL itself
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME XX\n"
+      "window RB5:SLCLGJCOL\n"
+      "select ?Browse:1 2\n"
+      "press ?Select\n"
+      "window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME ANT\n"  // an existing code opens no lookup
+      "set ?GLO:INFORME NADA\n"
+      "window RB5:SLCLGJCOL\n"
+      "press ?Close\n"
+      "window Zebo:WinInfCol\n"
+      "press ?Close\n");
+  // The cancelled lookup left the typed text in the entry.
+  EXPECT_EQ(glo().informe.clipped(), "NADA");
+}
+
+TEST_P(ColumnarFeatureTest, TheLookupButtonStartsAtTheCodeInTheEntry) {
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME SAL\n"
+      "press ?CallLookup\n"
+      "window Test:SlcLgj\n"
+      "select ?Lista 1\n"
+      "press ?Select\n"
+      "window Zebo:WinInfCol\n"
+      "press ?Close\n");
+  EXPECT_EQ(testing::DefinitionsLookup::openedAt(), "SAL");
+  EXPECT_EQ(glo().informe.clipped(), "ANT");
+}
+
+TEST_P(ColumnarFeatureTest, ClassifyWithoutACodeAsksForIt) {
+  glo().informe = "";
+  run("window Zebo:WinInfCol\n"
+      "press ?OkButton\n"
+      "message \"Debe Indicar Campos de Pantalla \" OK\n"
+      "press ?Close\n");
+  EXPECT_EQ(reports_, 0);
+}
+
+TEST_P(ColumnarFeatureTest, TheReportChecksTheRightToRunItLikeEveryOther) {
+  // The host may call the report directly: a user without a right gets no run.
+  kwd().usuario = "PEDRO";
+  glo().informe = "SAL";
+  // The output device is asked before the right is checked.
+  ScriptDriver driver = ScriptDriver::fromText("device Pantalla\n");
+  {
+    DriverScope scope(driver);
+    RptInfCol r(ColumnarKind::ChosenBase);
+    r.run();
+    EXPECT_TRUE(r.previewPages().empty());
+  }
+  driver.finish();
+  EXPECT_TRUE(driver.windowsOpened().empty());
+  EXPECT_NE(requests().globalResponse, 1);
+}
+
+TEST_P(ColumnarFeatureTest, ABadConditionIsToldOnceAndItsColumnStaysEmpty) {
+  column("SAL", 4, "Mal", "escrita", "emp:arae = 'A1'");
+  std::string script = reportScript("SAL", "Salario");
+  // The message comes once, for the column, not once per employee.
+  script.replace(
+      script.find("window Zebo:RptInfColAnt\n"), 25,
+      "message \"Error 801 -- Nombre desconocido: emp:arae\" OK\nwindow Zebo:RptInfColAnt\n");
+  run(script + "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
+}
+
+TEST_P(ColumnarFeatureTest, ADefinitionWithoutColumnsStopsWithItsMessage) {
+  put(dict::lgj(), dict::lgjTable(), dict::Lgj{"VACIO", "Sin columnas", "", ""});
+  std::string script = reportScript("VACIO", "Salario");
+  const std::size_t from = script.find("window Zebo:RptInfColAnt\n");
+  script.replace(from, script.find("window Zebo:WinInfCol\n", from) - from,
+                 "message \"Columnas del Informe VACIO no definidas\" OK\n");
+  run(script + "press ?Close\n");
+  EXPECT_TRUE(pages_.empty());
+}
+
+TEST_P(ColumnarFeatureTest, ThePdfShowsHeaderGroupFootersAndPageFooterInPlace) {
+  run(reportScript("SAL", "Salario") + "press ?Close\n");
+  ASSERT_TRUE(fs::exists(pdf_));
+  const std::string png = (dir_ / "pagina").string();
+  ASSERT_EQ(std::system(("pdftoppm -png -r 40 -f 1 -l 1 '" + pdf_ + "' '" + png + "'").c_str()), 0);
+  ASSERT_TRUE(fs::exists(png + "-1.png"));
+  EXPECT_GT(fs::file_size(png + "-1.png"), 2000u);
+  const std::string text = dir_ / "pagina.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf_ + "' '" + text + "'").c_str()), 0);
+  const std::string t = readFile(text);
+  // Top to bottom: the page header, the two groups' footers, the page footer.
+  const std::vector<std::string> order = {
+      "INFORME COLUMNARIO RESUMIDO", "PROMEDIO POR SALARIO",         "Salario", "A1", "A2",
+      "Gran Total de las Columnas:", "Salario promedio por Columna:"};
+  std::size_t at = 0;
+  for (const std::string& s : order) {
+    const std::size_t found = t.find(s, at);
+    ASSERT_NE(found, std::string::npos) << s << " after offset " << at << " in\n" << t;
+    at = found + s.size();
+  }
+}
+
+TEST_P(ColumnarFeatureTest, AnEmptyRangeListsNobodyAndACancelledChooserRunsNoReport) {
+  // Both employee limits empty: no employee with a code passes the filter.
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME SAL\n"
+      "press ?OkButton\n"
+      "window Test:WinCla\n"
+      "press ?Area\n"
+      "device Pantalla\n"
+      "window Zebo:RptInfColAnt\n"
+      "message \"No hay registros que cumplan las condiciones del reporte\" OK\n"
+      "window Zebo:WinInfCol\n"
+      "press ?OkButton\n"
+      "window Test:WinCla\n"
+      "press ?Cancel\n"
+      "window Zebo:WinInfCol\n"
+      "press ?Close\n");
+  EXPECT_EQ(reports_, 1);
+  EXPECT_TRUE(pages_.empty());
+  EXPECT_TRUE(glo().qcl.empty());
+}
+
+TEST_P(ColumnarFeatureTest, ThroughTheClassificationChooserAndRangeForm) {
+  winInfColCalls().chooser = saved_.chooser;  // ZEBO:WINCLA itself, with ZEBO:FRMQCL
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME SAL\n"
+      "set ?GLO:E_D E01\n"
+      "set ?GLO:E_H E04\n"
+      "press ?OkButton\n"
+      "window Zebo:wincla\n"
+      "select ?LIST1 22\n"  // "Apellido"
+      "press ?Button2\n"
+      "window Zebo:FrmQCL\n"
+      "set ?QCL:CNS 1\n"
+      "set ?QCL:DESDE \"Apellido E01\"\n"
+      "set ?QCL:HASTA \"Apellido E02\"\n"
+      "press ?Button2\n"
+      "window Zebo:wincla\n"
+      "press ?Button3\n"
+      "device Archivo " +
+      base() +
+      "\n"
+      "window Zebo:RptInfColAnt\n"
+      "preview close\n"
+      "window Zebo:WinInfCol\n"
+      "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  // Surnames of E01 and E02 only.
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "2", "1", "1"}));
+  EXPECT_EQ(pageRow(0, 10042 + 240),
+            (std::vector<std::string>{"Salario promedio por Columna:", "1,500", "1,000", "2,000"}));
+  EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 2u);
+}
+
+TEST_P(ColumnarFeatureTest, ANinthColumnIsToldAndLeftOut) {
+  put(dict::lgj(), dict::lgjTable(), dict::Lgj{"NUEVE", "Nueve columnas", "", ""});
+  for (int n = 1; n <= 9; ++n) column("NUEVE", n, ("C" + std::to_string(n)).c_str(), "", "1 = 1");
+  std::string script = reportScript("NUEVE", "Ninguno");
+  script.replace(
+      script.find("window Zebo:RptInfColAnt\n"), 25,
+      "message \"El Informe Columnario NUEVE tiene mas de 8 columnas: solo se toman las 8 "
+      "primeras\" OK\nwindow Zebo:RptInfColAnt\n");
+  run(script + "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(pageRow(0, 10042 + 40), (std::vector<std::string>{"Gran Total de las Columnas:", "4",
+                                                              "4", "4", "4", "4", "4", "4", "4"}));
+}
+
+TEST_P(ColumnarFeatureTest, TheSalaryReportCalledByTheHostUsesTheGlobalsAsTheyStand) {
+  glo().informe = "SAL";
+  glo().e_d = "E01";
+  glo().e_h = "E04";
+  glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
+  glo().orden = "emp:area";
+  std::vector<report::Page> pages;
+  ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() +
+                                               "\nwindow Zebo:RptInfColSal\npreview close\n");
+  {
+    DriverScope scope(driver);
+    zeboRptInfColSal();
+  }
+  driver.finish();
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 4u);
+  const std::string pdfText = dir_ / "sal.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + base() + ".pdf' '" + pdfText + "'").c_str()), 0);
+  const std::string t = readFile(pdfText);
+  EXPECT_NE(t.find("Ref - Zebo:RptInfColSal"), std::string::npos) << t;
+  EXPECT_NE(t.find("PROMEDIO POR SALARIO"), std::string::npos);
+  EXPECT_NE(t.find("Salario Promedio por Columna:"), std::string::npos);
+  EXPECT_NE(t.find("1,333.00"), std::string::npos);
+}
+
+QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);
+
+}  // namespace
+}  // namespace qaru::columnar
