@@ -202,6 +202,20 @@ TEST_P(RangeFormTest, MaritalStatusOpensThePickListAtOnce) {
   EXPECT_EQ(row("Estado Civil")->hasta.str(), "");
 }
 
+TEST_P(RangeFormTest, CancelledPickListLeavesTheLimitAsItWas) {
+  glo().string99 = "Definida";  // as a grouping break leaves it
+  readRow(classificationCatalog(), "Sexo");
+  ScriptDriver s;
+  s.window("Zebo:FrmQCL").set("?QCL:DESDE", "F");
+  s.window("Zebo:Sexo").press("?Cancel");
+  s.window("Zebo:FrmQCL").press("?Button4");
+  s.window("Zebo:Sexo").select("?List", 2).press("?Close");
+  s.window("Zebo:FrmQCL").press("?Button2");
+  run(s, "ZEBO:FRMQCL");
+  EXPECT_EQ(row("Sexo")->desde.str(), "F");
+  EXPECT_EQ(row("Sexo")->hasta.str(), "M");
+}
+
 TEST_P(RangeFormTest, CancelWritesNothingButKeepsTheCalendarDate) {
   readRow(classificationCatalog(), "Fecha de Ingreso");
   ScriptDriver s;
