@@ -8,8 +8,8 @@
 namespace qaru::criteria {
 namespace {
 
-const std::vector<std::string> kListColumns = {"QCL:CNS", "QCL:CLASIFICA", "QCL:DESDE",
-                                               "QCL:HASTA", "QCL:CAMPO"};
+const std::vector<std::string> kListColumns = {"QCL:CNS", "QCL:CLASIFICA", "QCL:DESDE", "QCL:HASTA",
+                                               "QCL:CAMPO"};
 
 ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout) {
   ParameterWindowSpec s;

@@ -4,8 +4,8 @@
 #include "frame/procedure_table.hpp"
 #include "framework/window/browse.hpp"
 #include "layouts/criteria_layouts.hpp"
-#include "platform/dictionary/tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
 
 namespace qaru::criteria {
 namespace {
@@ -52,8 +52,8 @@ class BrwEmpNom : public ParameterWindow {
 
  protected:
   void setUp() override {
-    browse_.SetSelectControl("?Select:2", true);
     browse_.Init("?Browse:1", source_, *this);
+    browse_.SetSelectControl("?Select:2", true);
     win().setRows("?Browse:1", &browse_);
     browse_.AddSortOrder({"APELLIDO", "NOMBRE", "EMPLEADO"});
     browse_.AddLocator("?EMP:APELLIDO", "APELLIDO", false);

@@ -10,8 +10,8 @@
 #include "framework/data/connection.hpp"
 #include "framework/window/queue_rows.hpp"
 #include "layouts/criteria_layouts.hpp"
-#include "platform/dictionary/tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
 
 namespace qaru::criteria {
 namespace {
@@ -134,24 +134,22 @@ void fillGroupingData(Queue<QagRecord>& q) {
 }  // namespace
 
 void zeboEcivil() {
-  PickListSpec<QcliRecord> spec{
-      .window = pickWindow("Zebo:ECIVIL", layouts::qaru004(), "?List"),
-      .list = "?List",
-      .columns = {"QCLI:EST_CIVIL", "QCLI:DESCRIPCION"},
-      .fill = fillMaritalStatuses,
-      .code = [](const QcliRecord& r) { return clip(r.est_civil.str()); },
-      .order = byCodeIgnoringCase<QcliRecord, &QcliRecord::est_civil>()};
+  PickListSpec<QcliRecord> spec{.window = pickWindow("Zebo:ECIVIL", layouts::qaru004(), "?List"),
+                                .list = "?List",
+                                .columns = {"QCLI:EST_CIVIL", "QCLI:DESCRIPCION"},
+                                .fill = fillMaritalStatuses,
+                                .code = [](const QcliRecord& r) { return clip(r.est_civil.str()); },
+                                .order = byCodeIgnoringCase<QcliRecord, &QcliRecord::est_civil>()};
   runWindowProcedure<PickList<QcliRecord>>(moduleQueues().qcli, std::move(spec));
 }
 
 void zeboSexo() {
-  PickListSpec<QclsRecord> spec{
-      .window = pickWindow("Zebo:Sexo", layouts::qaru005(), "?List"),
-      .list = "?List",
-      .columns = {"QCLS:SEXO", "QCLS:DESCRIPCION"},
-      .fill = fillSexes,
-      .code = [](const QclsRecord& r) { return clip(r.sexo.str()); },
-      .order = byCodeIgnoringCase<QclsRecord, &QclsRecord::sexo>()};
+  PickListSpec<QclsRecord> spec{.window = pickWindow("Zebo:Sexo", layouts::qaru005(), "?List"),
+                                .list = "?List",
+                                .columns = {"QCLS:SEXO", "QCLS:DESCRIPCION"},
+                                .fill = fillSexes,
+                                .code = [](const QclsRecord& r) { return clip(r.sexo.str()); },
+                                .order = byCodeIgnoringCase<QclsRecord, &QclsRecord::sexo>()};
   runWindowProcedure<PickList<QclsRecord>>(moduleQueues().qcls, std::move(spec));
 }
 

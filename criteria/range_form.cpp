@@ -8,8 +8,8 @@
 #include "frame/procedure_table.hpp"
 #include "frame/system_services.hpp"
 #include "layouts/criteria_layouts.hpp"
-#include "platform/dictionary/tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/structure_levels.hpp"
 
 namespace qaru::criteria {
@@ -17,10 +17,11 @@ namespace {
 
 std::vector<std::pair<std::string, Binding>> formUses(FormKind kind) {
   QclRecord& b = glo().qcl.buffer();
-  std::vector<std::pair<std::string, Binding>> uses = {
-      {"?QCL:CLASIFICA", bind(b.clasifica)}, {"?QCL:CNS", bind(b.cns)},
-      {"?QCL:CAMPO", bind(b.campo)},         {"?QCL:DESDE", bind(b.desde)},
-      {"?QCL:HASTA", bind(b.hasta)}};
+  std::vector<std::pair<std::string, Binding>> uses = {{"?QCL:CLASIFICA", bind(b.clasifica)},
+                                                       {"?QCL:CNS", bind(b.cns)},
+                                                       {"?QCL:CAMPO", bind(b.campo)},
+                                                       {"?QCL:DESDE", bind(b.desde)},
+                                                       {"?QCL:HASTA", bind(b.hasta)}};
   if (kind == FormKind::Employee) {
     uses.emplace_back("?glo:f_d", bind(glo().f_d));
     uses.emplace_back("?glo:f_h", bind(glo().f_h));
@@ -175,6 +176,7 @@ int RangeForm::takeAccepted(int level) {
   for (bool lower : {true, false}) {
     if (isControl(entryOf(lower))) {
       if (!clip(limit(lower).str()).empty() && !checkTyped(lower)) {
+        win().display();
         win().select(entryOf(lower));
         return level::kNotify;
       }

@@ -6,8 +6,8 @@
 #include "frame/globals.hpp"
 #include "frame/sibling_lookup.hpp"
 #include "framework/runtime/text.hpp"
-#include "platform/dictionary/tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
 
 namespace qaru::criteria {
 namespace {
@@ -23,14 +23,14 @@ constexpr std::array<std::string_view, 12> kEmployeeLevels = {
     "Area",          "Ubicacion", "Grupo",       "Subgrupo", "Depto",    "CCosto",
     "ClaseEmpleado", "Division",  "SubDivision", "Proyecto", "Sucursal", "Nivel"};
 constexpr std::array<std::string_view, 14> kGroupingLevels = {
-    "Area",          "Depto",    "CCosto",      "Ccosto",   "Ubicacion", "Grupo",    "Subgrupo",
-    "Nivel",         "ClaseEmpleado", "Division", "SubDivision", "Proyecto", "Sucursal", "Seccion"};
+    "Area",  "Depto",         "CCosto",   "Ccosto",      "Ubicacion", "Grupo",    "Subgrupo",
+    "Nivel", "ClaseEmpleado", "Division", "SubDivision", "Proyecto",  "Sucursal", "Seccion"};
 constexpr std::array<std::string_view, 13> kCostHistoryLevels = {
-    "Area",     "Depto",       "Ccosto",   "Ubicacion", "Grupo",   "Subgrupo", "Nivel",
-    "ClaseEmpleado", "Division", "SubDivision", "Proyecto", "Sucursal", "Seccion"};
-constexpr std::array<std::string_view, 6> kDates = {
-    "Fecha de Antiguedad", "Fecha de Ingreso", "Fecha de Nacimiento",
-    "Fecha del Aumento",   "Fecha de Retiro",  "Fecha de Jubilacion"};
+    "Area",          "Depto",    "Ccosto",      "Ubicacion", "Grupo",    "Subgrupo", "Nivel",
+    "ClaseEmpleado", "Division", "SubDivision", "Proyecto",  "Sucursal", "Seccion"};
+constexpr std::array<std::string_view, 6> kDates = {"Fecha de Antiguedad", "Fecha de Ingreso",
+                                                    "Fecha de Nacimiento", "Fecha del Aumento",
+                                                    "Fecha de Retiro",     "Fecha de Jubilacion"};
 
 const std::array<CodeRow, 10> kCodeRows{{
     {"Oficio", "OFI", "OFI:OFILLAVE", "PELIS:BRWOFI"},

@@ -24,14 +24,11 @@ constexpr KnownEntry kKnown[] = {
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
 // not menu entries.
 bool calledOnly(const std::string& name) {
-  static const std::set<std::string> called = {"QARU:INIT",        "QARU:KILL",
-                                               "ZEBO:WINCLA",      "ZEBO:FRMQCL",
-                                               "ZEB:WINCLA",       "ZEBO:WINCLAHCC",
-                                               "ZEBO:FRMQCLH",     "ZEBO:BRWEMPNOM",
-                                               "ZEBO:ECIVIL",      "ZEBO:SEXO",
-                                               "ZEBO:BRWAGD",      "ZEBX:DISRMPTO",
-                                               "ZEBO:DISRMPTO",    "ZEBO:WINCLASEGSOCIAL",
-                                               "ZEBO:RPTINFCOLANT"};
+  static const std::set<std::string> called = {
+      "QARU:INIT",     "QARU:KILL",      "ZEBO:WINCLA",          "ZEBO:FRMQCL",
+      "ZEB:WINCLA",    "ZEBO:WINCLAHCC", "ZEBO:FRMQCLH",         "ZEBO:BRWEMPNOM",
+      "ZEBO:ECIVIL",   "ZEBO:SEXO",      "ZEBO:BRWAGD",          "ZEBX:DISRMPTO",
+      "ZEBO:DISRMPTO", "ZEB:FRMQCL",     "ZEBO:WINCLASEGSOCIAL", "ZEBO:RPTINFCOLANT"};
   return called.count(name) != 0;
 }
 
