@@ -192,12 +192,14 @@ TEST_P(ColumnarFeatureTest, KindAndDaysResetAtEachOpening) {
           "set ?GLO:TIP_DAT Antiguedad\n"
           "set ?GLO:DIAS_ANO 360\n"
           "set ?GLO:INFORME SAL\n"
+          "set ?GLO:E_D E02\n"
           "press ?Close\n");
   EXPECT_EQ(glo().tip_dat.clipped(), "Antiguedad");
   EXPECT_EQ(glo().dias_ano, 360);
   ScriptDriver second = run("window Zebo:WinInfCol\npress ?Close\n");
   EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:TIP_DAT"), "Salario");
   EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:INFORME"), "SAL");
+  EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:E_D"), "E02");  // the range is never reset
   EXPECT_EQ(glo().dias_ano, 365);
   EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:DIAS_ANO"), "");  // hidden again
 }
