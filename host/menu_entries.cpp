@@ -25,10 +25,10 @@ constexpr KnownEntry kKnown[] = {
 // not menu entries.
 bool calledOnly(const std::string& name) {
   static const std::set<std::string> called = {
-      "QARU:INIT",     "QARU:KILL",      "ZEBO:WINCLA",          "ZEBO:FRMQCL",
-      "ZEB:WINCLA",    "ZEBO:WINCLAHCC", "ZEBO:FRMQCLH",         "ZEBO:BRWEMPNOM",
-      "ZEBO:ECIVIL",   "ZEBO:SEXO",      "ZEBO:BRWAGD",          "ZEBX:DISRMPTO",
-      "ZEBO:DISRMPTO", "ZEB:FRMQCL",     "ZEBO:WINCLASEGSOCIAL", "ZEBO:RPTINFCOLANT"};
+      "QARU:INIT",      "QARU:KILL",     "ZEBO:WINCLA",    "ZEBO:FRMQCL", "ZEB:WINCLA",
+      "ZEBO:WINCLAHCC", "ZEBO:FRMQCLH",  "ZEBO:BRWEMPNOM", "ZEBO:ECIVIL", "ZEBO:SEXO",
+      "ZEBO:BRWAGD",    "ZEBX:DISRMPTO", "ZEBO:DISRMPTO",  "ZEB:FRMQCL",  "ZEBO:WINCLASEGSOCIAL",
+      "ZEBO:RPTINFCOLANT"};
   return called.count(name) != 0;
 }
 

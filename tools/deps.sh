@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fontconfig
   libwmf-bin poppler-utils
   python3 python3-aiosmtpd
+  time
 )
 if [ "${QARU_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()

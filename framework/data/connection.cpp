@@ -20,6 +20,7 @@ class OwningCursor : public Cursor {
   std::string columnName(int i) const override { return cursor_->columnName(i); }
   bool isNull(int i) const override { return cursor_->isNull(i); }
   std::string text(int i) const override { return cursor_->text(i); }
+  std::string_view textView(int i) const override { return cursor_->textView(i); }
   std::int64_t integer(int i) const override { return cursor_->integer(i); }
   double real(int i) const override { return cursor_->real(i); }
 

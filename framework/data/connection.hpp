@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,8 +42,18 @@ class Cursor {
   virtual std::string columnName(int i) const = 0;
   virtual bool isNull(int i) const = 0;
   virtual std::string text(int i) const = 0;  // NULL reads as ""
+  // The same text without a copy, valid until the cursor moves or reads
+  // another column. Rows are read column by column into record buffers, so
+  // the drivers answer from their own memory.
+  virtual std::string_view textView(int i) const {
+    scratch_ = text(i);
+    return scratch_;
+  }
   virtual std::int64_t integer(int i) const = 0;
   virtual double real(int i) const = 0;
+
+ private:
+  mutable std::string scratch_;
 };
 
 class Statement {

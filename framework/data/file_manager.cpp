@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "framework/data/key_read_memory.hpp"
 #include "framework/data/record_io.hpp"
 #include "framework/runtime/text.hpp"
 
@@ -154,6 +155,12 @@ bool FileManager::fetch(int key) {
   if (key < 0 || key >= static_cast<int>(table_->keys.size())) {
     throw DataError("La tabla " + table_->name + " no tiene la llave número " + std::to_string(key), "");
   }
+  KeyReadMemory* memory = KeyReadMemory::active();
+  if (memory) {
+    KeyReadMemory::keyValues(*table_, key, buffer_, memoryKey_);
+    bool found = false;
+    if (memory->recall(*table_, key, memoryKey_, buffer_, &found)) return found;
+  }
   const KeyDef& k = table_->keys[static_cast<std::size_t>(key)];
   unsigned mask = blankDateMask(*table_, k, buffer_);
   Statement& s = fetchStatement(key, mask);
@@ -164,12 +171,14 @@ bool FileManager::fetch(int key) {
     s.bind(++index, keyParam(f, f.get(buffer_)));
   }
   auto c = s.query();
-  if (c->next()) {
+  const bool found = c->next();
+  if (found) {
     readRow(*c);
-    return true;
+  } else {
+    clear();
   }
-  clear();
-  return false;
+  if (memory) memory->remember(*table_, key, memoryKey_, buffer_, found);
+  return found;
 }
 
 bool FileManager::fetch(std::string_view keyName) { return fetch(keyIndexOrThrow(keyName)); }
@@ -256,6 +265,7 @@ void FileManager::insert() {
   const auto& fields = table_->record->fields;
   for (std::size_t i = 0; i < fields.size(); ++i) insert_->bind(static_cast<int>(i) + 1, paramFromField(fields[i], buffer_));
   insert_->execute();
+  KeyReadMemory::tableWritten(*table_);
 }
 
 }  // namespace qaru::data

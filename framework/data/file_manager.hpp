@@ -93,6 +93,7 @@ class FileManager {
   std::unique_ptr<Statement> insert_;
   std::unique_ptr<Statement> scan_;
   std::unique_ptr<Cursor> cursor_;
+  Params memoryKey_;  // the key values of a fetch, for the key-read memory
   FileNoticeHook hook_;
 };
 

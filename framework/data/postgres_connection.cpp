@@ -106,9 +106,9 @@ class PgResultReader {
     return n ? n : "";
   }
   bool isNull(int i) const { return PQgetisnull(result_.get(), row_, i) != 0; }
-  std::string text(int i) const {
-    return std::string(PQgetvalue(result_.get(), row_, i),
-                       static_cast<std::size_t>(PQgetlength(result_.get(), row_, i)));
+  std::string text(int i) const { return std::string(textView(i)); }
+  std::string_view textView(int i) const {
+    return {PQgetvalue(result_.get(), row_, i), static_cast<std::size_t>(PQgetlength(result_.get(), row_, i))};
   }
   std::int64_t integer(int i) const {
     const char* v = PQgetvalue(result_.get(), row_, i);
@@ -132,6 +132,7 @@ class PgCursor : public Cursor {
   std::string columnName(int i) const override { return reader_.columnName(i); }
   bool isNull(int i) const override { return reader_.isNull(i); }
   std::string text(int i) const override { return reader_.text(i); }
+  std::string_view textView(int i) const override { return reader_.textView(i); }
   std::int64_t integer(int i) const override { return reader_.integer(i); }
   double real(int i) const override { return reader_.real(i); }
 
@@ -174,6 +175,7 @@ class PgStreamCursor : public Cursor {
   }
   bool isNull(int i) const override { return reader_.isNull(i); }
   std::string text(int i) const override { return reader_.text(i); }
+  std::string_view textView(int i) const override { return reader_.textView(i); }
   std::int64_t integer(int i) const override { return reader_.integer(i); }
   double real(int i) const override { return reader_.real(i); }
 

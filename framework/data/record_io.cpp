@@ -8,6 +8,12 @@ namespace qaru::data {
 
 namespace {
 
+std::string_view clippedView(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+  return s.substr(0, n);
+}
+
 Param dateParam(const FieldDef& field, double day) {
   auto d = static_cast<Date>(day);
   if (d == 0) return Param{};
@@ -38,8 +44,14 @@ Param paramFromField(const FieldDef& field, const void* record) {
 Param keyParam(const FieldDef& field, const Value& value) {
   switch (field.type) {
     case FieldType::CString:
-    case FieldType::String:
-      return clip(leftChars(clip(value.toText()), static_cast<std::size_t>(field.width())));
+    case FieldType::String: {
+      // Every key read builds its values here: cut and clip on a view, one copy.
+      std::string number;
+      std::string_view s = value.isText() ? value.textView() : std::string_view(number = value.toText());
+      s = clippedView(s);
+      s = clippedView(s.substr(0, leftCharsLength(s, static_cast<std::size_t>(field.width()))));
+      return std::string(s);
+    }
     case FieldType::Real:
       return value.toNumber();
     case FieldType::Date:
@@ -51,20 +63,27 @@ Param keyParam(const FieldDef& field, const Value& value) {
 
 void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col) {
   if (cursor.isNull(col)) {
-    field.set(record, field.isText() ? Value(std::string()) : Value(0));
+    if (field.setText) {
+      field.setText(record, {});
+    } else {
+      field.set(record, field.isText() ? Value(std::string()) : Value(0));
+    }
     return;
   }
   switch (field.type) {
     case FieldType::CString:
     case FieldType::String:
-      field.set(record, Value(cursor.text(col)));
+      if (field.setText) {
+        field.setText(record, cursor.textView(col));
+      } else {
+        field.set(record, Value(cursor.textView(col)));
+      }
       break;
     case FieldType::Real:
       field.set(record, Value(cursor.real(col)));
       break;
     case FieldType::Date: {
-      std::string iso = cursor.text(col);
-      auto d = dateFromIso(iso);
+      auto d = dateFromIso(cursor.textView(col));
       field.set(record, Value(static_cast<double>(d.value_or(0))));
       break;
     }

@@ -51,6 +51,11 @@ class SqliteCursor : public Cursor {
     if (!t) return {};
     return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s_->stmt, i)));
   }
+  std::string_view textView(int i) const override {
+    const unsigned char* t = sqlite3_column_text(s_->stmt, i);
+    if (!t) return {};
+    return {reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s_->stmt, i))};
+  }
   std::int64_t integer(int i) const override { return sqlite3_column_int64(s_->stmt, i); }
   double real(int i) const override { return sqlite3_column_double(s_->stmt, i); }
 
@@ -143,7 +148,11 @@ class SqliteConnection : public Connection {
 
 std::unique_ptr<Connection> openSqlite(const std::string& path) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A connection belongs to one thread at a time (connection.hpp), so SQLite
+  // need not lock it around every call: a report reads each column of every
+  // row through such calls.
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     std::string text = db ? sqlite3_errmsg(db) : "sin memoria";
     sqlite3_close_v2(db);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/data/key_read_memory.hpp"
 #include "framework/data/record_io.hpp"
 
 namespace qaru::data {
@@ -80,6 +81,7 @@ void TableWriter::flush() {
   }
   for (std::size_t i = 0; i < pending_.size(); ++i) s->bind(static_cast<int>(i) + 1, pending_[i]);
   s->execute();
+  KeyReadMemory::tableWritten(*table_);
   written_ += pendingRows_;
   pending_.clear();
   pendingRows_ = 0;

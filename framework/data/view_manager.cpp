@@ -1,5 +1,6 @@
 #include "framework/data/view_manager.hpp"
 
+#include "framework/data/key_read_memory.hpp"
 #include "framework/data/record_io.hpp"
 #include "framework/runtime/text.hpp"
 
@@ -203,9 +204,19 @@ void ViewManager::close() {
 }
 
 void ViewManager::readRow() {
+  KeyReadMemory* memory = KeyReadMemory::active();
   int col = 0;
-  for (const Member& m : tables_) {
-    for (const FieldDef& f : m.def->record->fields) fieldFromColumn(f, m.buffer, *cursor_, col++);
+  for (std::size_t t = 0; t < tables_.size(); ++t) {
+    const Member& m = tables_[t];
+    const int first = col;
+    bool allNull = true;
+    for (const FieldDef& f : m.def->record->fields) {
+      if (memory && allNull && !cursor_->isNull(col)) allNull = false;
+      fieldFromColumn(f, m.buffer, *cursor_, col++);
+    }
+    // A row an outer join did not find is no row of its table.
+    const bool missing = t > 0 && allNull && col > first;
+    if (memory && !missing) memory->rememberViewRow(*m.def, m.buffer);
   }
 }
 

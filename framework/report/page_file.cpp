@@ -1,7 +1,8 @@
 #include "framework/report/page_file.hpp"
 
+#include <charconv>
 #include <fstream>
-#include <sstream>
+#include <string_view>
 
 #include "framework/report/error.hpp"
 
@@ -11,82 +12,138 @@ namespace {
 
 constexpr const char* kMagic = "QPAGE1";
 
-void putText(std::ostream& out, const std::string& s) {
-  out << ' ' << s.size() << ':' << s;
-}
+// A page file is written and read once per page of every run, so numbers go
+// through to_chars/from_chars rather than the stream formatters.
+class Writer {
+ public:
+  std::string bytes;
 
-std::string getText(std::istream& in) {
-  std::size_t n = 0;
-  char colon = 0;
-  if (!(in >> n) || !in.get(colon) || colon != ':') throw ReportError("bad text");
-  const std::streamsize left = in.rdbuf()->in_avail();
-  if (left < 0 || n > static_cast<std::size_t>(left)) throw ReportError("bad text");
-  std::string s(n, '\0');
-  if (n > 0 && !in.read(s.data(), static_cast<std::streamsize>(n))) throw ReportError("bad text");
-  return s;
-}
-
-void putFont(std::ostream& out, const Font& f) {
-  putText(out, f.face);
-  out << ' ' << f.points << ' ' << f.bold << ' ' << f.italic << ' ' << f.underline << ' '
-      << f.color;
-}
-
-Font getFont(std::istream& in) {
-  Font f;
-  f.face = getText(in);
-  in >> f.points >> f.bold >> f.italic >> f.underline >> f.color;
-  return f;
-}
-
-struct ItemWriter {
-  std::ostream& out;
-  void operator()(const TextItem& t) const {
-    out << "T " << t.x << ' ' << t.y << ' ' << t.width << ' ' << t.height << ' '
-        << static_cast<int>(t.align);
-    putFont(out, t.font);
-    putText(out, t.text);
+  template <class T>
+  Writer& num(T v) {
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    bytes += ' ';
+    bytes.append(buf, end);
+    return *this;
   }
-  void operator()(const LineItem& l) const {
-    out << "L " << l.x1 << ' ' << l.y1 << ' ' << l.x2 << ' ' << l.y2 << ' ' << l.penWidth << ' '
-        << l.color;
+  Writer& flag(bool v) { return num(v ? 1 : 0); }
+  Writer& text(const std::string& s) {
+    num(s.size());
+    bytes += ':';
+    bytes += s;
+    return *this;
   }
-  void operator()(const BoxItem& b) const {
-    out << "B " << b.x << ' ' << b.y << ' ' << b.width << ' ' << b.height << ' ' << b.penWidth
-        << ' ' << b.color << ' ' << b.filled << ' ' << b.fill;
+  Writer& tag(char c) {
+    bytes += c;
+    return *this;
   }
-  void operator()(const ImageItem& i) const {
-    out << "I " << i.x << ' ' << i.y << ' ' << i.width << ' ' << i.height;
-    putText(out, i.path);
+  Writer& font(const Font& f) {
+    text(f.face);
+    return num(f.points).flag(f.bold).flag(f.italic).flag(f.underline).num(f.color);
   }
 };
 
-PageItem readItem(char tag, std::istream& in) {
+class Reader {
+ public:
+  explicit Reader(std::string_view s) : s_(s) {}
+
+  template <class T>
+  Reader& num(T& v) {
+    skipSpace();
+    auto [end, ec] = std::from_chars(s_.data() + pos_, s_.data() + s_.size(), v);
+    if (ec != std::errc()) throw ReportError("bad number");
+    pos_ = static_cast<std::size_t>(end - s_.data());
+    return *this;
+  }
+  Reader& flag(bool& v) {
+    int n = 0;
+    num(n);
+    if (n != 0 && n != 1) throw ReportError("bad flag");
+    v = n == 1;
+    return *this;
+  }
+  std::string text() {
+    std::size_t n = 0;
+    num(n);
+    if (pos_ >= s_.size() || s_[pos_] != ':') throw ReportError("bad text");
+    ++pos_;
+    if (n > s_.size() - pos_) throw ReportError("bad text");
+    std::string out(s_.substr(pos_, n));
+    pos_ += n;
+    return out;
+  }
+  std::string word() {
+    skipSpace();
+    std::size_t start = pos_;
+    while (pos_ < s_.size() && !isSpace(s_[pos_])) ++pos_;
+    return std::string(s_.substr(start, pos_ - start));
+  }
+  char tag() {
+    skipSpace();
+    if (pos_ >= s_.size()) throw ReportError("bad item");
+    return s_[pos_++];
+  }
+  Font font() {
+    Font f;
+    f.face = text();
+    num(f.points).flag(f.bold).flag(f.italic).flag(f.underline).num(f.color);
+    return f;
+  }
+
+ private:
+  static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+  void skipSpace() {
+    while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
+  }
+  std::string_view s_;
+  std::size_t pos_ = 0;
+};
+
+struct ItemWriter {
+  Writer& out;
+  void operator()(const TextItem& t) const {
+    out.tag('T').num(t.x).num(t.y).num(t.width).num(t.height).num(static_cast<int>(t.align));
+    out.font(t.font).text(t.text);
+  }
+  void operator()(const LineItem& l) const {
+    out.tag('L').num(l.x1).num(l.y1).num(l.x2).num(l.y2).num(l.penWidth).num(l.color);
+  }
+  void operator()(const BoxItem& b) const {
+    out.tag('B').num(b.x).num(b.y).num(b.width).num(b.height).num(b.penWidth).num(b.color);
+    out.flag(b.filled).num(b.fill);
+  }
+  void operator()(const ImageItem& i) const {
+    out.tag('I').num(i.x).num(i.y).num(i.width).num(i.height).text(i.path);
+  }
+};
+
+PageItem readItem(char tag, Reader& in) {
   switch (tag) {
     case 'T': {
       TextItem t;
       int align = 0;
-      in >> t.x >> t.y >> t.width >> t.height >> align;
+      in.num(t.x).num(t.y).num(t.width).num(t.height).num(align);
       if (align < 0 || align > 2) throw ReportError("bad align");
       t.align = static_cast<Align>(align);
-      t.font = getFont(in);
-      t.text = getText(in);
+      t.font = in.font();
+      t.text = in.text();
       return t;
     }
     case 'L': {
       LineItem l;
-      in >> l.x1 >> l.y1 >> l.x2 >> l.y2 >> l.penWidth >> l.color;
+      in.num(l.x1).num(l.y1).num(l.x2).num(l.y2).num(l.penWidth).num(l.color);
       return l;
     }
     case 'B': {
       BoxItem b;
-      in >> b.x >> b.y >> b.width >> b.height >> b.penWidth >> b.color >> b.filled >> b.fill;
+      in.num(b.x).num(b.y).num(b.width).num(b.height).num(b.penWidth).num(b.color);
+      in.flag(b.filled).num(b.fill);
       return b;
     }
     case 'I': {
       ImageItem i;
-      in >> i.x >> i.y >> i.width >> i.height;
-      i.path = getText(in);
+      in.num(i.x).num(i.y).num(i.width).num(i.height);
+      i.path = in.text();
       return i;
     }
     default:
@@ -97,16 +154,17 @@ PageItem readItem(char tag, std::istream& in) {
 }  // namespace
 
 void writePageFile(const Page& page, const std::filesystem::path& file) {
-  std::ostringstream out;
-  out << kMagic << ' ' << page.number << ' ' << page.width << ' ' << page.height << ' '
-      << page.landscape << ' ' << page.items.size() << '\n';
+  Writer out;
+  out.bytes.reserve(64 * page.items.size() + 64);
+  out.bytes += kMagic;
+  out.num(page.number).num(page.width).num(page.height).flag(page.landscape).num(page.items.size());
+  out.bytes += '\n';
   for (const PageItem& item : page.items) {
     std::visit(ItemWriter{out}, item);
-    out << '\n';
+    out.bytes += '\n';
   }
   std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  const std::string bytes = out.str();
-  if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !f.flush()) {
+  if (!f || !f.write(out.bytes.data(), static_cast<std::streamsize>(out.bytes.size())) || !f.flush()) {
     throw ReportError("No se pudo escribir el archivo de página " + file.string());
   }
 }
@@ -114,20 +172,24 @@ void writePageFile(const Page& page, const std::filesystem::path& file) {
 Page readPageFile(const std::filesystem::path& file) {
   std::ifstream f(file, std::ios::binary);
   if (!f) throw ReportError("No se pudo abrir el archivo de página " + file.string());
-  std::stringstream buffer;
-  buffer << f.rdbuf();
-  std::istringstream in(buffer.str());
+  std::string bytes;
+  f.seekg(0, std::ios::end);
+  const std::streamoff size = f.tellg();
+  f.seekg(0, std::ios::beg);
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    f.read(bytes.data(), size);
+  }
+  if (!f) throw ReportError("No se pudo leer el archivo de página " + file.string());
+  Reader in(bytes);
   Page page;
   try {
-    std::string magic;
     std::size_t count = 0;
-    in >> magic >> page.number >> page.width >> page.height >> page.landscape >> count;
-    if (!in || magic != kMagic) throw ReportError("bad header");
+    if (in.word() != kMagic) throw ReportError("bad header");
+    in.num(page.number).num(page.width).num(page.height).flag(page.landscape).num(count);
     for (std::size_t i = 0; i < count; ++i) {
-      char tag = 0;
-      in >> tag;
+      const char tag = in.tag();
       page.items.push_back(readItem(tag, in));
-      if (!in) throw ReportError("bad item");
     }
   } catch (const ReportError&) {
     throw ReportError("El archivo de página " + file.string() + " está dañado");

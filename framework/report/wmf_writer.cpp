@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "framework/report/error.hpp"
@@ -38,13 +40,25 @@ std::uint16_t s16(int v) {
 
 class Metafile {
  public:
+  // Every page of a run is drawn, so records are built without allocating:
+  // short ones from a list, longer ones in the reused scratch vector.
+  void record(std::uint16_t function, std::initializer_list<std::uint16_t> params) {
+    record(function, params.begin(), params.size());
+  }
   void record(std::uint16_t function, const std::vector<std::uint16_t>& params) {
-    const std::uint32_t size = 3 + static_cast<std::uint32_t>(params.size());
+    record(function, params.data(), params.size());
+  }
+  void record(std::uint16_t function, const std::uint16_t* params, std::size_t count) {
+    const std::uint32_t size = 3 + static_cast<std::uint32_t>(count);
     words_.push_back(static_cast<std::uint16_t>(size & 0xFFFF));
     words_.push_back(static_cast<std::uint16_t>(size >> 16));
     words_.push_back(function);
-    words_.insert(words_.end(), params.begin(), params.end());
+    words_.insert(words_.end(), params, params + count);
     maxRecord_ = std::max(maxRecord_, size);
+  }
+  std::vector<std::uint16_t>& scratch() {
+    scratch_.clear();
+    return scratch_;
   }
 
   static void color(std::vector<std::uint16_t>& p, std::uint32_t rgb) {
@@ -64,18 +78,20 @@ class Metafile {
   // Objects go to the lowest free slot; each drawing creates, selects and
   // deletes its own, so at most two are alive at once.
   void createPen(int width, std::uint32_t rgb, bool none = false) {
-    std::vector<std::uint16_t> p{static_cast<std::uint16_t>(none ? 5 : 0), s16(width), 0};
+    std::vector<std::uint16_t>& p = scratch();
+    p.insert(p.end(), {static_cast<std::uint16_t>(none ? 5 : 0), s16(width), 0});
     color(p, rgb);
     record(kCreatePen, p);
   }
   void createBrush(bool filled, std::uint32_t rgb) {
-    std::vector<std::uint16_t> p{static_cast<std::uint16_t>(filled ? 0 : 1)};
+    std::vector<std::uint16_t>& p = scratch();
+    p.push_back(static_cast<std::uint16_t>(filled ? 0 : 1));
     color(p, rgb);
     p.push_back(0);
     record(kCreateBrush, p);
   }
   void createFont(const Font& f) {
-    std::vector<std::uint16_t> p;
+    std::vector<std::uint16_t>& p = scratch();
     p.push_back(s16(-static_cast<int>(std::lround(f.points * 1000.0 / 72.0))));
     p.push_back(0);  // width: the face's own
     p.push_back(0);
@@ -85,9 +101,12 @@ class Metafile {
     p.push_back(0);  // no strike-out, ANSI character set
     p.push_back(0);  // default precisions
     p.push_back(0);  // default quality, pitch and family
-    std::string face = toWindows1252(f.face).substr(0, 31);
-    face.resize(32, '\0');
-    bytes(p, face);
+    if (f.face != lastFace_) {
+      lastFace_ = f.face;
+      lastFaceBytes_ = toWindows1252(f.face).substr(0, 31);
+      lastFaceBytes_.resize(32, '\0');
+    }
+    bytes(p, lastFaceBytes_);
     record(kCreateFont, p);
   }
   void select(int slot) { record(kSelectObject, {static_cast<std::uint16_t>(slot)}); }
@@ -114,17 +133,18 @@ class Metafile {
                                       0};
     out.insert(out.end(), header.begin(), header.end());
     out.insert(out.end(), words_.begin(), words_.end());
-    std::string bytesOut;
-    bytesOut.reserve(out.size() * 2);
-    for (std::uint16_t w : out) {
-      bytesOut.push_back(static_cast<char>(w & 0xFF));
-      bytesOut.push_back(static_cast<char>(w >> 8));
+    std::string bytesOut(out.size() * 2, '\0');
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      bytesOut[2 * i] = static_cast<char>(out[i] & 0xFF);
+      bytesOut[2 * i + 1] = static_cast<char>(out[i] >> 8);
     }
     return bytesOut;
   }
 
  private:
   std::vector<std::uint16_t> words_;
+  std::vector<std::uint16_t> scratch_;
+  std::string lastFace_, lastFaceBytes_;
   std::uint32_t maxRecord_ = 0;
 };
 
@@ -136,7 +156,7 @@ struct Painter {
     if (text.empty()) return;
     mf.createFont(t.font);
     mf.select(0);
-    std::vector<std::uint16_t> c;
+    std::vector<std::uint16_t>& c = mf.scratch();
     Metafile::color(c, t.font.color);
     mf.record(kSetTextColor, c);
     int x = t.x;
@@ -149,7 +169,8 @@ struct Painter {
       x = t.x + t.width / 2;
     }
     mf.record(kSetTextAlign, {align});
-    std::vector<std::uint16_t> p{s16(static_cast<int>(text.size()))};
+    std::vector<std::uint16_t>& p = mf.scratch();
+    p.push_back(s16(static_cast<int>(text.size())));
     Metafile::bytes(p, text);
     p.push_back(s16(t.y));
     p.push_back(s16(x));

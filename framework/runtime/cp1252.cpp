@@ -1,5 +1,6 @@
 #include "framework/runtime/cp1252.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qaru {
@@ -31,6 +32,10 @@ void appendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::string toWindows1252(std::string_view s) {
+  // Plain ASCII is the same in both: every text of every page file passes here.
+  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(s);
+  }
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {

@@ -83,9 +83,21 @@ int wholeYearsBetween(Date from, Date to) {
 std::string isoFromDate(Date d) {
   if (d == 0) return {};
   Ymd v = ymdFromDate(d);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", v.year, v.month, v.day);
-  return buf;
+  if (v.year < 0 || v.year > 9999) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", v.year, v.month, v.day);
+    return buf;
+  }
+  // Dates go to the database with every key read and row written: their
+  // digits are placed by hand rather than through a printf.
+  std::string s = "0000-00-00";
+  auto put = [&s](std::size_t end, int value, int digits) {
+    for (int i = 0; i < digits; ++i, value /= 10) s[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+  };
+  put(3, v.year, 4);
+  put(6, v.month, 2);
+  put(9, v.day, 2);
+  return s;
 }
 
 std::optional<Date> dateFromIso(std::string_view s) {

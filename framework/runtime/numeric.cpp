@@ -16,6 +16,16 @@ DecimalDigits decimalDigits(double v, int decimals) {
   if (decimals < 0) decimals = 0;
   if (std::isnan(v) || std::isinf(v)) v = 0;
   bool negative = std::signbit(v);
+  // A whole number below 10^15 keeps every digit among the 15 read below, so
+  // its digits are written directly: counts, marks and codes are formatted
+  // for every line of a report, and the general reading costs a printf.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    const auto whole = static_cast<unsigned long long>(std::fabs(v));
+    out.intDigits = std::to_string(whole);
+    out.fracDigits.assign(static_cast<std::size_t>(decimals), '0');
+    out.negative = negative && whole != 0;
+    return out;
+  }
   // 15 significant digits as the value reads to a person: "d.dddddddddddddde+XX".
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));

@@ -25,6 +25,9 @@ struct FieldDef {
   int size = 0;      // n of CSTRING(n) / STRING(n); 0 for numbers
   Value (*get)(const void* record) = nullptr;
   void (*set)(void* record, const Value& v) = nullptr;
+  // Text fields: stores a text without making a Value of it (rows read from
+  // the database); nullptr for numbers.
+  void (*setText)(void* record, std::string_view v) = nullptr;
   bool isText() const { return type == FieldType::CString || type == FieldType::String; }
   // Characters the field can hold: n-1 for CSTRING(n), n for STRING(n).
   int width() const { return type == FieldType::CString ? size - 1 : size; }
@@ -94,7 +97,15 @@ FieldDef field(std::string name, FieldType numericType = FieldType::Long) {
     f.type = detail::IsCString<M>::value ? FieldType::CString : FieldType::String;
     f.size = static_cast<int>(M::size);
     f.get = [](const void* r) -> Value { return Value((static_cast<const C*>(r)->*Member).str()); };
-    f.set = [](void* r, const Value& v) { (static_cast<C*>(r)->*Member) = v.toText(); };
+    f.setText = [](void* r, std::string_view v) { (static_cast<C*>(r)->*Member).assign(v); };
+    f.set = [](void* r, const Value& v) {
+      M& m = static_cast<C*>(r)->*Member;
+      if (v.isText()) {
+        m.assign(v.textView());
+      } else {
+        m = v.toText();
+      }
+    };
   } else if constexpr (std::is_floating_point_v<M>) {
     f.type = FieldType::Real;
     f.get = [](const void* r) -> Value { return Value(static_cast<double>(static_cast<const C*>(r)->*Member)); };

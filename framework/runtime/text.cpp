@@ -48,16 +48,18 @@ std::size_t charCount(std::string_view s) {
       s.begin(), s.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
 }
 
-std::string leftChars(std::string_view s, std::size_t n) {
+std::size_t leftCharsLength(std::string_view s, std::size_t n) {
   std::size_t chars = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (!isContinuation(static_cast<unsigned char>(s[i]))) {
-      if (chars == n) return std::string(s.substr(0, i));
+      if (chars == n) return i;
       ++chars;
     }
   }
-  return std::string(s);
+  return s.size();
 }
+
+std::string leftChars(std::string_view s, std::size_t n) { return std::string(s.substr(0, leftCharsLength(s, n))); }
 
 std::string padRight(std::string_view s, std::size_t n) {
   std::string out = leftChars(s, n);
@@ -77,7 +79,21 @@ int compareClipped(std::string_view a, std::string_view b) {
 
 int compareText(std::string_view a, std::string_view b) { return compareClipped(a, b); }
 int compareTextNoCase(std::string_view a, std::string_view b) {
-  return compareClipped(upper(a), upper(b));
+  // Names and codes are mostly plain ASCII, compared here without copies;
+  // a text with accented letters goes through upper().
+  auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (!ascii(a) || !ascii(b)) return compareClipped(upper(a), upper(b));
+  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(up(a[i])), y = static_cast<unsigned char>(up(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace qaru

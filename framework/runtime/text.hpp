@@ -16,8 +16,9 @@ std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t charCount(std::string_view s);
-// The first n characters of a UTF-8 text.
+// The first n characters of a UTF-8 text, and their length in bytes.
 std::string leftChars(std::string_view s, std::size_t n);
+std::size_t leftCharsLength(std::string_view s, std::size_t n);
 // Blank-pads or cuts to exactly n characters.
 std::string padRight(std::string_view s, std::size_t n);
 
@@ -44,7 +45,10 @@ class CString {
   CString& operator=(const char* s) { return assign(s); }
   CString& operator=(const std::string& s) { return assign(s); }
   CString& assign(std::string_view s) {
-    value_ = leftChars(s, N - 1);
+    // No more bytes than the width allows characters: nothing to cut. The
+    // text goes into the room the value already has, which matters where
+    // every row of a report is read into record buffers.
+    value_.assign(s.data(), s.size() <= N - 1 ? s.size() : leftCharsLength(s, N - 1));
     return *this;
   }
   const std::string& str() const { return value_; }

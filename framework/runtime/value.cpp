@@ -33,9 +33,10 @@ double numberFromText(std::string_view s) {
 std::string textFromNumber(double n) {
   if (std::isnan(n) || std::isinf(n)) return "0";
   if (n == std::trunc(n) && std::fabs(n) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", n);
-    return std::string(buf) == "-0" ? "0" : buf;
+    // Whole numbers are the common case (conditions give 1 and 0, codes and
+    // counts): their digits without a printf. -0 reads as 0.
+    const auto whole = static_cast<long long>(n);
+    return std::to_string(whole);
   }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", n);

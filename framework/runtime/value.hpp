@@ -25,6 +25,8 @@ class Value {
   // (blank or no digits is 0); a number writes without trailing zeros.
   double toNumber() const;
   std::string toText() const;
+  // The text itself, without a copy; empty for a number.
+  std::string_view textView() const { return text_; }
   // 0, 0.0 and a blank text are false.
   bool truthy() const;
 

@@ -120,6 +120,14 @@ ScriptStep makeStep(std::string verb, std::vector<std::string> args, const std::
     s.key = *k;
   } else if (s.verb == "cancel") {
     want(0, "cancel");
+  } else if (s.verb == "wait") {
+    want(1, "wait N");
+    const std::string& n = s.args[0];
+    bool digits = !n.empty();
+    for (char c : n) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+    if (!digits || n.size() > 6 || std::stoi(n) < 1)
+      throw ScriptError(where + ": los eventos del temporizador se cuentan desde 1, no '" + n +
+                        "'");
   } else if (s.verb == "message") {
     want(2, "message \"TEXTO\" BOTON");
     if (buttonFromName(s.args[1]) == 0)

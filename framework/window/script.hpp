@@ -6,6 +6,9 @@
 //   select ?LIST ROW             highlight a row of a list (from 1)
 //   key KEY                      a key: Alt+F12, Esc, Enter, Alt+S
 //   cancel                       close the top window as the user's close box does
+//   wait N                       let N timer events pass on the top window (a
+//                                report's progress window reads records on
+//                                each), then go on with the next step
 //   message "TEXT" BUTTON        expect a message box with exactly this text; answer it
 //   device ARGS...               answered by the output-device dialog's handler
 //   preview ARGS...              answered by the preview's handler

@@ -53,6 +53,9 @@ ScriptDriver& ScriptDriver::key(std::string keyName) {
 ScriptDriver& ScriptDriver::cancel() {
   return step("cancel", {});
 }
+ScriptDriver& ScriptDriver::wait(int timerEvents) {
+  return step("wait", {std::to_string(timerEvents)});
+}
 ScriptDriver& ScriptDriver::message(std::string text, std::string button) {
   return step("message", {std::move(text), std::move(button)});
 }
@@ -102,6 +105,10 @@ void ScriptDriver::windowClosed(Window& w) noexcept {
   } catch (...) {
     // The transcript is a record only; closing must go on.
   }
+  if (wait_.window == &w) {
+    wait_.window = nullptr;
+    wait_.closed = true;
+  }
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &w), stack_.end());
   shownOnce_.erase(std::remove(shownOnce_.begin(), shownOnce_.end(), &w), shownOnce_.end());
 }
@@ -128,6 +135,30 @@ Event ScriptDriver::perform(const ScriptStep& s, Window& top) {
   } catch (const WindowError& err) {
     fail(&s, err.what());
   }
+}
+
+// One timer event of a wait step; the step is done when its count is.
+Event ScriptDriver::waitTick(const ScriptStep& s, Window& top) {
+  const int wanted = std::stoi(s.args[0]);
+  if (wait_.closed)
+    fail(&s, "la ventana '" + wait_.name + "' se cerró tras " + std::to_string(wait_.given) +
+                 " de " + std::to_string(wanted) + " eventos del temporizador");
+  if (!wait_.window) {
+    if (top.timer() <= 0)
+      fail(&s,
+           "la ventana '" + nameOf(top) + "' no tiene temporizador: no hay eventos que esperar");
+    wait_ = Wait{&top, nameOf(top), wanted, 0, false};
+  } else if (wait_.window != &top) {
+    fail(&s, "se abrió la ventana '" + nameOf(top) + "' mientras se esperaba en la ventana '" +
+                 wait_.name + "'");
+  }
+  idleTicks_ = 0;
+  ++wait_.given;
+  if (--wait_.left == 0) {
+    wait_ = Wait{};
+    ++pos_;
+  }
+  return {EventKind::Timer, 0, 0};
 }
 
 Event ScriptDriver::nextEvent(Window& top) {
@@ -174,6 +205,7 @@ Event ScriptDriver::nextEvent(Window& top) {
       ++pos_;
       return perform(s, top);
     }
+    if (s.verb == "wait") return waitTick(s, top);
     if (s.verb == "message") {
       if (top.timer() > 0) return tick(&s);
       fail(&s, "se esperaba el mensaje \"" + s.args[0] + "\", pero no apareció: la ventana '" +
@@ -260,6 +292,9 @@ void ScriptDriver::finish() {
     const ScriptStep& s = steps_[pos_];
     if (s.verb == "window") fail(&s, "la ventana '" + s.args[0] + "' nunca se abrió");
     if (s.verb == "message") fail(&s, "el mensaje \"" + s.args[0] + "\" nunca apareció");
+    if (s.verb == "wait" && wait_.closed)
+      fail(&s, "la ventana '" + wait_.name + "' se cerró tras " + std::to_string(wait_.given) +
+                   " de " + s.args[0] + " eventos del temporizador");
     fail(&s, "el guion tiene pasos que no se cumplieron");
   }
 }

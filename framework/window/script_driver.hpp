@@ -51,6 +51,7 @@ class ScriptDriver : public WindowDriver {
   ScriptDriver& select(std::string control, int row);
   ScriptDriver& key(std::string keyName);
   ScriptDriver& cancel();
+  ScriptDriver& wait(int timerEvents);
   ScriptDriver& message(std::string text, std::string button);
   ScriptDriver& step(std::string verb, std::vector<std::string> args);
 
@@ -95,6 +96,7 @@ class ScriptDriver : public WindowDriver {
  private:
   [[noreturn]] void fail(const ScriptStep* s, const std::string& what) const;
   Event perform(const ScriptStep& s, Window& top);
+  Event waitTick(const ScriptStep& s, Window& top);
   void snapshot(TranscriptEntry::Kind kind, Window& w);
   bool isAction(const ScriptStep& s) const;
   std::string nextStepText() const;
@@ -107,6 +109,14 @@ class ScriptDriver : public WindowDriver {
   std::map<std::string, StepHandler, std::less<>> handlers_;
   int idleTicks_ = 0;
   unsigned long lastChange_ = 0;
+  // The wait step in progress: the window it counts on, what is left.
+  struct Wait {
+    Window* window = nullptr;
+    std::string name;
+    int left = 0;
+    int given = 0;
+    bool closed = false;
+  } wait_;
 };
 
 }  // namespace qaru

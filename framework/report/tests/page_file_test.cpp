@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "framework/report/error.hpp"
 #include "framework/report/page_sink.hpp"
@@ -50,6 +51,21 @@ TEST(PageFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(std::get<LineItem>(back.items[1]).color, 0x112233u);
   EXPECT_TRUE(std::get<BoxItem>(back.items[2]).filled);
   EXPECT_EQ(std::get<ImageItem>(back.items[3]).path, "/tmp/logo con espacio.jpg");
+}
+
+// The form of the file is fixed: pages written by earlier runs still read.
+TEST(PageFile, TheWrittenFormIsStable) {
+  PageFileSink sink;
+  Page p = samplePage();
+  p.items.resize(2);
+  std::get<TextItem>(p.items[0]).text = "Año\n";
+  sink.takePage(p);
+  std::ifstream f(sink.pageFiles()[0], std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes,
+            "QPAGE1 7 14000 11000 1 2\n"
+            "T 240 1688 900 125 2 5:Arial 10.5 1 0 0 0 5:Año\n\n"
+            "L 10 20 30 40 15 1122867\n");
 }
 
 TEST(PageFile, DamagedOrMissingFileIsReported) {

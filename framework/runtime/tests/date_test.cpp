@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "framework/runtime/date.hpp"
 #include "framework/runtime/error.hpp"
 
@@ -23,6 +25,15 @@ TEST(Date, IsoRoundTripAndBlank) {
   EXPECT_EQ(dateFromIso("2024-01-31"), d);
   EXPECT_FALSE(dateFromIso("2024-02-30").has_value());
   EXPECT_FALSE(dateFromIso("garbage!!!").has_value());
+  // Every day of the range reads back from its ISO text.
+  for (Date day : {Date(1), dateFromYmd(1900, 2, 28), dateFromYmd(2000, 2, 29), dateFromYmd(2099, 12, 9),
+                   dateFromYmd(9999, 12, 31)}) {
+    const Ymd v = ymdFromDate(day);
+    char want[16];
+    std::snprintf(want, sizeof want, "%04d-%02d-%02d", v.year, v.month, v.day);
+    EXPECT_EQ(isoFromDate(day), want);
+    EXPECT_EQ(dateFromIso(isoFromDate(day)), day);
+  }
 }
 
 TEST(Date, OutOfRangeIsAClearError) {

@@ -1,4 +1,5 @@
 #include "framework/runtime/numeric.hpp"
+#include "framework/runtime/value.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,42 @@ TEST(Numeric, DecimalDigitsSplitTheRoundedValue) {
   EXPECT_EQ(d.fracDigits, "00");
   d = decimalDigits(std::nan(""), 1);
   EXPECT_EQ(d.intDigits + "." + d.fracDigits, "0.0");
+}
+
+TEST(Numeric, DecimalDigitsOfWholeNumbers) {
+  struct {
+    double in;
+    int decimals;
+    bool negative;
+    const char* intDigits;
+    const char* fracDigits;
+  } cases[] = {{0, 0, false, "0", ""},
+               {-0.0, 2, false, "0", "00"},
+               {1, 0, false, "1", ""},
+               {-1, 2, true, "1", "00"},
+               {2147483647, 0, false, "2147483647", ""},
+               {999999999999999, 1, false, "999999999999999", "0"},
+               {-123456789012345, 0, true, "123456789012345", ""},
+               // Beyond 15 digits a value reads as its 15 significant digits.
+               {1234567890123456, 0, false, "1234567890123460", ""},
+               {1e15, 0, false, "1000000000000000", ""}};
+  for (const auto& c : cases) {
+    DecimalDigits d = decimalDigits(c.in, c.decimals);
+    EXPECT_EQ(d.negative, c.negative) << c.in;
+    EXPECT_EQ(d.intDigits, c.intDigits) << c.in;
+    EXPECT_EQ(d.fracDigits, c.fracDigits) << c.in;
+  }
+}
+
+TEST(Numeric, NumbersAsText) {
+  struct {
+    double in;
+    const char* text;
+  } cases[] = {{0, "0"},         {-0.0, "0"},       {1, "1"},
+               {-42, "-42"},     {2.5, "2.5"},      {-0.125, "-0.125"},
+               {999999999999999, "999999999999999"}, {-123456789012345, "-123456789012345"},
+               {1e15, "1e+15"}, {std::nan(""), "0"}};
+  for (const auto& c : cases) EXPECT_EQ(textFromNumber(c.in), c.text) << c.in;
 }
 
 TEST(Numeric, RealToLongTruncatesTowardZero) {

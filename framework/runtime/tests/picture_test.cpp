@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -222,5 +223,65 @@ TEST(Picture, ArbitraryInputOnlyEverGivesRuntimeErrors) {
       }
     } catch (const RuntimeError&) {
     }
+  }
+}
+
+// Every picture the module's windows, report layouts and comma-separated
+// lines use, as they are written there. Each must parse to its kind and the
+// width it takes on the page or in the line.
+TEST(Picture, EveryPictureTheModuleUsesIsKnown) {
+  const char* used[] = {
+      "@D12",    "@D6.",    "@N-15.2b", "@N11.2",  "@N14.2b", "@N4",     "@N6.2",   "@N9",
+      "@S20",    "@S255",   "@d6.",     "@n-10.2", "@n-11",   "@n-12",   "@n-12.2", "@n-13",
+      "@n-13.2", "@n-2",    "@n-3",     "@n-4",    "@n-5",    "@n-6",    "@n-7",    "@n-7.2",
+      "@n-9",    "@n-9.2",  "@n015",    "@n015.2", "@n03",    "@n1",     "@n10",    "@n10.2",
+      "@n11",    "@n12",    "@n12.2",   "@n13.2",  "@n14.2",  "@n15.2",  "@n15.2b", "@n17.2",
+      "@n2",     "@n3",     "@n4",      "@n7.2",   "@n9",     "@s1",     "@s10",    "@s100",
+      "@s11",    "@s12",    "@s130",    "@s15",    "@s16",    "@s18",    "@s2",     "@s20",
+      "@s25",    "@s3",     "@s30",     "@s35",    "@s37",    "@s4",     "@s40",    "@s45",
+      "@s5",     "@s50",    "@s6",      "@s60",    "@s7",     "@s8",     "@t4.",    "D12",
+      "D6.",     "N-10B",   "N11",      "N14.2b",  "d6.",     "n-10",    "n-10b",   "n-12b",
+      "n-13.2",  "n-2",     "n-4",      "n-5",     "n-7",     "n015",    "n015.2",  "n03",
+      "n1",      "n11",     "n12.2",    "n15.2",   "n17.2",   "n2",      "n3",      "n4",
+      "n9",      "s1",      "s10",      "s100",    "s12",     "s15",     "s16",     "s2",
+      "s20",     "s23",     "s3",       "s30",     "s31",     "s34",     "s35",     "s40",
+      "s5",      "s50",     "t4.",      "@pPagina <<<#p",     "pPagina <<<#p",
+  };
+  for (const char* text : used) {
+    std::string_view body(text);
+    if (body.front() == '@') body.remove_prefix(1);
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(body.front())));
+    Picture p = Picture::parse(text);
+    int expectedWidth = 0;
+    Picture::Kind expectedKind = Picture::Kind::None;
+    switch (letter) {
+      case 's':
+        expectedKind = Picture::Kind::Text;
+        expectedWidth = std::stoi(std::string(body.substr(1)));
+        break;
+      case 'n': {
+        expectedKind = Picture::Kind::Number;
+        std::string_view digits = body.substr(body[1] == '-' ? 2 : 1);
+        expectedWidth = std::stoi(std::string(digits));
+        break;
+      }
+      case 'd':
+        expectedKind = Picture::Kind::Date;
+        expectedWidth = body == "D12" ? 8 : 10;
+        break;
+      case 't':
+        expectedKind = Picture::Kind::Time;
+        expectedWidth = 8;
+        break;
+      default:
+        expectedKind = Picture::Kind::Pattern;
+        expectedWidth = static_cast<int>(body.size()) - 2;
+    }
+    EXPECT_EQ(p.kind(), expectedKind) << text;
+    EXPECT_EQ(p.width(), expectedWidth) << text;
+    // A formatted value takes exactly that width (a blank-when-zero number
+    // too), so columns and fixed positions in the lines line up.
+    const Value sample = expectedKind == Picture::Kind::Text ? Value("x") : Value(1);
+    EXPECT_EQ(static_cast<int>(p.format(sample).size()), expectedWidth) << text;
   }
 }

@@ -9,6 +9,16 @@ TEST(Text, CStringCutsToNMinusOne) {
   EXPECT_EQ(c.str(), "ABCD");
   CString<5> a = "Añoxyz";  // widths count characters, not bytes
   EXPECT_EQ(a.str(), "Añox");
+  // Reassigning a value from itself or from a part of itself.
+  CString<8> r = "ñandú";
+  r = r.str();
+  EXPECT_EQ(r.str(), "ñandú");
+  r = std::string_view(r.str()).substr(2);
+  EXPECT_EQ(r.str(), "andú");
+  CString<3> cut = "ñá";  // four bytes, two characters: fits
+  EXPECT_EQ(cut.str(), "ñá");
+  cut = "ññ1";
+  EXPECT_EQ(cut.str(), "ññ");
 }
 
 TEST(Text, StringPadsAndCuts) {
@@ -26,6 +36,8 @@ TEST(Text, ComparisonsIgnoreTrailingBlanks) {
   } cases[] = {
       {"abc", "abc   ", 0, 0}, {"abc", "ABC", 1, 0}, {"10", "2", -1, -1},
       {"", "   ", 0, 0},       {"ñu", "ÑU", 1, 0},  {"a", "ab", -1, -1},
+      {"Emp:Area", "EMP:AREA ", 1, 0}, {"b", "A", 1, 1}, {"_", "a", -1, 1},
+      {"a_", "A^", 1, 1}, {"ab c", "AB", 1, 1}, {"ñ", "z", 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(compareText(c.a, c.b), c.exact) << c.a << " vs " << c.b;

@@ -287,6 +287,97 @@ TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
   device.finish();
 }
 
+// A window whose timer counts its ticks and which ends by itself after
+// `last` of them; Cancel ends it at once.
+struct TickingWindow : WindowManager {
+  explicit TickingWindow(int lastTick)
+      : WindowManager("Test:RptTicks"), w(tickLayout()), last(lastTick) {}
+  static const WindowLayout& tickLayout() {
+    static const WindowLayout l{.caption = "Progreso",
+                                .controls = {ctl::button("?Progress:Cancel", "Cancel", {})}};
+    return l;
+  }
+  int Init() override {
+    WindowManager::Init();
+    Open(w);
+    w.setTimer(10);
+    return 0;
+  }
+  int TakeTimer() override {
+    if (++ticks == last) SetResponse(response::kCompleted);
+    return 0;
+  }
+  int TakeAccepted() override {
+    SetResponse(response::kCancelled);
+    return 0;
+  }
+  Window w;
+  int last;
+  int ticks = 0;
+};
+
+TEST(ScriptDriverSteps, WaitLetsTimerEventsPassBeforeTheNextStep) {
+  EXPECT_EQ(parseScript("wait 3\n")[0].args[0], "3");
+  for (const char* bad : {"wait", "wait 0", "wait tres", "wait 1 2", "wait 99999999"})
+    EXPECT_THROW(parseScript(bad), ScriptError) << bad;
+
+  ScriptDriver script;
+  script.window("Test:RptTicks").wait(4).press("?Progress:Cancel");
+  DriverScope scope(script);
+  TickingWindow t(100);
+  EXPECT_EQ(t.Run(), response::kCancelled);
+  script.finish();
+  EXPECT_EQ(t.ticks, 4);  // exactly the four the script let pass, then Cancel
+
+  // Two waits in a row add up.
+  ScriptDriver twice =
+      ScriptDriver::fromText("window Test:RptTicks\nwait 2\nwait 3\npress ?Progress:Cancel\n");
+  DriverScope scope2(twice);
+  TickingWindow t2(100);
+  EXPECT_EQ(t2.Run(), response::kCancelled);
+  twice.finish();
+  EXPECT_EQ(t2.ticks, 5);
+}
+
+TEST(ScriptDriverSteps, AWaitLongerThanTheWindowLivesFailsSayingSo) {
+  ScriptDriver script =
+      ScriptDriver::fromText("window Test:RptTicks\nwait 10\npress ?Progress:Cancel\n");
+  DriverScope scope(script);
+  TickingWindow t(3);
+  EXPECT_EQ(t.Run(), response::kCompleted);
+  try {
+    script.finish();
+    FAIL() << "the wait should have been left unmet";
+  } catch (const ScriptError& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find("guion:2"), std::string::npos) << what;
+    EXPECT_NE(what.find("se cerró tras 3 de 10"), std::string::npos) << what;
+  }
+}
+
+TEST(ScriptDriverSteps, AWaitOnAWindowWithoutTimerFails) {
+  ScriptDriver script = ScriptDriver::fromText("window Test:WinQuiet\nwait 1\n");
+  static const WindowLayout layout{.caption = "Quieta",
+                                   .controls = {ctl::button("?OkButton", "OK", {})}};
+  struct Quiet : WindowManager {
+    Quiet() : WindowManager("Test:WinQuiet"), w(layout) {}
+    int Init() override {
+      WindowManager::Init();
+      Open(w);
+      return 0;
+    }
+    Window w;
+  };
+  DriverScope scope(script);
+  Quiet q;
+  try {
+    q.Run();
+    FAIL() << "a wait needs a timer";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("no tiene temporizador"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace qaru
 

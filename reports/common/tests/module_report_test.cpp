@@ -264,6 +264,31 @@ TEST_P(ModuleReportTest, CancelledRunClosesTheFileAndBundlesThePagesPrinted) {
   EXPECT_TRUE(fs::exists(base() + ".wkw"));
 }
 
+TEST_P(ModuleReportTest, CancelAfterSomeTimerTicksKeepsWhatWasReadUntilThen) {
+  // One record a tick: three ticks read three records, then Cancel.
+  FixtureReport r;
+  run(r, "device Archivo " + base() + "\nwindow Zebo:RptFixture\nwait 3\npress ?PROGRESS:CANCEL\n");
+  EXPECT_TRUE(r.cancelled());
+  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(r.lines, 3);
+  // Closed and complete: every line read before Cancel, nothing after.
+  EXPECT_EQ(readFile(base() + ".kwt"),
+            "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n"
+            "E03,,DIAZ,000000000000003,\r\n");
+
+  // The pages printed before Cancel still become page files and a bundle.
+  FixtureReport m;
+  run(m,
+      "device MetaFile " + base() + "\nwindow Zebo:RptFixture\nwait 6\npress ?PROGRESS:CANCEL\n");
+  EXPECT_TRUE(m.cancelled());
+  EXPECT_EQ(m.lines, 6);
+  ASSERT_GE(m.previewPages().size(), 2u);
+  EXPECT_EQ(m.mailPageFiles().size(), m.previewPages().size());
+  std::string bundle = readFile(base() + ".wkw");
+  EXPECT_EQ(bundle.rfind(testing::kFixtureGeometry, 0), 0u) << bundle;
+  EXPECT_NE(bundle.find(base() + "002.wmf"), std::string::npos) << bundle;
+}
+
 TEST_P(ModuleReportTest, DeviceCancelledOpensNothingAndTouchesNoFile) {
   FixtureReport r;
   run(r, "device Cancelar\n");
