@@ -42,6 +42,16 @@ TEST_P(ChooserTest, EmptyQueueOpensWithTheCatalogInOrder) {
   EXPECT_EQ(glo().qcl.row(18).campo.str(), "hsl:f_aumento");
 }
 
+TEST_P(ChooserTest, AFailingScriptStepLeavesTheChooserCleanly) {
+  ScriptDriver s;
+  s.window("Zebo:wincla").press("?NoSuchButton");
+  const ExportedProcedure* p = exportedProcedures().find("ZEBO:WINCLA");
+  ASSERT_NE(p, nullptr);
+  DriverScope scope(s);
+  EXPECT_ANY_THROW(p->procedure());
+  EXPECT_EQ(glo().qcl.records(), 24u);
+}
+
 TEST_P(ChooserTest, QueueLeftByAnotherChooserIsShownUnchanged) {
   addCatalog(glo().qcl, costHistoryCatalog());
   glo().qcl.get(2);
