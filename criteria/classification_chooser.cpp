@@ -26,7 +26,9 @@ ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout)
 }  // namespace
 
 ClassificationChooser::ClassificationChooser(ChooserSpec spec)
-    : ParameterWindow(spec.window), chooser_(std::move(spec)), rows_(glo().qcl, kListColumns) {
+    : ChooserRowsHolder(glo().qcl, kListColumns),
+      ParameterWindow(spec.window),
+      chooser_(std::move(spec)) {
   win().setRows("?LIST1", &rows_);
 }
 

@@ -201,7 +201,11 @@ int RangeForm::takeAccepted(int level) {
   return level;
 }
 
+// The pick lists leave GLO:STRING99 alone when cancelled, and it may hold a
+// code of another list or "Definida" from a grouping break: it is primed with
+// the limit, so that a cancelled pick leaves the limit as it was.
 bool RangeForm::pickInto(bool lower, const char* procedure) {
+  glo().string99 = clip(limit(lower).str());
   int r = callProcedure(procedure);
   limit(lower) = glo().string99.str();
   return r == 1;

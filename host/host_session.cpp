@@ -11,6 +11,7 @@
 #include "framework/runtime/text.hpp"
 #include "platform/dictionary/demo_database.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/liquidation/system_variables.hpp"
 #include "platform/services/rights_store.hpp"
 
 namespace qaru::host {
@@ -79,6 +80,9 @@ HostSession::HostSession(const std::string& databaseUrl, const std::string& user
   k.grupo = services::userGroup(*db_, user_);
   k.cnfopcion = kVersion;
   glo().usuario = user_;
+  // The company every page header names is the suite's, kept among its system
+  // variables; the module itself never sets it.
+  glo().empresa = liquidation::leerVsv("NomEmpresa", 0, "Nombre de la empresa", "Alfanumerica", "");
   // Loading libqaru.so has set the module's objects up; QARU:INIT adopts ours.
   qaruInit(&errors_, &settings_);
 }

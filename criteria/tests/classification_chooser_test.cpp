@@ -42,6 +42,16 @@ TEST_P(ChooserTest, EmptyQueueOpensWithTheCatalogInOrder) {
   EXPECT_EQ(glo().qcl.row(18).campo.str(), "hsl:f_aumento");
 }
 
+TEST_P(ChooserTest, AFailingScriptStepLeavesTheChooserCleanly) {
+  ScriptDriver s;
+  s.window("Zebo:wincla").press("?NoSuchButton");
+  const ExportedProcedure* p = exportedProcedures().find("ZEBO:WINCLA");
+  ASSERT_NE(p, nullptr);
+  DriverScope scope(s);
+  EXPECT_ANY_THROW(p->procedure());
+  EXPECT_EQ(glo().qcl.records(), 24u);
+}
+
 TEST_P(ChooserTest, QueueLeftByAnotherChooserIsShownUnchanged) {
   addCatalog(glo().qcl, costHistoryCatalog());
   glo().qcl.get(2);
@@ -164,6 +174,28 @@ TEST_P(ChooserTest, SocialSecurityChooserOffersTheColumnsOfEmp) {
   EXPECT_EQ(glo().qcl.row(3).clasifica.str(), "Departamento");
   EXPECT_EQ(glo().qcl.row(3).campo.str(), "EMP.DPTO");
   EXPECT_EQ(glo().qcl.row(21).campo.str(), "EMP.SEXO");
+}
+
+TEST_P(ChooserTest, WithoutTheRightNoWindowOpensAndNothingIsAdded) {
+  kwd().usuario = "NADIE";
+  ScriptDriver s;
+  run(s, "ZEBO:WINCLA");
+  EXPECT_TRUE(s.windowsOpened().empty());
+  EXPECT_NE(requests().globalResponse, 1);
+  EXPECT_TRUE(glo().qcl.empty());
+}
+
+TEST_P(ChooserTest, PerControlRightsHideTheIndicateButton) {
+  services::setProcedureMode(db(), "QARU", "Zebo:wincla", "1");
+  services::setControlRight(db(), "QARU", "Zebo:wincla", "G1", {"?Button2", "1", ""});
+  ScriptDriver s;
+  s.window("Zebo:wincla").press("?Button3").message("No Indico Clasificacion", "OK");
+  run(s, "ZEBO:WINCLA");
+  bool shown = false;
+  for (const TranscriptEntry& e : s.transcript())
+    for (const auto& [name, text] : e.controls) shown = shown || name == "?Button2";
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(requests().globalResponse, 1);
 }
 
 TEST_P(ChooserTest, ScriptTextChoosesAreaAndDate) {

@@ -202,6 +202,20 @@ TEST_P(RangeFormTest, MaritalStatusOpensThePickListAtOnce) {
   EXPECT_EQ(row("Estado Civil")->hasta.str(), "");
 }
 
+TEST_P(RangeFormTest, CancelledPickListLeavesTheLimitAsItWas) {
+  glo().string99 = "Definida";  // as a grouping break leaves it
+  readRow(classificationCatalog(), "Sexo");
+  ScriptDriver s;
+  s.window("Zebo:FrmQCL").set("?QCL:DESDE", "F");
+  s.window("Zebo:Sexo").press("?Cancel");
+  s.window("Zebo:FrmQCL").press("?Button4");
+  s.window("Zebo:Sexo").select("?List", 2).press("?Close");
+  s.window("Zebo:FrmQCL").press("?Button2");
+  run(s, "ZEBO:FRMQCL");
+  EXPECT_EQ(row("Sexo")->desde.str(), "F");
+  EXPECT_EQ(row("Sexo")->hasta.str(), "M");
+}
+
 TEST_P(RangeFormTest, CancelWritesNothingButKeepsTheCalendarDate) {
   readRow(classificationCatalog(), "Fecha de Ingreso");
   ScriptDriver s;
@@ -302,6 +316,33 @@ TEST_P(RangeFormTest, GroupingCalendarStartsAtTheLimitsDayNumber) {
   EXPECT_EQ(glo().f_d, start + 1);
   EXPECT_EQ(glo().f_h, dateFromYmd(2000, 1, 1)) << "the upper date is not touched";
   EXPECT_EQ(s.shown("Zeb:FrmQCL", "?Button3"), "...");
+}
+
+TEST_P(RangeFormTest, CostHistoryFormNamesLevelsThroughTheStructure) {
+  addLevel("Grupo", "Grupo Contable", 1);
+  struct Case {
+    const char* label;
+    const char* stored;  // the label the accepted row carries
+    bool buttons;
+    std::uint8_t perCompany;
+  };
+  const Case cases[] = {{"Grupo", "Grupo Contable", true, 1},
+                        {"Subgrupo", "Subgrupo", false, 0},
+                        {"Concepto", "Concepto", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    glo().qcl.free();
+    glo().qcl.clearBuffer();
+    readRow(costHistoryCatalog(), c.label);
+    ScriptDriver s;
+    s.window("Zebo:FrmQCLH").set("?QCL:CNS", "1").press("?Button2");
+    run(s, "ZEBO:FRMQCLH");
+    const QclRecord* r = row(c.stored);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(clip(r->criteriaSortLabel.str()), c.stored);
+    EXPECT_EQ(r->criteriaCompanyLevelFlag, c.perCompany);
+    EXPECT_EQ(wasShown(s, "Zebo:FrmQCLH", "?Button3"), c.buttons);
+  }
 }
 
 QARU_DATABASE_TEST_SUITE(RangeFormTest);

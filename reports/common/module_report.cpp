@@ -146,6 +146,7 @@ int ModuleReport::init() {
   progress_->originalRequest = requests().globalRequest;
   int lvl = progress_->Init();
   if (lvl != level::kBenign) return lvl;
+  progress_->errors = activeErrors();
   if (!spec_.bindAfterOpen) bind(binder_);
   kwd().proceso = name_;
   glo().fecha = today();
@@ -172,7 +173,7 @@ int ModuleReport::initDevice() {
   auto chosen = output::oGetDev(current);
   if (!chosen) {
     requests().globalRequest = request::kChangeRecord;
-  } else if (chosen->baseFile.size() > decltype(ServiceGlobals::tmpfile)::size) {
+  } else if (charCount(chosen->baseFile) > decltype(ServiceGlobals::tmpfile)::size) {
     // Cut to its width the name would send the outputs to another file.
     tell("El nombre del archivo de salida tiene más de 60 caracteres");
     return level::kFatal;
@@ -484,6 +485,16 @@ void ModuleReport::exportPreview(const std::string&, const std::string&) {
 
 // The report side of ProcedureKill.
 void ModuleReport::kill() {
+  // A run stopped after the ".kwt" was made (a bad filter, a view that cannot
+  // be read) has not reached AskPreview: the file is closed here, so the
+  // thread does not keep it open until its next run.
+  if (fileOutput_ && unit().asc4.isOpen()) {
+    try {
+      unit().asc4.close();
+    } catch (const report::ReportError& e) {
+      tell(std::string("No se pudo guardar el archivo ") + baseName() + ".kwt: " + e.what());
+    }
+  }
   if (progress_ && progress_->filesOpened) {
     for (const auto& t : openedRelations_) {
       try {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/expr/expression.hpp"
 #include "framework/expr/syntax.hpp"
 
@@ -97,5 +100,61 @@ TEST(Parser, PositionsCountCharactersNotBytes) {
     ADD_FAILURE();
   } catch (const ExprError& e) {
     EXPECT_STREQ(e.what(), "Error 800 -- Carácter no válido en la posición 11 de la expresión");
+  }
+}
+
+namespace {
+void collectNames(const Node& n, std::vector<std::string>& names) {
+  if (n.kind == NodeKind::Name) names.push_back(n.name);
+  for (const Node& k : n.kids) collectNames(k, names);
+}
+}  // namespace
+
+// The filters the module's windows and reports write, as they write them
+// (joined pieces included, blanks where they leave them): each reads, and
+// with every name bound compiles and gives a condition's value.
+TEST(Parser, EveryFilterTheModuleWritesCompiles) {
+  const char* filters[] = {
+      "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ",
+      "Emp:Area >= '01' AND Emp:Area <= '03' And emp:empleado >= glo:e_d and emp:empleado <= glo:e_h "
+      "And emp:f_ult_salar = hsl:f_aumento",
+      "emp:f_ult_salar = hsl:f_aumento",
+      "Emp:tipo_nom,Emp:clase_nom >= 'Q1' AND Emp:tipo_nom,Emp:clase_nom <= 'Q2'",
+      "emp:apellido >= 'O''Neil' AND emp:apellido <= 'O''Neil'",
+      "UPPER(VSV:IDVARIABLE) = 'RPT:LOGO'",
+      "acu:tipo & acu:clase = glo:tipo_nom & glo:clase_nom and acu:ano & acu:mes & acu:periodo >= "
+      "glo:ano_d & glo:mes_d & glo:prd_d and acu:ano & acu:mes & acu:periodo <= glo:ano_h & glo:mes_h & "
+      "glo:Prd_h and acu:concepto >= glo:cpt_d and acu:concepto <= glo:cpt_h",
+      "ase:asociacion >= glo:asociacion_d and ase:asociacion <= glo:asociacion_h",
+      "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h  and ase:asociacion >= glo:asociacion_d"
+      " and ase:asociacion <= glo:asociacion_h",
+      "emp:nro_hijos = glo:Tope_minimo",
+      "emp:nro_hijos >= glo:Tope_minimo and emp:nro_hijos <= glo:Tope_maximo",
+      "hcc:ccosto >= '1' and hcc:ano >= glo:ano_d and hcc:ano <= glo:ano_h and hcc:mes >= glo:mes_d and "
+      "hcc:mes <= glo:mes_h and hcc:periodo >= glo:prd_d and hcc:periodo <= glo:Prd_h",
+      " ces:f_liq >= glo:fec_d and ces:f_liq<= glo:fec_h",
+      "hsl:f_aumento >= glo:fec_d and hsl:f_aumento <= glo:fec_h",
+      "glo:tipo_nom = chq:tipo and glo:clase_nom = chq:clase and chq:ano >= glo:ano_d and chq:ano <= "
+      "glo:ano_h and chq:mes >= glo:mes_d and chq:mes <= glo:mes_h and chq:periodo >= glo:prd_d and "
+      "chq:periodo <= glo:Prd_h",
+      "Emp:Area&Emp:Dpto",
+      "Emp:tipo_nom,Emp:clase_nom&Emp:Area",
+  };
+  for (const char* text : filters) {
+    ParseResult r;
+    ASSERT_NO_THROW(r = parse(text)) << text;
+    ASSERT_FALSE(r.empty) << text;
+    std::vector<std::string> names;
+    collectNames(r.root, names);
+    Binder b;
+    for (const std::string& n : names) b.bind(n, Getter([] { return Value("5"); }));
+    Expression e;
+    ASSERT_NO_THROW(e = Expression::compile(text, b)) << text;
+    const std::string value = e.evaluateText();
+    if (r.root.kind == NodeKind::Concat) {
+      EXPECT_EQ(value.find_first_not_of('5'), std::string::npos) << text;  // a break key
+    } else {
+      EXPECT_TRUE(value == "1" || value == "0") << text << " gave " << value;
+    }
   }
 }

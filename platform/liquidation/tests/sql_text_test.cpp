@@ -38,7 +38,10 @@ class SqlLiteralTest : public testing::DictionaryTest {};
 TEST_P(SqlLiteralTest, SelectsExactlyThatText) {
   db().execute("CREATE TABLE T (V VARCHAR(40))");
   const std::vector<std::string> texts = {"O'Neil", "O''Neil",      "O",    "'",    "''", "a\\b",
-                                          "a\\'b",  "x' OR '1'='1", "Peña", "100%_"};
+                                          "a\\'b",  "x' OR '1'='1", "Peña", "100%_",
+                                          // Placeholder marks and comment openers inside a
+                                          // literal stay text on both databases.
+                                          "a?b", "¿Qué? ?", "-- x", "/* y", "a\\?'b", "$1"};
   for (const std::string& t : texts) db().execute("INSERT INTO T (V) VALUES (?)", {t});
   for (const std::string& t : texts) {
     auto rows = db().query("SELECT V FROM T WHERE V = " + fnSqlFmt(t));

@@ -171,18 +171,35 @@ TEST_P(ColumnarFeatureTest, YearsOfServiceWith364And365Days) {
             (std::vector<std::string>{"Años Ant. promedio por Columna:", "1"}));
 }
 
+TEST_P(ColumnarFeatureTest, NingunoCountsWithoutAverages) {
+  run(reportScript("SAL", "Ninguno") + "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
+  EXPECT_TRUE(pageRow(0, 10042 + 240).empty());  // no label, averages 0 shown blank
+  EXPECT_EQ(glo().tip_dat.clipped(), "Ninguno");
+  bool title = false;
+  for (const report::PageItem& item : pages_[0].items) {
+    if (const auto* t = std::get_if<report::TextItem>(&item))
+      title |= clip(t->text) == "SIN PROMEDIO";
+  }
+  EXPECT_TRUE(title);
+}
+
 TEST_P(ColumnarFeatureTest, KindAndDaysResetAtEachOpening) {
   ScriptDriver first =
       run("window Zebo:WinInfCol\n"
           "set ?GLO:TIP_DAT Antiguedad\n"
           "set ?GLO:DIAS_ANO 360\n"
           "set ?GLO:INFORME SAL\n"
+          "set ?GLO:E_D E02\n"
           "press ?Close\n");
   EXPECT_EQ(glo().tip_dat.clipped(), "Antiguedad");
   EXPECT_EQ(glo().dias_ano, 360);
   ScriptDriver second = run("window Zebo:WinInfCol\npress ?Close\n");
   EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:TIP_DAT"), "Salario");
   EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:INFORME"), "SAL");
+  EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:E_D"), "E02");  // the range is never reset
   EXPECT_EQ(glo().dias_ano, 365);
   EXPECT_EQ(second.shown("Zebo:WinInfCol", "?GLO:DIAS_ANO"), "");  // hidden again
 }
