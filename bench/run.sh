@@ -40,7 +40,7 @@ while [ $# -gt 0 ]; do
     --pg) pg=$2; shift 2 ;;
     --no-pg) usePg=0; shift ;;
     --report) mode=$2; shift 2 ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) echo "Opción desconocida: $1" >&2; exit 2 ;;
   esac
 done
