@@ -45,6 +45,8 @@ reports::ReportSpec RptInfCol::spec() const {
   // Both reports are exported and the host may call either directly, so
   // both check the user's right to run them.
   s.rightsCheck = true;
+  // Reports do nothing on Alt+F12; the chosen-base report alerts only the help key.
+  s.helpKeyOnly = ant;
   s.bindAfterOpen = true;
   s.relations = columnarTables();
   s.geometry =

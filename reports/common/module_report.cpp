@@ -233,7 +233,7 @@ int ModuleReport::openProgress() {
   progress_->Open(w);
   progressOpened(w);
   w.alert(keys::kAltF11);
-  if (spec_.rightsCheck) w.alert(keys::kAltF12);
+  if (spec_.rightsCheck && !spec_.helpKeyOnly) w.alert(keys::kAltF12);
   fileOutput_ = destinationIs("Archivo");
   if (fileOutput_) {
     try {
