@@ -84,6 +84,7 @@ class ParameterWindow : public WindowManager {
   virtual int takeAccepted(int level) { return level; }
 
  private:
+  int openTables();
   void applyControlRights();
   void applyControlRule(const std::string& control, const std::string& code);
   int askSecurity();
