@@ -28,7 +28,7 @@ std::vector<std::string> columnarTables() {
 
 RptInfCol::RptInfCol(ColumnarKind kind) : core_(kind, showReportMessage) {}
 
-reports::ReportSpec RptInfCol::spec() const {
+reports::ReportSpec RptInfCol::setup() const {
   reports::ReportSpec s;
   const bool ant = core_.kind() == ColumnarKind::ChosenBase;
   s.procedureName = core_.procedureName();

@@ -95,7 +95,7 @@ void ModuleReport::tell(const std::string& text) {
 }
 
 int ModuleReport::run() {
-  spec_ = spec();
+  spec_ = setup();
   name_ = spec_.procedureName;
   progress_ = std::make_unique<ProgressWindow>(name_, spec_.progressCaption);
   progress_->setWindowEventHandler([this](const Event& e) { return windowEvent(e); });

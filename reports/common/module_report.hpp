@@ -93,7 +93,7 @@ class ModuleReport {
   struct ThreadUnit;
 
  protected:
-  virtual ReportSpec spec() const = 0;
+  virtual ReportSpec setup() const = 0;
   // The BIND list: module names through bindModuleNames, locals by hand.
   virtual void bind(expr::Binder&) {}
   // The report's own preparation; a non-zero level stops the run (show the
