@@ -38,15 +38,15 @@ std::string securityCaption() {
 }
 
 namespace {
-const WindowLayout& layoutOf(const ParameterWindowSpec& spec) {
-  if (!spec.layout) throw WindowError("La ventana de " + spec.procedureName + " no tiene diseño");
-  return *spec.layout;
+const WindowLayout& layoutOf(const ParameterWindowSpec& setup) {
+  if (!setup.layout) throw WindowError("La ventana de " + setup.procedureName + " no tiene diseño");
+  return *setup.layout;
 }
 }  // namespace
 
-ParameterWindow::ParameterWindow(ParameterWindowSpec spec)
-    : WindowManager(spec.procedureName),
-      spec_(std::move(spec)),
+ParameterWindow::ParameterWindow(ParameterWindowSpec setup)
+    : WindowManager(setup.procedureName),
+      spec_(std::move(setup)),
       window_(layoutOf(spec_), spec_.uses),
       controlNames_(&services::controlNameDef()),
       fieldNames_(&services::fieldNameDef()) {}

@@ -95,8 +95,8 @@ struct Seen {
 
 class TestWindow : public ParameterWindow {
  public:
-  explicit TestWindow(Seen& seen) : ParameterWindow(spec()), seen_(seen) {}
-  static ParameterWindowSpec spec() {
+  explicit TestWindow(Seen& seen) : ParameterWindow(setup()), seen_(seen) {}
+  static ParameterWindowSpec setup() {
     return {.procedureName = kProc,
             .layout = &paramLayout(),
             .uses = {{"?glo:informe", bind(glo().informe)}, {"?GLO:E_D", bind(glo().e_d)}},
@@ -201,7 +201,7 @@ class MissingTableWindow : public ParameterWindow {
  public:
   MissingTableWindow() : ParameterWindow(withMissingTable()) {}
   static ParameterWindowSpec withMissingTable() {
-    ParameterWindowSpec s = TestWindow::spec();
+    ParameterWindowSpec s = TestWindow::setup();
     s.tables = {"LGJ", "EMP"};  // EMP is not in this database
     return s;
   }

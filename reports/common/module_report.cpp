@@ -95,7 +95,7 @@ void ModuleReport::tell(const std::string& text) {
 }
 
 int ModuleReport::run() {
-  spec_ = spec();
+  spec_ = setup();
   name_ = spec_.procedureName;
   progress_ = std::make_unique<ProgressWindow>(name_, spec_.progressCaption);
   progress_->setWindowEventHandler([this](const Event& e) { return windowEvent(e); });
@@ -233,7 +233,7 @@ int ModuleReport::openProgress() {
   progress_->Open(w);
   progressOpened(w);
   w.alert(keys::kAltF11);
-  if (spec_.rightsCheck) w.alert(keys::kAltF12);
+  if (spec_.rightsCheck && !spec_.helpKeyOnly) w.alert(keys::kAltF12);
   fileOutput_ = destinationIs("Archivo");
   if (fileOutput_) {
     try {
