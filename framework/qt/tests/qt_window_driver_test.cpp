@@ -304,8 +304,8 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   EXPECT_EQ(manager.innerCheck, "1");
   EXPECT_EQ(manager.ticks, 3);
   EXPECT_EQ(statusText, "Empleado");
-  // 52 by 9 dialog units at the window font's quarter-width and eighth-height.
-  const DialogUnits units = dialogUnitsFor(windowFont({}));
+  // 52 by 9 dialog units at the system window font's quarter-width and eighth-height.
+  const DialogUnits units = dialogUnitsFor(systemWindowFont());
   EXPECT_EQ(entryGeometry, units.toPixels({65, 7, 52, 9}));
   EXPECT_TRUE(driver.views().empty());
 }
@@ -436,6 +436,24 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
   EXPECT_FALSE(bar->isVisible());
   driver.windowClosed(w);
   EXPECT_EQ(driver.viewOf(w), nullptr);
+}
+
+TEST(DialogUnitsTest, MeasuredOnTheFontAsDialogBoxesAlwaysHave) {
+  test::offscreenApp();  // 96 DPI
+  struct Case {
+    QFont font;
+    double x, y;
+  };
+  // Liberation Sans 8: letters average 6.4 pixels (rounded to 6), 12 high.
+  // The system window font: DejaVu Sans 10, letters average 8.02, 15 high.
+  const std::vector<Case> cases = {{windowFont({"Arial", 8}), 1.5, 1.5}, {systemWindowFont(), 2.0, 1.875}};
+  for (const Case& c : cases) {
+    const DialogUnits units = dialogUnitsFor(c.font);
+    EXPECT_DOUBLE_EQ(units.x, c.x) << c.font.family().toStdString();
+    EXPECT_DOUBLE_EQ(units.y, c.y) << c.font.family().toStdString();
+  }
+  const DialogUnits units{2.0, 1.875};
+  EXPECT_EQ(units.toPixels({65, 7, 52, 9}), QRect(130, 13, 104, 17));
 }
 
 }  // namespace
