@@ -25,10 +25,11 @@ DialogUnits dialogUnitsFor(const QFont& font) {
 }
 
 QFont systemWindowFont() {
-  // The layouts were drawn against the system's window font (8 by 16 pixel
-  // base units on a 96 DPI screen) while their controls draw in Arial 8;
-  // measured on Arial 8 itself every prompt of the parameter windows would
-  // run into the entry it names.
+  // The layouts were drawn against the system's window font, whose letters
+  // average 8 pixels on a 96 DPI screen, while their controls draw in Arial
+  // 8; measured on Arial 8 itself (6 pixels) every prompt of the parameter
+  // windows would run into the entry it names, and "Clasificación" would not
+  // fit its button.
   QFont font("System");
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(10);
