@@ -13,7 +13,8 @@
 // ends; the .kwt line of every record; the numbered .wmf pages and the .wkw
 // bundle at the end. With --export-sql it prints the view's statement with its
 // values written in, so that the database's own client can export the same
-// rows in the same order.
+// rows in the same order. With --demo-rights it gives a generated database the
+// host's demo user, so that `qaru run` can run the real report on it.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -36,9 +37,11 @@
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/report/report_manager.hpp"
 #include "framework/runtime/date.hpp"
+#include "host/host_session.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/system_tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/services/rights_store.hpp"
 #include "reports/common/monthly_salary.hpp"
 
 namespace qaru::bench {
@@ -56,6 +59,7 @@ struct Options {
   bool exportSql = false;
   bool noBundle = false;
   bool noMemory = false;
+  bool demoRights = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -85,8 +89,13 @@ void prepareCriteria(const Options& o) {
   g.usuario = "BENCH";
   g.fecha = today();
   g.hora = clockTime();
-  g.filtrado.clear();
-  g.orden.clear();
+  // The definition's own filter and order come first, as the window reads them.
+  dict::Lgj& lgj = dict::lgj();
+  lgj = {};
+  lgj.columnarReportCode = o.informe;
+  if (!dict::fileOf(dict::lgjTable()).fetch("LGJLLAVE")) lgj = {};
+  g.filtrado = clip(lgj.columnarReportFilter.str());
+  g.orden = clip(lgj.columnarReportOrder.str());
   g.qcl.free();
   g.qcl.clearBuffer();
   g.qcl.buffer().cns = 1;
@@ -170,6 +179,17 @@ std::string withLiterals(const std::string& sql, const data::Params& params) {
     }
   }
   return out;
+}
+
+// The databases made by the dictionary's generator have no users: the host's
+// demo user and its rights, as `qaru demo-db` leaves them.
+int addDemoRights(const std::string& url) {
+  auto db = data::openConnection(url);
+  data::Transaction tx(*db);
+  if (!services::hasRightsTables(*db)) services::createRightsTables(*db);
+  services::seedDemoRights(*db, host::kApplication);
+  tx.commit();
+  return 0;
 }
 
 class ColumnarRun {
@@ -325,12 +345,15 @@ int main(int argc, char** argv) {
   app.add_flag("--export-sql", o.exportSql, "Escribe la sentencia de la vista y termina");
   app.add_flag("--no-bundle", o.noBundle, "Sin las paginas .wmf ni el .wkw");
   app.add_flag("--no-memory", o.noMemory, "Sin la memoria de lecturas por llave");
+  app.add_flag("--demo-rights", o.demoRights,
+               "Da al usuario de demostracion todos los derechos, para correr el informe con qaru run");
   CLI11_PARSE(app, argc, argv);
-  if (!o.exportSql && o.out.empty()) {
+  if (!o.exportSql && !o.demoRights && o.out.empty()) {
     std::cerr << "Falta --out: el nombre base de las salidas\n";
     return 2;
   }
   try {
+    if (o.demoRights) return qaru::bench::addDemoRights(o.url);
     return qaru::bench::ColumnarRun(o).run();
   } catch (const std::exception& e) {
     std::cerr << "El informe no pudo terminar: " << e.what() << "\n";

@@ -8,7 +8,7 @@
 # when PostgreSQL is at hand, a PostgreSQL database of that many employees
 # with ten salary-history rows each. Then, in turns, it times
 #   (a) the report: classified on "Area", destination "Archivo", writing its
-#       page files, the .kwt file and the .wmf pages with their .wkw bundle;
+#       page files, the .kwt file (and, run by qaru, the PDF of its pages);
 #   (b) the database's own client (sqlite3 -csv, psql --csv) exporting the
 #       same rows with the same filter and order;
 # and prints the median of each, their ratio and the report's peak memory.
@@ -16,7 +16,8 @@
 # --report qaru runs the real report headless: `qaru run ZEBO:WININFCOL
 # --script FILE` through the columnar window and its classification chooser.
 # --report pipeline runs bench/report-pipeline-bench, the same pipeline built
-# from the module's pieces. auto takes qaru when the host offers the report.
+# from the module's pieces (with .wmf pages and their .wkw bundle in place of
+# the PDF). auto takes qaru when the host offers the report.
 # PostgreSQL: --pg URL (or QARU_BENCH_PG) names a server whose user may create
 # databases; without one a throwaway cluster is started with tools/pg-cluster.sh
 # when the server is installed, and stopped at the end.
@@ -48,7 +49,7 @@ case "$mode" in auto|pipeline|qaru) ;; *) echo "--report: auto, pipeline o qaru"
 "$root/tools/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=(qaru-demo-db report-pipeline-bench)
-grep -q 'add_executable(qaru ' "$root/host/CMakeLists.txt" 2>/dev/null && targets+=(qaru)
+[ -f "$root/host/CMakeLists.txt" ] && targets+=(qaru)
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 demo=$build/platform/dictionary/qaru-demo-db
@@ -77,12 +78,16 @@ fi
 # The URL of database NAME on the server of $pg.
 pgDatabase() { printf '%s/%s' "${pg%/*}" "$1"; }
 
+# A database is made again when the generator changed since it was made.
+stamp=$(cksum <"$demo" | cut -d' ' -f1)
+
 makeSqlite() {  # SIZE -> prints the URL
   local file=$work/employees-$1.db
-  if [ ! -f "$file.done" ]; then
+  if [ "$(cat "$file.done" 2>/dev/null)" != "$stamp" ]; then
     rm -f "$file" "$file.done"
     "$demo" "sqlite:$file" --employees "$1" --salary-rows 10 >&2
-    touch "$file.done"
+    "$pipeline" --db "sqlite:$file" --demo-rights
+    echo "$stamp" >"$file.done"
   fi
   printf 'sqlite:%s' "$file"
 }
@@ -90,26 +95,33 @@ makeSqlite() {  # SIZE -> prints the URL
 makePostgres() {  # SIZE -> prints the URL
   local name=qaru_bench_$1 url
   url=$(pgDatabase "$name")
-  if ! psql "$url" -XAtqc "SELECT 1 FROM emp LIMIT 1" >/dev/null 2>&1; then
+  if [ "$(cat "$work/$name.done" 2>/dev/null)" != "$stamp" ] ||
+    ! psql "$url" -XAtqc "SELECT 1 FROM emp LIMIT 1" >/dev/null 2>&1; then
     psql "$pg" -Xq -c "DROP DATABASE IF EXISTS $name" -c "CREATE DATABASE $name" >/dev/null
     "$demo" "$url" --employees "$1" --salary-rows 10 >&2
+    "$pipeline" --db "$url" --demo-rights
     psql "$url" -Xq -c "ANALYZE" >/dev/null
+    echo "$stamp" >"$work/$name.done"
   fi
   printf '%s' "$url"
 }
 
+# The employees of a generated database are 100001 to 100000 + SIZE.
+firstEmployee() { echo 100001; }
+lastEmployee() { echo $((100000 + $1)); }
+
 # The script of one headless run: the columnar window with definition COL01,
 # every employee, the chooser with "Area" from ADM to TEC, destination Archivo.
-writeScript() {  # FILE BASE
+writeScript() {  # FILE BASE SIZE
   cat >"$1" <<EOF
 window Zebo:WinInfCol
 set ?GLO:INFORME COL01
 set ?GLO:TIP_DAT Edades
-set ?GLO:E_D 0
-set ?GLO:E_H 999999
+set ?GLO:E_D $(firstEmployee)
+set ?GLO:E_H $(lastEmployee "$3")
 press ?OkButton
 window Zebo:wincla
-select ?List 2
+select ?LIST1 2
 press ?Button2
 window Zebo:FrmQCL
 set ?QCL:CNS 1
@@ -119,6 +131,7 @@ press ?Button2
 window Zebo:wincla
 press ?Button3
 device Archivo $2
+window Zebo:RptInfColAnt
 preview close
 window Zebo:WinInfCol
 press ?Close
@@ -126,16 +139,17 @@ EOF
 }
 
 # Runs the report once; leaves "SECONDS PEAK_KB" in $work/last.
-runReport() {  # URL BASE
+runReport() {  # URL BASE SIZE
   local out=$2 timing=$work/time.txt
   rm -rf "$out".* "$out"[0-9]*.wmf
   if [ "$mode" = qaru ]; then
-    writeScript "$work/run.script" "$out"
+    writeScript "$work/run.script" "$out" "$3"
     QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%e %M' -o "$timing" \
       "$qaru" run ZEBO:WININFCOL --db "$1" --script "$work/run.script" >"$work/report.log" 2>&1 \
       || { echo "El informe falló:" >&2; cat "$work/report.log" >&2; exit 1; }
   else
-    /usr/bin/time -f '%e %M' -o "$timing" "$pipeline" --db "$1" --out "$out" >"$work/report.log" 2>&1 \
+    /usr/bin/time -f '%e %M' -o "$timing" "$pipeline" --db "$1" --out "$out" \
+      --employee-from "$(firstEmployee)" --employee-to "$(lastEmployee "$3")" >"$work/report.log" 2>&1 \
       || { echo "El informe falló:" >&2; cat "$work/report.log" >&2; exit 1; }
   fi
   tail -n 1 "$timing" >"$work/last"
@@ -158,14 +172,14 @@ median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+
 
 benchOne() {  # KIND SIZE URL
   local kind=$1 size=$2 url=$3 sql=$work/export-$1-$2.sql
-  "$pipeline" --db "$url" --export-sql >"$sql"
+  "$pipeline" --db "$url" --export-sql --employee-from "$(firstEmployee)" --employee-to "$(lastEmployee "$size")" >"$sql"
   runExport "$url" "$sql"  # warms the database's cache; not counted
   local reportTimes=() exportTimes=() peaks=() rows=0 r s kb step order
   for ((r = 1; r <= rounds; r++)); do
     if ((r % 2)); then order="report export"; else order="export report"; fi
     for step in $order; do
       if [ "$step" = report ]; then
-        runReport "$url" "$work/out/$kind-$size/R"
+        runReport "$url" "$work/out/$kind-$size/R" "$size"
         read -r s kb <"$work/last"
         reportTimes+=("$s"); peaks+=("$kb")
       else
@@ -179,15 +193,21 @@ benchOne() {  # KIND SIZE URL
   rs=$(printf '%s\n' "${reportTimes[@]}" | median)
   es=$(printf '%s\n' "${exportTimes[@]}" | median)
   peak=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -n 1)
-  pages=$(find "$work/out/$kind-$size" -maxdepth 1 -name 'R[0-9]*.wmf' | wc -l)
-  awk -v k="$kind" -v n="$size" -v r="$rs" -v e="$es" -v p="$peak" -v rows="$rows" -v pg="$pages" \
-    'BEGIN {printf "%-10s %9d %9d %7d %10.2f %10.2f %7.2f %10.1f\n", k, n, rows, pg, r, e, (e > 0 ? r / e : 0), p / 1024}'
+  local base=$work/out/$kind-$size/R lines
+  if [ -f "$base.pdf" ]; then
+    pages=$(pdfinfo "$base.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
+  else
+    pages=$(find "$work/out/$kind-$size" -maxdepth 1 -name 'R[0-9]*.wmf' | wc -l)
+  fi
+  lines=$(wc -l <"$base.kwt")
+  awk -v k="$kind" -v n="$size" -v r="$rs" -v e="$es" -v p="$peak" -v rows="$rows" -v l="$lines" -v pg="${pages:-0}" \
+    'BEGIN {printf "%-10s %9d %9d %9d %7d %10.2f %10.2f %7.2f %10.1f\n", k, n, rows, l, pg, r, e, (e > 0 ? r / e : 0), p / 1024}'
 }
 
 mkdir -p "$work/out"
 for size in $sizes; do mkdir -p "$work/out/sqlite-$size" "$work/out/postgresql-$size"; done
 echo "Informe: $([ "$mode" = qaru ] && echo "qaru run ZEBO:WININFCOL" || echo "report-pipeline-bench"); rondas: $rounds; carpeta: $work"
-printf '%-10s %9s %9s %7s %10s %10s %7s %10s\n' base empleados filas paginas informe_s export_s razon pico_MB
+printf '%-10s %9s %9s %9s %7s %10s %10s %7s %10s\n' base empleados filas lineas_kwt paginas informe_s export_s razon pico_MB
 for size in $sizes; do
   benchOne sqlite "$size" "$(makeSqlite "$size")"
   if [ "$usePg" = 1 ]; then benchOne postgresql "$size" "$(makePostgres "$size")"; fi

@@ -25,10 +25,10 @@ ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout)
 
 }  // namespace
 
-ClassificationChooser::ClassificationChooser(ChooserSpec spec)
+ClassificationChooser::ClassificationChooser(ChooserSpec setup)
     : ChooserRowsHolder(glo().qcl, kListColumns),
-      ParameterWindow(spec.window),
-      chooser_(std::move(spec)) {
+      ParameterWindow(setup.window),
+      chooser_(std::move(setup)) {
   win().setRows("?LIST1", &rows_);
 }
 

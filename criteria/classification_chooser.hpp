@@ -44,7 +44,7 @@ struct ChooserRowsHolder {
 
 class ClassificationChooser : private detail::ChooserRowsHolder, public ParameterWindow {
  public:
-  explicit ClassificationChooser(ChooserSpec spec);
+  explicit ClassificationChooser(ChooserSpec setup);
 
  protected:
   void askDefaults() override;

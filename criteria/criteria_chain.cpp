@@ -6,29 +6,29 @@
 
 namespace qaru::criteria {
 
-int criteriaChain(const ChainSpec& spec, const Chooser& chooser, const MessageSink& showMessage) {
+int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageSink& showMessage) {
   ModuleGlobals& g = glo();
   const int response = chooser ? chooser() : 2;
   if (response != 1) g.qcl.free();
   g.orden.clear();
-  if (spec.emptiesFilter) g.filtrado.clear();
+  if (setup.emptiesFilter) g.filtrado.clear();
   auto refuse = [&](const BuildResult& r) {
     if (showMessage) showMessage(r.message);
     return response;
   };
-  if (spec.preparation) {
-    if (BuildResult r = spec.preparation(); !r) return refuse(r);
+  if (setup.preparation) {
+    if (BuildResult r = setup.preparation(); !r) return refuse(r);
   }
   if (g.qcl.empty()) return response;
-  if (spec.sqlForm) {
+  if (setup.sqlForm) {
     if (BuildResult r = criteriaSqlFilterBuilder(dict::database().dialect()); !r) return refuse(r);
   } else if (BuildResult r = criteriaFilterBuilder(); !r) {
     return refuse(r);
   }
-  if (spec.salaryJoin) {
+  if (setup.salaryJoin) {
     if (BuildResult r = currentSalaryJoin(); !r) return refuse(r);
   }
-  if (spec.report) spec.report();
+  if (setup.report) setup.report();
   return response;
 }
 
@@ -44,25 +44,25 @@ BuildResult columnarDefinitionPreparation() {
 }
 
 ChainSpec columnarChain(std::function<void()> report) {
-  ChainSpec spec;
-  spec.emptiesFilter = true;
-  spec.preparation = columnarDefinitionPreparation;
-  spec.report = std::move(report);
-  return spec;
+  ChainSpec setup;
+  setup.emptiesFilter = true;
+  setup.preparation = columnarDefinitionPreparation;
+  setup.report = std::move(report);
+  return setup;
 }
 
 ChainSpec orderOnlyChain(std::function<void()> report) {
-  ChainSpec spec;
-  spec.report = std::move(report);
-  return spec;
+  ChainSpec setup;
+  setup.report = std::move(report);
+  return setup;
 }
 
 ChainSpec socialSecurityChain(std::function<void()> report) {
-  ChainSpec spec;
-  spec.salaryJoin = false;
-  spec.sqlForm = true;
-  spec.report = std::move(report);
-  return spec;
+  ChainSpec setup;
+  setup.salaryJoin = false;
+  setup.sqlForm = true;
+  setup.report = std::move(report);
+  return setup;
 }
 
 }  // namespace qaru::criteria

@@ -33,13 +33,13 @@ struct ChainSpec {
 // The window's response as the chooser left it. The report runs only when
 // the queue holds rows and every builder succeeded; a refused build shows its
 // message and runs no report.
-int criteriaChain(const ChainSpec& spec, const Chooser& chooser, const MessageSink& showMessage);
+int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageSink& showMessage);
 
 // The columnar window's preparation: the filter and order of the definition
 // GLO:INFORME from LGJ (both empty when there is none), then the employee range.
 BuildResult columnarDefinitionPreparation();
 
-// The spec of each window of the salary and columnar features.
+// The set-up of each window of the salary and columnar features.
 ChainSpec columnarChain(std::function<void()> report);   // ZEBO:WININFCOL
 ChainSpec orderOnlyChain(std::function<void()> report);  // budget, increases, projection
 ChainSpec socialSecurityChain(

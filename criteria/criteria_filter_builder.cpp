@@ -1,5 +1,6 @@
 #include "criteria/criteria_filter_builder.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "frame/globals.hpp"
@@ -43,6 +44,16 @@ std::vector<std::string> splitList(std::string_view list) {
     if (comma == std::string_view::npos) return out;
     start = comma + 1;
   }
+}
+
+// The SQL column a field of the criteria queue names, written "EMP.AREA" by
+// this feature's chooser or "Emp:Area" by the choosers of the other
+// features; nullopt when it names no column of the database, so that no
+// text of the queue reaches a statement unless it is a column.
+std::optional<std::string> sqlColumn(const std::string& name) {
+  dict::FieldLocation f = dict::findField(liquidation::oChgCampo(name, ".", ":"));
+  if (!f.found()) return std::nullopt;
+  return f.table->name + "." + f.table->columns[static_cast<std::size_t>(f.field)];
 }
 
 bool isDateColumn(const std::string& column) {
@@ -138,8 +149,14 @@ BuildResult criteriaSqlFilterBuilder(data::Dialect dialect) {
     const QclRecord& r = g.qcl.buffer();
     if (r.cns <= 0) continue;
     ++chosen;
-    const std::string field = r.campo.clipped();
-    const std::vector<std::string> columns = splitList(field);
+    std::vector<std::string> columns;
+    for (const std::string& name : splitList(r.campo.clipped())) {
+      std::optional<std::string> column = sqlColumn(name);
+      if (!column) return {false, kNotAColumn + r.clasifica.clipped()};
+      columns.push_back(*column);
+    }
+    std::string field;
+    for (const std::string& c : columns) field += (field.empty() ? "" : ",") + c;
     const std::string operand = sqlOperand(columns);
     const std::string& first = columns.front();
     const std::string condition = operand + " >= " + sqlLimit(first, r.desde.clipped(), dialect) +

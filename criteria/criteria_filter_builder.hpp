@@ -29,6 +29,8 @@ inline constexpr const char* kFilterTooLong =
     "El filtro del informe excede los 10039 caracteres permitidos";
 inline constexpr const char* kOrderTooLong =
     "El orden del informe excede los 10039 caracteres permitidos";
+inline constexpr const char* kNotAColumn =
+    "No se puede consultar en la base de datos la clasificacion ";
 inline constexpr const char* kHoldingTooLong =
     "El orden del informe excede los 225 caracteres a los que se puede anteponer una clasificacion";
 
@@ -50,6 +52,9 @@ BuildResult employeeRangeCondition();
 // whose fields are EMP columns ("EMP.AREA"); limits become literals of the
 // dialect, a date field's day-number limits ISO dates, and a field list
 // ("EMP.TIPO_NOM,EMP.CLASE_NOM") is compared as its values joined end to end.
+// A field written as a field name ("Emp:Area", a row left by another
+// feature's chooser) becomes its column; a row whose field names no column
+// is refused with a message.
 BuildResult criteriaSqlFilterBuilder(data::Dialect dialect);
 
 }  // namespace qaru::criteria

@@ -35,9 +35,9 @@ class EmployeeBrowse : public Browse {
 
 class BrwEmpNom : public ParameterWindow {
  public:
-  BrwEmpNom() : ParameterWindow(spec()) {}
+  BrwEmpNom() : ParameterWindow(setup()) {}
 
-  static ParameterWindowSpec spec() {
+  static ParameterWindowSpec setup() {
     ParameterWindowSpec s;
     s.procedureName = "Zebo:BrwEMPNom";
     s.layout = &layouts::qaru003();

@@ -143,11 +143,15 @@ Describe code(const data::TableDef& (*table)(), std::vector<std::function<std::s
 }
 
 // A list lookup: every row of the pick list whose code equals the value appends its description.
+// Marital-status codes are matched without regard to letter case: the pick
+// list holds "Ca" while employees may be stored with "CA".
 template <class Q, class Code, class Text, class ValueOf>
-Describe listLabel(Q& queue, Code code, Text text, ValueOf value) {
-  return [&queue, code, text, value] {
+Describe listLabel(Q& queue, Code code, Text text, ValueOf value, bool anyCase = false) {
+  return [&queue, code, text, value, anyCase] {
     for (const auto& row : queue.rows()) {
-      if (equalText(code(row), value())) appendDescription(text(row));
+      const bool equal =
+          anyCase ? equalTextNoCase(code(row), value()) : equalText(code(row), value());
+      if (equal) appendDescription(text(row));
     }
   };
 }
@@ -185,7 +189,8 @@ const std::map<std::string, Describe>& employeeLabels() {
         {"ESTADO CIVIL",
          listLabel(
              q.qcli, [](const QcliRecord& r) { return r.est_civil.str(); },
-             [](const QcliRecord& r) { return r.descripcion.str(); }, e(&Emp::est_civil))},
+             [](const QcliRecord& r) { return r.descripcion.str(); }, e(&Emp::est_civil),
+             true)},
         {"SEXO", listLabel(
                      q.qcls, [](const QclsRecord& r) { return r.sexo.str(); },
                      [](const QclsRecord& r) { return r.descripcion.str(); }, e(&Emp::sexo))},

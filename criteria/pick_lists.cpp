@@ -29,10 +29,10 @@ struct PickListSpec {
 template <class T>
 class PickList : public ParameterWindow {
  public:
-  PickList(Queue<T>& queue, PickListSpec<T> spec)
-      : ParameterWindow(spec.window),
+  PickList(Queue<T>& queue, PickListSpec<T> setup)
+      : ParameterWindow(setup.window),
         queue_(queue),
-        spec_(std::move(spec)),
+        spec_(std::move(setup)),
         rows_(queue, spec_.columns) {
     win().setRows(spec_.list, &rows_);
   }
@@ -134,34 +134,34 @@ void fillGroupingData(Queue<QagRecord>& q) {
 }  // namespace
 
 void zeboEcivil() {
-  PickListSpec<QcliRecord> spec{.window = pickWindow("Zebo:ECIVIL", layouts::qaru004(), "?List"),
+  PickListSpec<QcliRecord> setup{.window = pickWindow("Zebo:ECIVIL", layouts::qaru004(), "?List"),
                                 .list = "?List",
                                 .columns = {"QCLI:EST_CIVIL", "QCLI:DESCRIPCION"},
                                 .fill = fillMaritalStatuses,
                                 .code = [](const QcliRecord& r) { return clip(r.est_civil.str()); },
                                 .order = byCodeIgnoringCase<QcliRecord, &QcliRecord::est_civil>()};
-  runWindowProcedure<PickList<QcliRecord>>(moduleQueues().qcli, std::move(spec));
+  runWindowProcedure<PickList<QcliRecord>>(moduleQueues().qcli, std::move(setup));
 }
 
 void zeboSexo() {
-  PickListSpec<QclsRecord> spec{.window = pickWindow("Zebo:Sexo", layouts::qaru005(), "?List"),
+  PickListSpec<QclsRecord> setup{.window = pickWindow("Zebo:Sexo", layouts::qaru005(), "?List"),
                                 .list = "?List",
                                 .columns = {"QCLS:SEXO", "QCLS:DESCRIPCION"},
                                 .fill = fillSexes,
                                 .code = [](const QclsRecord& r) { return clip(r.sexo.str()); },
                                 .order = byCodeIgnoringCase<QclsRecord, &QclsRecord::sexo>()};
-  runWindowProcedure<PickList<QclsRecord>>(moduleQueues().qcls, std::move(spec));
+  runWindowProcedure<PickList<QclsRecord>>(moduleQueues().qcls, std::move(setup));
 }
 
 void zeboBrwAgd() {
-  PickListSpec<QagRecord> spec{
+  PickListSpec<QagRecord> setup{
       .window = pickWindow("Zebo:BrwAGD", layouts::qaru027(), "?LIST1", {"AGD"}),
       .list = "?LIST1",
       .columns = {"QAG:CAMPO", "QAG:DESCRIPCION", "QAG:AGRUPACION"},
       .fill = fillGroupingData,
       .code = [](const QagRecord& r) { return clip(r.campo.str()); },
       .order = Queue<QagRecord>::Order().ascending<&QagRecord::campo>()};
-  runWindowProcedure<PickList<QagRecord>>(moduleQueues().qag, std::move(spec));
+  runWindowProcedure<PickList<QagRecord>>(moduleQueues().qag, std::move(setup));
 }
 
 QARU_EXPORT_PROCEDURE("ZEBO:ECIVIL", zeboEcivil);

@@ -211,6 +211,15 @@ bool RangeForm::pickInto(bool lower, const char* procedure) {
   return r == 1;
 }
 
+// The pick list spells its codes "Ca", "So"...; employees' records hold them
+// in capitals ("CA"), and the filter compares texts exactly, so a limit taken
+// from the list as it is would select nobody.
+bool RangeForm::pickMaritalStatus(bool lower) {
+  bool completed = pickInto(lower, "ZEBO:ECIVIL");
+  limit(lower) = upper(clip(limit(lower).str()));
+  return completed;
+}
+
 bool RangeForm::checkTyped(bool lower) {
   const std::string l = label();
   const std::string v = clip(limit(lower).str());
@@ -248,7 +257,7 @@ bool RangeForm::checkTyped(bool lower) {
       return completed;
     }
   }
-  if (l == "Estado Civil") return pickInto(lower, "ZEBO:ECIVIL");
+  if (l == "Estado Civil") return pickMaritalStatus(lower);
   if (l == "Sexo") return pickInto(lower, "ZEBO:SEXO");
   if (const CodeRow* row = codeRow(l)) {
     if (codeFound(*row, v)) return true;
@@ -284,7 +293,7 @@ void RangeForm::lookupButton(bool lower) {
     }
   }
   if (l == "Estado Civil") {
-    pickInto(lower, "ZEBO:ECIVIL");
+    pickMaritalStatus(lower);
   } else if (l == "Sexo") {
     pickInto(lower, "ZEBO:SEXO");
   } else if (isDateLabel(l)) {

@@ -38,6 +38,7 @@ class RangeForm : public ParameterWindow {
   // A "..." button: the lookup without the check.
   void lookupButton(bool lower);
   bool pickInto(bool lower, const char* procedure);
+  bool pickMaritalStatus(bool lower);
   void calendar(bool lower);
   void typedDate(bool lower);
   void fillUpper();

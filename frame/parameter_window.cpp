@@ -5,6 +5,7 @@
 #include "frame/module_objects.hpp"
 #include "frame/sibling_lookup.hpp"
 #include "frame/system_services.hpp"
+#include "framework/data/connection.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/message_box.hpp"
@@ -37,16 +38,15 @@ std::string securityCaption() {
 }
 
 namespace {
-const WindowLayout& layoutOf(const ParameterWindowSpec& spec) {
-  if (!spec.layout)
-    throw WindowError("La ventana de " + spec.procedureName + " no tiene diseño");
-  return *spec.layout;
+const WindowLayout& layoutOf(const ParameterWindowSpec& setup) {
+  if (!setup.layout) throw WindowError("La ventana de " + setup.procedureName + " no tiene diseño");
+  return *setup.layout;
 }
 }  // namespace
 
-ParameterWindow::ParameterWindow(ParameterWindowSpec spec)
-    : WindowManager(spec.procedureName),
-      spec_(std::move(spec)),
+ParameterWindow::ParameterWindow(ParameterWindowSpec setup)
+    : WindowManager(setup.procedureName),
+      spec_(std::move(setup)),
       window_(layoutOf(spec_), spec_.uses),
       controlNames_(&services::controlNameDef()),
       fieldNames_(&services::fieldNameDef()) {}
@@ -68,9 +68,7 @@ int ParameterWindow::Init() {
   if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), name) == 0) return level::kFatal;
   rightsSum_ = static_cast<std::uint8_t>(k.a_adi + k.a_mod + k.a_bor + k.a_veronly);
   for (const auto& [button, resp] : spec_.closeButtons) AddItem(button, resp);
-  for (const std::string& t : spec_.tables) dict::fileOf(t).open();
-  tablesOpened_ = true;
-  filesOpened = true;
+  if (int l = openTables()) return l;
   Open(window_);
   setUp();
   window_.alert(keys::kAltF12);
@@ -79,6 +77,25 @@ int ParameterWindow::Init() {
   window_.alert(keys::kAltF11);
   if (moduleLoaded()) activeIniManager()->Fetch(name, window_);
   SetAlerts();
+  return level::kBenign;
+}
+
+// A table that cannot be opened is told through the error manager with the
+// procedure's name, and the ones opened before it are closed again: the
+// window then ends as without the right, and Kill has nothing to close.
+int ParameterWindow::openTables() {
+  std::size_t opened = 0;
+  try {
+    for (; opened < spec_.tables.size(); ++opened) dict::fileOf(spec_.tables[opened]).open();
+  } catch (const data::DataError& e) {
+    for (std::size_t i = 0; i < opened; ++i) dict::fileOf(spec_.tables[i]).close();
+    ErrorManager* m = errorsOrNull();
+    if (!m) throw;
+    m->ThrowFile(TableError::Open, spec_.tables[opened], e.driverText());
+    return level::kFatal;
+  }
+  tablesOpened_ = true;
+  filesOpened = true;
   return level::kBenign;
 }
 

@@ -7,7 +7,7 @@
 //
 //   class WinInfCol : public ParameterWindow {
 //    public:
-//     WinInfCol() : ParameterWindow(spec()) {}
+//     WinInfCol() : ParameterWindow(setup()) {}
 //    protected:
 //     void askDefaults() override { glo().tip_dat = "Salario"; ... }
 //     int takeAccepted(int level) override;      // the window's own buttons
@@ -58,7 +58,7 @@ struct ParameterWindowSpec {
 
 class ParameterWindow : public WindowManager {
  public:
-  explicit ParameterWindow(ParameterWindowSpec spec);
+  explicit ParameterWindow(ParameterWindowSpec setup);
   ~ParameterWindow() override;
 
   using WindowManager::Run;
@@ -70,7 +70,7 @@ class ParameterWindow : public WindowManager {
   int Kill() override;                        // ProcedureKill
 
   Window& win() { return window_; }
-  const ParameterWindowSpec& spec() const { return spec_; }
+  const ParameterWindowSpec& setup() const { return spec_; }
   std::uint8_t rightsSum() const { return rightsSum_; }
   const std::string& rightsMode() const { return rightsMode_; }
   const services::ControlNameQueue& controlNames() const { return controlNames_; }
@@ -84,6 +84,7 @@ class ParameterWindow : public WindowManager {
   virtual int takeAccepted(int level) { return level; }
 
  private:
+  int openTables();
   void applyControlRights();
   void applyControlRule(const std::string& control, const std::string& code);
   int askSecurity();

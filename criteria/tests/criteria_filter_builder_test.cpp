@@ -286,6 +286,27 @@ TEST(CriteriaSqlFilterBuilder, SqlForm) {
       "'2024-02-01'");
   EXPECT_EQ(glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
 
+  // Rows left by another feature's chooser name fields; they become columns.
+  fillQueue({{1, "Area", "Emp:Area", "01", "03"}, {1, "Nomina", "Emp:tipo_nom,Emp:clase_nom", "Q", "Q"}});
+  ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Sqlite));
+  EXPECT_EQ(glo().filtrado.str(),
+            "EMP.AREA >= '01' AND EMP.AREA <= '03' And (COALESCE(EMP.TIPO_NOM,'') || "
+            "COALESCE(EMP.CLASE_NOM,'')) >= 'Q' AND (COALESCE(EMP.TIPO_NOM,'') || "
+            "COALESCE(EMP.CLASE_NOM,'')) <= 'Q'");
+  EXPECT_EQ(glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
+
+  // A field that names no column never reaches a statement.
+  for (const char* campo : {"EMP.AREA = EMP.AREA OR 1", "", "EMP.NOEXISTE", "AREA"}) {
+    fillQueue({{1, "Area", campo, "01", "03"}});
+    glo().filtrado = "antes";
+    glo().orden = "antes";
+    const BuildResult r = criteriaSqlFilterBuilder(data::Dialect::Postgres);
+    EXPECT_FALSE(r) << campo;
+    EXPECT_EQ(r.message, "No se puede consultar en la base de datos la clasificacion Area");
+    EXPECT_EQ(glo().filtrado.str(), "antes");
+    EXPECT_EQ(glo().orden.str(), "antes");
+  }
+
   fillQueue({{0, "Area", "EMP.AREA"}});
   glo().filtrado = "algo";
   ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Sqlite));

@@ -66,7 +66,8 @@ class GroupedReportTest : public testing::GroupingBreakTest {
     }
     put(dict::dts(), dict::dtsTable(), dict::Dts{"Ubicacion", "PL2", "Planta norte"});
     Queue<QcliRecord>& qcli = moduleQueues().qcli;
-    for (auto [code, text] : {std::pair{"CA", "Casado"}, {"SO", "Soltero"}}) {
+    // The marital-status pick list's own codes; the employees are stored in capitals.
+    for (auto [code, text] : {std::pair{"Ca", "Casado"}, {"So", "Soltero"}}) {
       qcli.buffer().est_civil = code;
       qcli.buffer().descripcion = text;
       qcli.add();

@@ -94,16 +94,21 @@ TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
   EXPECT_EQ(glo().qcl.buffer().criteriaCompanyLevelFlag, 1);
   EXPECT_EQ(glo().qcl.row(1).campo.str(), "EMP.SUC_CIA");  // the queue row is not written back
 
+  // The pick list's rows as it fills them; the employee's code is stored in capitals.
   Queue<QcliRecord>& qcli = moduleQueues().qcli;
-  for (auto [code, text] :
-       {std::pair{"Ca", "Casado minuscula"}, {"CA", "Casado"}, {"SO", "Soltero"}}) {
+  for (auto [code, text] : {std::pair{"Ca", "Casado"}, {"So", "Soltero"}}) {
     qcli.buffer().est_civil = code;
     qcli.buffer().descripcion = text;
     qcli.add();
   }
   chooseRows({{1, "Estado Civil", "emp:est_civil"}});
   zebxDisRmpto();
+  EXPECT_EQ(glo().rpmto.str(), "CA");
   EXPECT_EQ(glo().descpmto.str(), "Casado");
+  dict::emp().est_civil = "so";
+  zebxDisRmpto();
+  EXPECT_EQ(glo().descpmto.str(), "Soltero");
+  dict::emp().est_civil = "CA";
 
   dict::vsv() = {};
   dict::vsv().idvariable = "NomEstruAdm";

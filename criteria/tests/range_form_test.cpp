@@ -197,7 +197,8 @@ TEST_P(RangeFormTest, MaritalStatusOpensThePickListAtOnce) {
   s.window("Zebo:ECIVIL").select("?List", 2).press("?Close");
   s.window("Zebo:FrmQCL").press("?Button2");
   run(s, "ZEBO:FRMQCL");
-  EXPECT_EQ(row("Estado Civil")->desde.str(), "So");
+  // Taken in capitals, as the employees' records hold the code.
+  EXPECT_EQ(row("Estado Civil")->desde.str(), "SO");
   // The pick list answers cancelled: the focus went back and nothing was copied up.
   EXPECT_EQ(row("Estado Civil")->hasta.str(), "");
 }

@@ -95,8 +95,8 @@ struct Seen {
 
 class TestWindow : public ParameterWindow {
  public:
-  explicit TestWindow(Seen& seen) : ParameterWindow(spec()), seen_(seen) {}
-  static ParameterWindowSpec spec() {
+  explicit TestWindow(Seen& seen) : ParameterWindow(setup()), seen_(seen) {}
+  static ParameterWindowSpec setup() {
     return {.procedureName = kProc,
             .layout = &paramLayout(),
             .uses = {{"?glo:informe", bind(glo().informe)}, {"?GLO:E_D", bind(glo().e_d)}},
@@ -186,6 +186,42 @@ TEST_P(ParameterWindowTest, NoRightGivesNoWindowAndNoMessage) {
   EXPECT_TRUE(script.windowsOpened().empty());
   EXPECT_TRUE(script.messages().empty());
   EXPECT_NE(requests().globalResponse, 1);
+}
+
+// Records the table errors the frame reports, with the procedure named then.
+struct RecordingErrors : ErrorManager {
+  int ThrowFile(TableError kind, std::string_view table, std::string_view) override {
+    if (kind == TableError::Open) opened.push_back(std::string(table) + "@" + procedureName());
+    return level::kFatal;
+  }
+  std::vector<std::string> opened;
+};
+
+class MissingTableWindow : public ParameterWindow {
+ public:
+  MissingTableWindow() : ParameterWindow(withMissingTable()) {}
+  static ParameterWindowSpec withMissingTable() {
+    ParameterWindowSpec s = TestWindow::setup();
+    s.tables = {"LGJ", "EMP"};  // EMP is not in this database
+    return s;
+  }
+};
+
+TEST_P(ParameterWindowTest, ATableThatCannotBeOpenedIsToldAndNoWindowOpens) {
+  RecordingErrors errors;
+  detail::setActiveErrors(&errors);
+  ScriptDriver script;
+  {
+    DriverScope scope(script);
+    runWindowProcedure<MissingTableWindow>();
+  }
+  script.finish();
+  EXPECT_TRUE(script.windowsOpened().empty());
+  EXPECT_EQ(errors.opened, std::vector<std::string>{"EMP@Test:WinParam"});
+  EXPECT_FALSE(dict::fileOf("LGJ").isOpen());  // the one opened before is closed again
+  EXPECT_NE(requests().globalResponse, 1);
+  EXPECT_EQ(errors.procedureName(), "");  // Kill cleared it
+  detail::setActiveErrors(nullptr);
 }
 
 TEST_P(ParameterWindowTest, PerControlRightsFollowTheRuleTable) {

@@ -62,31 +62,29 @@ Param keyParam(const FieldDef& field, const Value& value) {
 }
 
 void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col) {
+  // A NULL text reads as the empty text, and a NULL date as the blank date,
+  // which is what their empty text gives: no need to ask the driver first.
+  if (field.setText) {
+    field.setText(record, cursor.textView(col));
+    return;
+  }
+  if (field.type == FieldType::Date) {
+    auto d = dateFromIso(cursor.textView(col));
+    field.set(record, Value(static_cast<double>(d.value_or(0))));
+    return;
+  }
   if (cursor.isNull(col)) {
-    if (field.setText) {
-      field.setText(record, {});
-    } else {
-      field.set(record, field.isText() ? Value(std::string()) : Value(0));
-    }
+    field.set(record, field.isText() ? Value(std::string()) : Value(0));
     return;
   }
   switch (field.type) {
     case FieldType::CString:
     case FieldType::String:
-      if (field.setText) {
-        field.setText(record, cursor.textView(col));
-      } else {
-        field.set(record, Value(cursor.textView(col)));
-      }
+      field.set(record, Value(cursor.textView(col)));
       break;
     case FieldType::Real:
       field.set(record, Value(cursor.real(col)));
       break;
-    case FieldType::Date: {
-      auto d = dateFromIso(cursor.textView(col));
-      field.set(record, Value(static_cast<double>(d.value_or(0))));
-      break;
-    }
     default:
       field.set(record, Value(static_cast<double>(cursor.integer(col))));
   }

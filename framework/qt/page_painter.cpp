@@ -2,11 +2,15 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPen>
 #include <QString>
+#include <optional>
 #include <type_traits>
 
 namespace qaru::qt {
@@ -35,20 +39,93 @@ Qt::Alignment horizontal(report::Align align) {
   return Qt::AlignLeft;
 }
 
-void paintText(const report::TextItem& item, QPainter& painter, double dpi) {
+// The font and pen of the texts painted last: a page repeats one font and
+// one colour for hundreds of texts, and each change is a state change that
+// a PDF records.
+class TextState {
+ public:
+  TextState(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi) {}
+
+  const QFontMetricsF& use(const report::Font& f) {
+    if (!metrics_ || f.face != font_.face || f.points != font_.points || f.bold != font_.bold ||
+        f.italic != font_.italic || f.underline != font_.underline) {
+      font_ = f;
+      qfont_ = reportFont(f, dpi_);
+      painter_.setFont(qfont_);
+      metrics_.emplace(qfont_, painter_.device());
+      shaped_.clear();
+    }
+    if (!penSet_ || color_ != f.color) {
+      painter_.setPen(rgb(f.color));
+      color_ = f.color;
+      penSet_ = true;
+    }
+    return *metrics_;
+  }
+  // Lines and boxes set pens of their own.
+  void penChanged() { penSet_ = false; }
+  // A text in the current font, measured and shaped once: the same texts
+  // come again and again (marks, headings, totals), and shaping one is most
+  // of what painting it costs.
+  struct Shaped {
+    double advance = 0;
+    QList<QGlyphRun> runs;  // glyphs placed from the text's top left corner
+  };
+  const Shaped& shaped(const QString& text) {
+    auto it = shaped_.constFind(text);
+    if (it != shaped_.constEnd()) return *it;
+    if (shaped_.size() >= 4096) shaped_.clear();
+    Shaped s;
+    QTextLayout layout(text, qfont_, painter_.device());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    s.advance = line.horizontalAdvance();
+    s.runs = layout.glyphRuns();
+    return *shaped_.insert(text, std::move(s));
+  }
+
+ private:
+  QPainter& painter_;
+  double dpi_;
+  report::Font font_;
+  QFont qfont_;
+  std::optional<QFontMetricsF> metrics_;
+  std::uint32_t color_ = 0;
+  bool penSet_ = false;
+  QHash<QString, Shaped> shaped_;
+};
+
+void paintText(const report::TextItem& item, QPainter& painter, TextState& state) {
   if (item.text.empty()) return;
-  const QFont font = reportFont(item.font, dpi);
-  painter.setFont(font);
-  painter.setPen(rgb(item.font.color));
+  const QFontMetricsF& metrics = state.use(item.font);
   const QString text = QString::fromStdString(item.text);
   if (item.width <= 0) {
     // No box: the text starts at its position and is never cut.
-    const QFontMetricsF metrics(font, painter.device());
     painter.drawText(QPointF(item.x, item.y + metrics.ascent()), text);
     return;
   }
+  // A single line that fits its box is drawn at its baseline: no text layout
+  // and no clip, which a PDF would otherwise carry for every text of a page.
+  // (Aligned right or centred, the layout leaves trailing blanks out of the
+  // line's width; such texts keep the layout.)
+  const bool trailingBlank = item.align != report::Align::Left && text.endsWith(QChar(' '));
+  if (!trailingBlank && !text.contains(QChar('\n'))) {
+    const TextState::Shaped& s = state.shaped(text);
+    if (s.advance <= item.width) {
+      double x = item.x;
+      if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
+      if (item.align == report::Align::Center) x = item.x + (item.width - s.advance) / 2;
+      if (item.font.underline || item.font.italic || item.font.bold) {
+        painter.drawText(QPointF(x, item.y + metrics.ascent()), text);
+      } else {
+        for (const QGlyphRun& run : s.runs) painter.drawGlyphRun(QPointF(x, item.y), run);
+      }
+      return;
+    }
+  }
   double height = item.height;
-  if (height <= 0) height = QFontMetricsF(font, painter.device()).height();
+  if (height <= 0) height = metrics.height();
   const QRectF box(item.x, item.y, item.width, height);
   // Texts stay inside their box as the report layout placed it; what does not
   // fit is cut at the box edge rather than spilling over its neighbours.
@@ -96,17 +173,20 @@ void paintPage(const report::Page& page, QPainter& painter, const QRectF& target
   painter.scale(target.width() / page.width, target.height() / page.height);
   painter.setClipRect(QRectF(0, 0, page.width, page.height), Qt::IntersectClip);
   const double dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96.0;
+  TextState state(painter, dpi);
   for (const report::PageItem& entry : page.items) {
     std::visit(
         [&](const auto& item) {
           using T = std::decay_t<decltype(item)>;
           if constexpr (std::is_same_v<T, report::TextItem>) {
-            paintText(item, painter, dpi);
+            paintText(item, painter, state);
           } else if constexpr (std::is_same_v<T, report::LineItem>) {
+            state.penChanged();
             painter.setPen(penFor(item.penWidth, item.color));
             painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
           } else if constexpr (std::is_same_v<T, report::BoxItem>) {
             // A box without a pen width is a shaded area with no outline.
+            state.penChanged();
             painter.setPen(item.penWidth > 0 ? penFor(item.penWidth, item.color) : QPen(Qt::NoPen));
             painter.setBrush(item.filled ? QBrush(rgb(item.fill)) : QBrush(Qt::NoBrush));
             painter.drawRect(QRectF(item.x, item.y, item.width, item.height));

@@ -85,6 +85,10 @@ bool sameDestination(std::string_view destination, std::string_view name) {
 MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base,
                            std::string_view geometry) {
   MailBundle out;
+  // The bundle of an earlier run goes first: should a page file fail below,
+  // no bundle is left that lists the old pages as if they were this run's.
+  const std::string bundle = std::string(base) + ".wkw";
+  removeQuietly(bundle);
   for (const std::string& previewFile : pages) {
     Page page;
     try {
@@ -103,11 +107,7 @@ MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base,
     if (!std::filesystem::exists(stale)) break;
     removeQuietly(stale);
   }
-  const std::string bundle = std::string(base) + ".wkw";
-  if (out.pageFiles.empty()) {
-    removeQuietly(bundle);
-    return out;
-  }
+  if (out.pageFiles.empty()) return out;
   std::string text = toWindows1252(geometry) + "\r\n";
   for (const std::string& f : out.pageFiles) text += toWindows1252(f) + "\r\n";
   std::ofstream file(bundle, std::ios::binary | std::ios::trunc);

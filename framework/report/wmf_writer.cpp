@@ -154,6 +154,9 @@ struct Painter {
   void operator()(const TextItem& t) const {
     std::string text = toWindows1252(t.text);
     if (text.empty()) return;
+    // The record counts its bytes in a signed 16-bit word: a longer text is
+    // cut, so that the count and the bytes that follow it agree.
+    if (text.size() > 32767) text.resize(32767);
     mf.createFont(t.font);
     mf.select(0);
     std::vector<std::uint16_t>& c = mf.scratch();

@@ -100,6 +100,9 @@ class WindowManager {
   int response() const { return response_; }
   // Sets the response and asks the window to close.
   void SetResponse(int r);
+  // Sets the response the window answers when it later closes on its own
+  // (Esc, the close box), without closing it now.
+  void keepResponse(int r) { response_ = r; }
   void post(EventKind kind, int control = 0);
   // Pushes a key into the window's own key queue, as if the user pressed it.
   void pressKey(int key) { keys_.push_back(key); }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "framework/runtime/cp1252.hpp"
 #include "framework/runtime/error.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/ini_manager.hpp"
@@ -37,10 +38,40 @@ std::vector<std::string> splitAddresses(const std::string& text) {
   return out;
 }
 
+// A header value or an address stays on its line: a line break inside a
+// company name or an address would start a header of its own (a hidden
+// recipient, another subject) or a command to the server.
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return text;
+}
+
+// A header text outside ASCII (a company "Compañía") as an encoded word, so
+// that the subject arrives as written whatever the servers on the way.
+std::string headerText(const std::string& text) {
+  bool ascii = true;
+  for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return text;
+  static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out = "=?UTF-8?B?";
+  for (std::size_t i = 0; i < text.size(); i += 3) {
+    unsigned n = static_cast<unsigned char>(text[i]) << 16;
+    if (i + 1 < text.size()) n |= static_cast<unsigned char>(text[i + 1]) << 8;
+    if (i + 2 < text.size()) n |= static_cast<unsigned char>(text[i + 2]);
+    out += digits[(n >> 18) & 63];
+    out += digits[(n >> 12) & 63];
+    out += i + 1 < text.size() ? digits[(n >> 6) & 63] : '=';
+    out += i + 2 < text.size() ? digits[n & 63] : '=';
+  }
+  return out + "?=";
+}
+
 // "<a@b>" for the envelope.
 std::string angle(const std::string& address) {
-  if (!address.empty() && address.front() == '<') return address;
-  return "<" + address + ">";
+  std::string a = oneLine(address);
+  if (!a.empty() && a.front() == '<') return a;
+  return "<" + a + ">";
 }
 
 struct CurlDeleter {
@@ -118,7 +149,9 @@ std::vector<std::string> bundlePageFiles(const std::string& bundleFile) {
       first = false;  // the geometry line
       continue;
     }
-    if (!clip(line).empty()) files.push_back(clip(line));
+    // The bundle is written in Windows-1252, the file system names are UTF-8:
+    // a folder such as "Años" must still name the page files that are there.
+    if (!clip(line).empty()) files.push_back(fromWindows1252(clip(line)));
   }
   return files;
 }
@@ -144,11 +177,12 @@ MailResult sendMail(const MailSettings& s, const MailMessage& m) {
   std::string toHeader = "To: ";
   for (std::size_t i = 0; i < s.recipients.size(); ++i) {
     rcpt.reset(curl_slist_append(rcpt.release(), angle(s.recipients[i]).c_str()));
-    toHeader += (i ? ", " : "") + s.recipients[i];
+    toHeader += (i ? ", " : "") + oneLine(s.recipients[i]);
   }
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
   std::unique_ptr<curl_slist, ListDeleter> headers;
-  for (const std::string& h : {"From: " + s.sender, toHeader, "Subject: " + m.subject})
+  for (const std::string& h :
+       {"From: " + oneLine(s.sender), toHeader, "Subject: " + headerText(oneLine(m.subject))})
     headers.reset(curl_slist_append(headers.release(), h.c_str()));
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 

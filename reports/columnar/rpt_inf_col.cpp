@@ -28,7 +28,7 @@ std::vector<std::string> columnarTables() {
 
 RptInfCol::RptInfCol(ColumnarKind kind) : core_(kind, showReportMessage) {}
 
-reports::ReportSpec RptInfCol::spec() const {
+reports::ReportSpec RptInfCol::setup() const {
   reports::ReportSpec s;
   const bool ant = core_.kind() == ColumnarKind::ChosenBase;
   s.procedureName = core_.procedureName();
@@ -45,6 +45,8 @@ reports::ReportSpec RptInfCol::spec() const {
   // Both reports are exported and the host may call either directly, so
   // both check the user's right to run them.
   s.rightsCheck = true;
+  // Reports do nothing on Alt+F12; the chosen-base report alerts only the help key.
+  s.helpKeyOnly = ant;
   s.bindAfterOpen = true;
   s.relations = columnarTables();
   s.geometry =

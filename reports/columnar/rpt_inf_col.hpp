@@ -14,7 +14,7 @@ class RptInfCol : public reports::ModuleReport {
   const ColumnarReport& core() const { return core_; }
 
  protected:
-  reports::ReportSpec spec() const override;
+  reports::ReportSpec setup() const override;
   void bind(expr::Binder& binder) override;
   int prepare() override;
   report::TakeResult takeRecord() override;

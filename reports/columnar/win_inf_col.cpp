@@ -121,7 +121,9 @@ int WinInfCol::classify() {
   const criteria::MessageSink show = [](const std::string& text) {
     message(text, "Atencion", MessageIcon::Exclamation);
   };
-  criteria::criteriaChain(criteria::columnarChain(call(&WinInfColCalls::report)), chooser, show);
+  // The chooser's answer is the window's own until the next one.
+  keepResponse(criteria::criteriaChain(criteria::columnarChain(call(&WinInfColCalls::report)),
+                                       chooser, show));
   Reset(true);
   return level::kBenign;
 }

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
 #include "frame/system_services.hpp"
 #include "framework/data/connection.hpp"
+#include "framework/data/key_read_memory.hpp"
 #include "framework/expr/expr_error.hpp"
 #include "framework/expr/expression.hpp"
 #include "framework/expr/table_columns.hpp"
@@ -93,7 +95,7 @@ void ModuleReport::tell(const std::string& text) {
 }
 
 int ModuleReport::run() {
-  spec_ = spec();
+  spec_ = setup();
   name_ = spec_.procedureName;
   progress_ = std::make_unique<ProgressWindow>(name_, spec_.progressCaption);
   progress_->setWindowEventHandler([this](const Event& e) { return windowEvent(e); });
@@ -108,7 +110,12 @@ int ModuleReport::run() {
   try {
     int lvl = init();
     if (lvl == level::kBenign) {
-      progress_->Ask();
+      {
+        // A report writes nothing to the database while its records are
+        // read: the lookups it makes for every record are remembered.
+        data::KeyReadMemory memory;
+        progress_->Ask();
+      }
       cancelled_ = progress_->cancelled();
       askPreview(!cancelled_);
       response = cancelled_ ? response::kCancelled : response::kCompleted;
@@ -139,6 +146,7 @@ int ModuleReport::init() {
   progress_->originalRequest = requests().globalRequest;
   int lvl = progress_->Init();
   if (lvl != level::kBenign) return lvl;
+  progress_->errors = activeErrors();
   if (!spec_.bindAfterOpen) bind(binder_);
   kwd().proceso = name_;
   glo().fecha = today();
@@ -165,7 +173,7 @@ int ModuleReport::initDevice() {
   auto chosen = output::oGetDev(current);
   if (!chosen) {
     requests().globalRequest = request::kChangeRecord;
-  } else if (chosen->baseFile.size() > decltype(ServiceGlobals::tmpfile)::size) {
+  } else if (charCount(chosen->baseFile) > decltype(ServiceGlobals::tmpfile)::size) {
     // Cut to its width the name would send the outputs to another file.
     tell("El nombre del archivo de salida tiene más de 60 caracteres");
     return level::kFatal;
@@ -225,7 +233,7 @@ int ModuleReport::openProgress() {
   progress_->Open(w);
   progressOpened(w);
   w.alert(keys::kAltF11);
-  if (spec_.rightsCheck) w.alert(keys::kAltF12);
+  if (spec_.rightsCheck && !spec_.helpKeyOnly) w.alert(keys::kAltF12);
   fileOutput_ = destinationIs("Archivo");
   if (fileOutput_) {
     try {
@@ -399,10 +407,15 @@ void ModuleReport::askPreview(bool completed) {
 void ModuleReport::mailBundle() {
   int n = static_cast<int>(pageList_.size());
   try {
+    // The run's pages are counted in one transaction: committed one by one,
+    // each page made the database wait for the disk, longer than the run.
+    data::Connection& db = dict::database();
+    std::optional<data::Transaction> tx;
+    if (!db.inTransaction()) tx.emplace(db);
     for (int i = 0; i < n; ++i)
-      output::conteoPaginas(dict::database(),
-                            {name_, clip(kwd().usuario.str()),
-                             pageList_[static_cast<std::size_t>(i)], n, i + 1, stamp()});
+      output::conteoPaginas(db, {name_, clip(kwd().usuario.str()),
+                                 pageList_[static_cast<std::size_t>(i)], n, i + 1, stamp()});
+    if (tx) tx->commit();
   } catch (const data::DataError& e) {
     tell("No se pudo registrar el conteo de páginas: " + e.driverText());
   }
@@ -472,6 +485,16 @@ void ModuleReport::exportPreview(const std::string&, const std::string&) {
 
 // The report side of ProcedureKill.
 void ModuleReport::kill() {
+  // A run stopped after the ".kwt" was made (a bad filter, a view that cannot
+  // be read) has not reached AskPreview: the file is closed here, so the
+  // thread does not keep it open until its next run.
+  if (fileOutput_ && unit().asc4.isOpen()) {
+    try {
+      unit().asc4.close();
+    } catch (const report::ReportError& e) {
+      tell(std::string("No se pudo guardar el archivo ") + baseName() + ".kwt: " + e.what());
+    }
+  }
   if (progress_ && progress_->filesOpened) {
     for (const auto& t : openedRelations_) {
       try {

@@ -49,6 +49,7 @@ struct ReportSpec {
   std::function<report::ReportLayout()> layout;
   ViewSpec view;
   bool rightsCheck = true;             // false: no O_VERIFI, no rights sum, only Alt+F11 alerted
+  bool helpKeyOnly = false;            // only Alt+F11 alerted, also when the rights are checked
   bool bindAfterOpen = false;          // the BIND list after the tables are opened
   std::vector<std::string> relations;  // tables opened in Init and closed in Kill ("ARE", ...)
   std::string geometry;                // the bundle's first line; empty: made from the layout
@@ -92,7 +93,7 @@ class ModuleReport {
   struct ThreadUnit;
 
  protected:
-  virtual ReportSpec spec() const = 0;
+  virtual ReportSpec setup() const = 0;
   // The BIND list: module names through bindModuleNames, locals by hand.
   virtual void bind(expr::Binder&) {}
   // The report's own preparation; a non-zero level stops the run (show the

@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <cstdlib>
 #include <filesystem>
 
 #include "framework/qt/page_output.hpp"
@@ -97,6 +99,68 @@ TEST_F(PageOutputTest, PdfRendersThroughPopplerWithTheLinesInPlace) {
   // The rule under the header runs at 1.6 inches: 80 pixels down at 50 dpi.
   EXPECT_LT(qGray(image.pixel(350, 80)), 128);
   EXPECT_EQ(qGray(image.pixel(350, 70)), 255);
+}
+
+// Texts in their boxes, painted by the page routine and by Qt's own box
+// layout (which clips to the box): the same ink, and none past a box edge.
+TEST_F(PageOutputTest, TextsSitInTheirBoxesAsTheBoxLayoutPutsThem) {
+  report::Page page;
+  page.width = 4000;
+  page.height = 1000;
+  struct Box {
+    const char* text;
+    report::Align align;
+    int x, y, width;
+  };
+  const Box boxes[] = {{"Ventas", report::Align::Left, 100, 100, 900},
+                       {"1,234", report::Align::Right, 1100, 100, 900},
+                       {"Centro", report::Align::Center, 2100, 100, 900},
+                       {"Texto largo que no cabe en su caja", report::Align::Left, 100, 500, 700},
+                       {"Derecha que tampoco cabe", report::Align::Right, 1100, 500, 500},
+                       {"Con blanco al final  ", report::Align::Right, 2100, 500, 1500}};
+  for (const Box& b : boxes) {
+    report::TextItem t;
+    t.x = b.x;
+    t.y = b.y;
+    t.width = b.width;
+    t.height = 112;
+    t.text = b.text;
+    t.align = b.align;
+    page.items.emplace_back(t);
+  }
+  auto render = [&](bool byLayout) {
+    QImage image(400, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (!byLayout) {
+      paintPage(page, painter, QRectF(0, 0, 400, 100));
+      return image;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.scale(0.1, 0.1);
+    painter.setFont(reportFont(report::Font{}, image.logicalDpiY()));
+    painter.setPen(Qt::black);
+    for (const Box& b : boxes) {
+      const int align = b.align == report::Align::Right    ? Qt::AlignRight
+                        : b.align == report::Align::Center ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+      painter.drawText(QRectF(b.x, b.y, b.width, 112), align | Qt::AlignTop, QString(b.text));
+    }
+    return image;
+  };
+  const QImage painted = render(false), laidOut = render(true);
+  int differing = 0, inkPastBoxes = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      if (std::abs(qGray(painted.pixel(x, y)) - qGray(laidOut.pixel(x, y))) > 96) ++differing;
+      // The long texts stop at their boxes' right edges (x 80 and 160).
+      const bool pastLong = y >= 50 && y < 62 && ((x >= 81 && x < 105) || (x >= 161 && x < 205));
+      if (pastLong && qGray(painted.pixel(x, y)) < 160) ++inkPastBoxes;
+    }
+  }
+  EXPECT_LE(differing, 8);
+  EXPECT_EQ(inkPastBoxes, 0);
 }
 
 TEST_F(PageOutputTest, PngPaintsColoursLinesAndImages) {

@@ -180,6 +180,17 @@ TEST_F(MailBundleTest, NoNonEmptyPageMeansNoBundle) {
   EXPECT_FALSE(std::filesystem::exists(base() + "001.wmf"));
 }
 
+TEST_F(MailBundleTest, APageFileThatFailsLeavesNoBundleOfAnEarlierRun) {
+  PageFileSink first;
+  writeMailBundle(previewOf(first, {"a", "b"}), base(), "#G");
+  ASSERT_TRUE(std::filesystem::exists(base() + ".wkw"));
+  std::filesystem::remove(base() + "002.wmf");
+  std::filesystem::create_directory(base() + "002.wmf");  // the second page cannot be written
+  PageFileSink second;
+  EXPECT_THROW(writeMailBundle(previewOf(second, {"x", "y"}), base(), "#G"), ReportError);
+  EXPECT_FALSE(std::filesystem::exists(base() + ".wkw"));
+}
+
 TEST_F(MailBundleTest, UnwritablePageFileIsReported) {
   PageFileSink sink;
   EXPECT_THROW(writeMailBundle(previewOf(sink, {"a"}), (dir_ / "no-such" / "R").string(), "#G"),

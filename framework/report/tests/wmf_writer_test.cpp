@@ -91,6 +91,35 @@ TEST(WmfWriter, TextsReadBackThroughLibwmf) {
   EXPECT_NE(svg.find("fill:none"), std::string::npos);  // the image's frame  // the company line
 }
 
+TEST(WmfWriter, ATextRecordCountsExactlyTheBytesItCarries) {
+  Page p;
+  TextItem t;
+  t.x = 240;
+  t.y = 100;
+  t.text = std::string(40000, 'A');
+  p.items.emplace_back(t);
+  const std::string b = wmfBytes(p);
+  auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(b[at]) |
+                                 static_cast<unsigned char>(b[at + 1]) << 8);
+  };
+  // Walk the records after the placeable (22 bytes) and standard (18 bytes) headers.
+  bool seen = false;
+  for (std::size_t at = 40; at + 6 <= b.size();) {
+    const std::size_t words = u16(at) | u16(at + 2) << 16;
+    ASSERT_GE(words, 3u);
+    if (u16(at + 4) == 0x0521) {
+      const unsigned count = u16(at + 6);
+      EXPECT_EQ(count, 32767u);
+      EXPECT_EQ(words, 3 + 1 + (count + 1) / 2 + 2);           // count, bytes, y, x
+      EXPECT_EQ(u16(at + 6 + 2 + (count + 1) / 2 * 2), 100u);  // y right after the bytes
+      seen = true;
+    }
+    at += words * 2;
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST(WmfWriter, UnwritableFileIsReported) {
   EXPECT_THROW(writeWmf(samplePage(), "/proc/no-such-dir/R001.wmf"), ReportError);
 }

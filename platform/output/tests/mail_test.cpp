@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/runtime/cp1252.hpp"
 #include "framework/window/ini_manager.hpp"
 #include "platform/output/testing/smtp_sink.hpp"
 
@@ -50,6 +51,20 @@ TEST_F(MailTest, BundlePageFilesSkipTheGeometryLine) {
   EXPECT_EQ(fs::path(files[0]).filename(), "R001.wmf");
 }
 
+TEST_F(MailTest, PageFilesInAFolderWithAccentsAreFoundFromTheBundle) {
+  fs::create_directories(dir_ / "Años");
+  const std::string page = write("Años/R001.wmf", "page-one-bytes");
+  // The bundle holds its lines in Windows-1252, as the report frame writes them.
+  const std::string b =
+      write("R.wkw", "#REPORT,AT(1,2,3,4),PAPER(PAPER:LETTER)\r\n" + toWindows1252(page) + "\r\n");
+  auto files = bundlePageFiles(b);
+  ASSERT_EQ(files, std::vector<std::string>{page});
+  EXPECT_TRUE(fs::exists(files[0]));
+  testing::SmtpSink sink;
+  MailResult r = sendBundle(settings(sink.port()), "EMPRESA", b, "Zebo:RptX");
+  EXPECT_TRUE(r.sent) << r.message;
+}
+
 TEST_F(MailTest, TheServerReceivesOneMessageWithEveryPageAttached) {
   testing::SmtpSink sink;
   MailResult r = sendBundle(settings(sink.port()), "EMPRESA S.A.", bundle(), "Zebo:RptX");
@@ -62,6 +77,31 @@ TEST_F(MailTest, TheServerReceivesOneMessageWithEveryPageAttached) {
   EXPECT_NE(m.find("filename=\"R001.wmf\""), std::string::npos);
   EXPECT_NE(m.find("filename=\"R002.wmf\""), std::string::npos);
   EXPECT_NE(m.find("cGFnZS1vbmUtYnl0ZXM="), std::string::npos);  // base64 of page one
+}
+
+TEST_F(MailTest, ALineBreakInTheCompanyStartsNoHeaderOfItsOwn) {
+  testing::SmtpSink sink;
+  MailResult r =
+      sendBundle(settings(sink.port()), "EMPRESA\r\nBcc: intruso@fuera.co", bundle(), "Zebo:RptX");
+  ASSERT_TRUE(r.sent) << r.message;
+  auto msgs = sink.messages(1);
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].find("\nBcc:"), std::string::npos) << msgs[0];
+  EXPECT_NE(msgs[0].find("Subject: EMPRESA  Bcc: intruso@fuera.co - Zebo:RptX"), std::string::npos)
+      << msgs[0];
+  EXPECT_NE(msgs[0].find("X-Envelope-To: gerencia@empresa.co,rh@empresa.co"), std::string::npos);
+}
+
+TEST_F(MailTest, ASubjectWithAccentsArrivesAsAnEncodedWord) {
+  testing::SmtpSink sink;
+  MailResult r = sendBundle(settings(sink.port()), "Compañía", bundle(), "Zebo:RptX");
+  ASSERT_TRUE(r.sent) << r.message;
+  auto msgs = sink.messages(1);
+  ASSERT_EQ(msgs.size(), 1u);
+  // base64 of the UTF-8 text "Compañía - Zebo:RptX"
+  EXPECT_NE(msgs[0].find("Subject: =?UTF-8?B?Q29tcGHDscOtYSAtIFplYm86UnB0WA==?="),
+            std::string::npos)
+      << msgs[0];
 }
 
 TEST_F(MailTest, FailuresAreReasonsNeverSuccess) {

@@ -11,6 +11,7 @@
 #include "frame/module_objects.hpp"
 #include "frame/system_services.hpp"
 #include "framework/report/page_file.hpp"
+#include "framework/window/keys.hpp"
 #include "framework/window/script_driver.hpp"
 #include "layouts/columnar_report_layout.hpp"
 #include "platform/services/rights_store.hpp"
@@ -418,6 +419,70 @@ TEST_P(ColumnarFeatureTest, TheSalaryReportCalledByTheHostUsesTheGlobalsAsTheySt
   EXPECT_NE(t.find("PROMEDIO POR SALARIO"), std::string::npos);
   EXPECT_NE(t.find("Salario Promedio por Columna:"), std::string::npos);
   EXPECT_NE(t.find("1,333.00"), std::string::npos);
+}
+
+TEST_P(ColumnarFeatureTest, TheChoosersAnswerIsTheWindowsResponse) {
+  // Closed with Esc after a completed chooser, the window answers completed;
+  // after a cancelled one, cancelled.
+  run("window Zebo:WinInfCol\n"
+      "set ?GLO:INFORME SAL\n"
+      "press ?OkButton\n"
+      "window Test:WinCla\n"
+      "press ?Area\n"
+      "device Pantalla\n"
+      "window Zebo:RptInfColAnt\n"
+      "message \"No hay registros que cumplan las condiciones del reporte\" OK\n"
+      "window Zebo:WinInfCol\n"
+      "key Esc\n");
+  EXPECT_EQ(reports_, 1);
+  EXPECT_EQ(requests().globalResponse, 1);
+  run("window Zebo:WinInfCol\n"
+      "press ?OkButton\n"
+      "window Test:WinCla\n"
+      "press ?Cancel\n"
+      "window Zebo:WinInfCol\n"
+      "key Esc\n");
+  EXPECT_EQ(reports_, 1);
+  EXPECT_EQ(requests().globalResponse, 2);
+}
+
+// Records the keys alerted on the progress window once the records flow.
+class AlertProbe : public RptInfCol {
+ public:
+  using RptInfCol::RptInfCol;
+  bool helpKey = false, securityKey = false;
+
+ protected:
+  void progressOpened(Window& w) override { progress_ = &w; }
+  report::TakeResult takeRecord() override {
+    helpKey = progress_->alerted(keys::kAltF11);
+    securityKey = progress_->alerted(keys::kAltF12);
+    return RptInfCol::takeRecord();
+  }
+
+ private:
+  Window* progress_ = nullptr;
+};
+
+TEST_P(ColumnarFeatureTest, TheChosenBaseReportAlertsOnlyTheHelpKey) {
+  glo().informe = "SAL";
+  glo().e_d = "E01";
+  glo().e_h = "E04";
+  glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
+  for (ColumnarKind kind : {ColumnarKind::ChosenBase, ColumnarKind::Salary}) {
+    const bool ant = kind == ColumnarKind::ChosenBase;
+    ScriptDriver driver = ScriptDriver::fromText(
+        std::string("device Pantalla\nwindow ") +
+        (ant ? "Zebo:RptInfColAnt" : "Zebo:RptInfColSal") + "\npreview close\n");
+    AlertProbe r(kind);
+    {
+      DriverScope scope(driver);
+      r.run();
+    }
+    driver.finish();
+    EXPECT_TRUE(r.helpKey);
+    EXPECT_EQ(r.securityKey, !ant);
+  }
 }
 
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);

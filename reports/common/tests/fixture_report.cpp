@@ -68,7 +68,7 @@ int& fixtureJoinBindings() {
   return n;
 }
 
-ReportSpec FixtureReport::spec() const {
+ReportSpec FixtureReport::setup() const {
   ReportSpec s;
   s.procedureName = "Zebo:RptFixture";
   s.layout = fixtureLayout;

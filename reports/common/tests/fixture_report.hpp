@@ -21,7 +21,7 @@ class FixtureReport : public ModuleReport {
   int copiesSeen = 0;
 
  protected:
-  ReportSpec spec() const override;
+  ReportSpec setup() const override;
   void bind(expr::Binder& b) override;
   report::TakeResult takeRecord() override;
   std::optional<report::FileLine> fileLine() const override;

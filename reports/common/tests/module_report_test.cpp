@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -236,7 +237,8 @@ TEST_P(ModuleReportTest, EmailSendsThePageFilesToTheLocalServer) {
 
 TEST_P(ModuleReportTest, EmailWithoutAServerTellsTheUser) {
   FixtureReport r;
-  run(r, "device Email " + base() +
+  // Written in capitals: the mail is still attempted.
+  run(r, "device EMAIL " + base() +
              "\nwindow Zebo:RptFixture\nmessage \"No se ha configurado el servidor de correo\" OK\n"
              "preview close\n");
   EXPECT_FALSE(r.mailSent());
@@ -287,6 +289,51 @@ TEST_P(ModuleReportTest, CancelAfterSomeTimerTicksKeepsWhatWasReadUntilThen) {
   std::string bundle = readFile(base() + ".wkw");
   EXPECT_EQ(bundle.rfind(testing::kFixtureGeometry, 0), 0u) << bundle;
   EXPECT_NE(bundle.find(base() + "002.wmf"), std::string::npos) << bundle;
+}
+
+TEST_P(ModuleReportTest, AppearanceTakesTheLogoFontAndOrientationOfTheServices) {
+  auto imagePaths = [](const report::Page& p) {
+    std::vector<std::string> out;
+    for (const auto& it : p.items)
+      if (auto* i = std::get_if<report::ImageItem>(&it)) out.push_back(i->path);
+    return out;
+  };
+  auto faces = [](const report::Page& p) {
+    std::set<std::string> out;
+    for (const auto& it : p.items)
+      if (auto* t = std::get_if<report::TextItem>(&it)) out.insert(t->font.face);
+    return out;
+  };
+  // A logo that is not there, the font switch off: the layout as it was drawn.
+  kwd().logo = (dir_ / "no-such-logo.png").string();
+  kwd().slcfont = 0;
+  kwd().typeface = "Courier New";
+  FixtureReport plain;
+  run(plain, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  auto first = pagesOf(plain);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(imagePaths(first[0]), std::vector<std::string>{"KELDOR.JPG"});
+  EXPECT_EQ(faces(first[0]).count("Courier New"), 0u);
+  EXPECT_FALSE(first[0].landscape);
+
+  // A logo that exists, the font switch on, landscape.
+  const std::string logo = (dir_ / "logo.png").string();
+  std::ofstream(logo) << "png";
+  kwd().logo = logo;
+  kwd().slcfont = 1;
+  kwd().fontsize = 12;
+  kwd().landscape = 1;
+  FixtureReport styled;
+  run(styled, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
+  auto pages = pagesOf(styled);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(imagePaths(pages[0]), std::vector<std::string>{logo});
+  EXPECT_EQ(faces(pages[0]), std::set<std::string>{"Courier New"});
+  for (const auto& it : pages[0].items)
+    if (auto* t = std::get_if<report::TextItem>(&it)) {
+      EXPECT_EQ(t->font.points, 12) << t->text;
+    }
+  EXPECT_TRUE(pages[0].landscape);
 }
 
 TEST_P(ModuleReportTest, DeviceCancelledOpensNothingAndTouchesNoFile) {
@@ -371,6 +418,34 @@ TEST_P(ModuleReportTest, ABadFilterIsToldAndNothingRuns) {
   EXPECT_EQ(r.lines, 0);
 }
 
+// Whether this process still holds a descriptor on the file.
+bool heldOpen(const fs::path& file) {
+  std::error_code ec;
+  for (const auto& fd : fs::directory_iterator("/proc/self/fd", ec)) {
+    std::error_code rec;
+    if (fs::read_symlink(fd.path(), rec) == file) return true;
+  }
+  return false;
+}
+
+TEST_P(ModuleReportTest, ARunStoppedAfterTheFileWasMadeClosesIt) {
+  glo().filtrado = "EMP:ESTADO = ";
+  FixtureReport r;
+  ScriptDriver driver = ScriptDriver::fromText(
+      "device Archivo " + base() +
+      "\nmessage \"El filtro del reporte no es válido: Error 800 -- Sintaxis "
+      "incorrecta al final de la expresión: se esperaba un valor, un nombre o un paréntesis\" "
+      "OK\n");
+  {
+    DriverScope scope(driver);
+    r.run();
+  }
+  driver.finish();
+  ASSERT_TRUE(fs::exists(base() + ".kwt"));
+  EXPECT_FALSE(heldOpen(base() + ".kwt"));
+  EXPECT_EQ(r.lines, 0);
+}
+
 TEST_P(ModuleReportTest, ABaseNameLongerThanItsSixtyCharactersIsRefused) {
   FixtureReport r;
   std::string longBase = "/tmp/" + std::string(70, 'x');
@@ -384,6 +459,19 @@ TEST_P(ModuleReportTest, ABaseNameLongerThanItsSixtyCharactersIsRefused) {
   driver.finish();
   EXPECT_FALSE(fs::exists(longBase.substr(0, 60) + ".kwt"));
   EXPECT_EQ(r.lines, 0);
+}
+
+TEST_P(ModuleReportTest, ABaseNameOfSixtyCharactersWithAccentsIsTaken) {
+  // Sixty characters, more than sixty bytes: the width counts characters.
+  std::string name = dir_.string() + "/Años-Compañía-";
+  while (charCount(name) < 60) name += "ñ";
+  ASSERT_EQ(charCount(name), 60u);
+  ASSERT_GT(name.size(), 60u);
+  FixtureReport r;
+  run(r, "device Archivo " + name + "\nwindow Zebo:RptFixture\npreview close\n");
+  EXPECT_EQ(clip(kwd().tmpfile.str()), name);
+  EXPECT_TRUE(fs::exists(name + ".kwt"));
+  EXPECT_EQ(r.lines, 7);
 }
 
 TEST_P(ModuleReportTest, ASecondRunMakesTheFileFreshAgain) {
