@@ -181,6 +181,8 @@ QWidget* createControlWidget(const Control& control, QWidget* parent) {
     case ControlKind::Entry: {
       auto* edit = new QLineEdit(parent);
       edit->setMaxLength(pictureLength(control.def.picture));
+      // Opaque, so a longer prompt before it does not show through.
+      edit->setAutoFillBackground(true);
       return edit;
     }
     case ControlKind::Button: {

@@ -1,6 +1,6 @@
 #include "framework/qt/dialog_units.hpp"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <cmath>
 
 namespace qaru::qt {
@@ -13,15 +13,27 @@ int DialogUnits::width(int units) const { return int(std::lround(units * x)); }
 int DialogUnits::height(int units) const { return int(std::lround(units * y)); }
 
 DialogUnits dialogUnitsFor(const QFont& font) {
-  const QFontMetricsF metrics(font);
+  const QFontMetrics metrics(font);
   // The average over the letters, as dialog boxes have always measured it,
-  // rather than the face's declared average, which some faces overstate.
+  // rather than the face's declared average, which some faces understate.
   static const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  const double average = metrics.horizontalAdvance(letters) / letters.size();
+  const int average = int(std::lround(double(metrics.horizontalAdvance(letters)) / letters.size()));
   DialogUnits units;
   if (average > 0) units.x = average / 4.0;
   if (metrics.height() > 0) units.y = metrics.height() / 8.0;
   return units;
+}
+
+QFont systemWindowFont() {
+  // The layouts were drawn against the system's window font, whose letters
+  // average 8 pixels on a 96 DPI screen, while their controls draw in Arial
+  // 8; measured on Arial 8 itself (6 pixels) every prompt of the parameter
+  // windows would run into the entry it names, and "Clasificación" would not
+  // fit its button.
+  QFont font("System");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(10);
+  return font;
 }
 
 QFont windowFont(const Font& font) {

@@ -20,6 +20,9 @@ void installFontSubstitutions() {
   // dialog units measured on it keep prompts clear of their entries.
   QFont::insertSubstitutions("Microsoft Sans Serif", {"DejaVu Sans", "Liberation Sans"});
   QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans"});
+  // The system's window font, which window layouts measure in: a plain
+  // 10-point sans face whose letters average 8 pixels at 96 DPI.
+  QFont::insertSubstitutions("System", {"DejaVu Sans", "Liberation Sans"});
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   QFont::insertSubstitution("Courier New", "Liberation Mono");
 }

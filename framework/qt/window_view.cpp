@@ -24,7 +24,7 @@ namespace qaru::qt {
 WindowView::WindowView(Window& window, ImageResolver images, QWidget* parent)
     : QDialog(parent), window_(window), images_(std::move(images)) {
   setFont(windowFont(window_.layout().font));
-  units_ = dialogUnitsFor(font());
+  units_ = dialogUnitsFor(systemWindowFont());
   build();
   window_.setObserver(this);
   qApp->installEventFilter(this);
@@ -85,7 +85,13 @@ void WindowView::build() {
     if (control.def.kind != ControlKind::Prompt || control.number >= window_.count()) continue;
     auto* label = qobject_cast<QLabel*>(widgets_[control.number - 1]);
     QWidget* next = widgets_[control.number];
-    if (label != nullptr && next != nullptr) label->setBuddy(next);
+    if (label == nullptr || next == nullptr) continue;
+    label->setBuddy(next);
+    // A prompt's text runs under the control it names, never over it.
+    const ControlKind kind = window_.control(control.number + 1).def.kind;
+    if (kind != ControlKind::Sheet && kind != ControlKind::Group && kind != ControlKind::Option) {
+      label->stackUnder(next);
+    }
   }
   if (!layout.icon.empty() && images_) {
     const QString file = images_(layout.icon);

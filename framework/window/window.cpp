@@ -247,8 +247,13 @@ bool Window::enabled(const ControlId& id) const {
 }
 
 void Window::display() {
-  for (Control& c : controls_)
-    if (c.use) display(c.number);
+  for (Control& c : controls_) {
+    if (c.use) {
+      display(c.number);
+    } else if (c.rows != nullptr) {
+      notify(c.number);  // a list over a queue shows the queue as it is now
+    }
+  }
 }
 
 void Window::display(const ControlId& id) {

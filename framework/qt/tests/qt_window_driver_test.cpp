@@ -22,47 +22,13 @@
 
 #include "framework/qt/qt_window_driver.hpp"
 #include "framework/qt/tests/test_support.hpp"
+#include "framework/qt/tests/ui_steps.hpp"
 #include "framework/qt/window_view.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/window_manager.hpp"
 
 namespace qaru::qt {
 namespace {
-
-// Runs one step each time the event loop is idle, so the window manager
-// handles what a step did before the next one looks. A step that answers
-// false is tried again (a button clicked by its mnemonic animates first).
-// Should a step go wrong and leave windows open, the watchdog closes them so
-// the test fails instead of hanging.
-class Steps {
- public:
-  using Step = std::function<bool()>;
-  explicit Steps(QtWindowDriver& driver) { start(driver); }
-  Steps& then(Step s) { steps_.push_back(std::move(s)); return *this; }
-  bool done() const { return steps_.empty(); }
-
- private:
-  void start(QtWindowDriver& driver) {
-    timer_.setInterval(15);
-    QObject::connect(&timer_, &QTimer::timeout, [this, &driver] {
-      if (steps_.empty() || ++tries_ > 200) {
-        if (++idle_ > 200) {
-          ADD_FAILURE() << "windows still open after the last step";
-          for (WindowView* view : driver.views()) view->queueEvent({EventKind::CloseWindow, 0, 0});
-        }
-        return;
-      }
-      if (steps_.front()()) {
-        steps_.pop_front();
-        tries_ = 0;
-      }
-    });
-    timer_.start();
-  }
-  std::deque<Step> steps_;
-  QTimer timer_;
-  int idle_ = 0, tries_ = 0;
-};
 
 struct Globals {
   CString<21> informe;
@@ -220,7 +186,7 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   bool daysShownAfterAntiguedad = false;
   QRect entryGeometry;
   QString statusText;
-  Steps steps(driver);
+  test::Steps steps(driver);
   steps.then([&] {  // activation comes asynchronously from the platform
     if (driver.views().empty() || !driver.views().back()->isActiveWindow()) return false;
     widget<QLineEdit>(driver, "?GLO:E_D")->setFocus();
@@ -304,8 +270,8 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   EXPECT_EQ(manager.innerCheck, "1");
   EXPECT_EQ(manager.ticks, 3);
   EXPECT_EQ(statusText, "Empleado");
-  // 52 by 9 dialog units at the window font's quarter-width and eighth-height.
-  const DialogUnits units = dialogUnitsFor(windowFont({}));
+  // 52 by 9 dialog units at the system window font's quarter-width and eighth-height.
+  const DialogUnits units = dialogUnitsFor(systemWindowFont());
   EXPECT_EQ(entryGeometry, units.toPixels({65, 7, 52, 9}));
   EXPECT_TRUE(driver.views().empty());
 }
@@ -436,6 +402,24 @@ TEST(QtWindowDriverTest, WindowKindsTabsAndImages) {
   EXPECT_FALSE(bar->isVisible());
   driver.windowClosed(w);
   EXPECT_EQ(driver.viewOf(w), nullptr);
+}
+
+TEST(DialogUnitsTest, MeasuredOnTheFontAsDialogBoxesAlwaysHave) {
+  test::offscreenApp();  // 96 DPI
+  struct Case {
+    QFont font;
+    double x, y;
+  };
+  // Liberation Sans 8: letters average 6.4 pixels (rounded to 6), 12 high.
+  // The system window font: DejaVu Sans 10, letters average 8.02, 15 high.
+  const std::vector<Case> cases = {{windowFont({"Arial", 8}), 1.5, 1.5}, {systemWindowFont(), 2.0, 1.875}};
+  for (const Case& c : cases) {
+    const DialogUnits units = dialogUnitsFor(c.font);
+    EXPECT_DOUBLE_EQ(units.x, c.x) << c.font.family().toStdString();
+    EXPECT_DOUBLE_EQ(units.y, c.y) << c.font.family().toStdString();
+  }
+  const DialogUnits units{2.0, 1.875};
+  EXPECT_EQ(units.toPixels({65, 7, 52, 9}), QRect(130, 13, 104, 17));
 }
 
 }  // namespace

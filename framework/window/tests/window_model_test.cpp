@@ -303,5 +303,25 @@ TEST(DropLists, ShowTheEntryThatSpellsTheVariable) {
   EXPECT_EQ(w.shownText("?Cero"), "0");  // no entry spells 0: none is shown as chosen
 }
 
+// A list over a queue has no variable of its own: DISPLAY must still tell the
+// drawing driver to show the queue's rows, filled after the window opened.
+TEST(WindowDisplay, TellsTheDriverAboutAListOverAQueue) {
+  struct Seen : WindowObserver {
+    std::vector<int> controls;
+    void changed(Window&, int control) override { controls.push_back(control); }
+  } seen;
+  WindowLayout layout;
+  layout.controls = {ctl::list("?List", "30L~Codigo~@s4@", {10, 10, 100, 30}),
+                     ctl::string("?Title", "Lista", {10, 0})};
+  TableRows rows{{{Value("A1")}}};
+  Window w(layout);
+  w.setRows("?List", &rows);
+  w.setObserver(&seen);
+  seen.controls.clear();
+  w.display();
+  EXPECT_EQ(seen.controls, std::vector<int>{1});
+  w.setObserver(nullptr);
+}
+
 }  // namespace
 }  // namespace qaru

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <filesystem>
 
@@ -57,6 +59,19 @@ TEST(ColumnarScreenshots, TheParameterWindowAsItOpens) {
   driver.windowOpened(w);
   qt::WindowView* view = driver.viewOf(w);
   ASSERT_NE(view, nullptr);
+  // Each prompt's text ends before the control it names, and is drawn in the
+  // layout's Arial 8 (Liberation Sans here).
+  for (const char* name : {"?GLO:INFORME:PROMPT", "?GLO:TIP_DAT:PROMPT", "?GLO:E_D:PROMPT:3",
+                           "?GLO:E_D:PROMPT:4"}) {
+    auto* prompt = qobject_cast<QLabel*>(view->widgetFor(ControlId(name)));
+    ASSERT_NE(prompt, nullptr) << name;
+    EXPECT_EQ(QFontInfo(prompt->font()).family(), "Liberation Sans");
+    const int number = w.number(ControlId(name));
+    const QRect next = view->widgetFor(ControlId(number + 1))->geometry();
+    const int textEnd = prompt->x() + prompt->fontMetrics().horizontalAdvance(prompt->text());
+    EXPECT_LE(textEnd, next.left()) << name;
+    EXPECT_GE(prompt->width(), textEnd - prompt->x()) << name;
+  }
   const QPixmap shot = view->grab();
   EXPECT_GT(shot.width(), 200);
   ASSERT_TRUE(shot.save(QString::fromStdString(outDir() + "/columnar_window.png")));
