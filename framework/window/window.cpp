@@ -122,6 +122,10 @@ Window::Window(const WindowLayout& layout, std::vector<std::pair<std::string, Bi
 }
 
 Window::~Window() {
+  // A window destroyed while still open (a handler or a script step threw) is
+  // closed from here, and what fed its lists may be gone already: members
+  // declared after the window die before it. The close must not read them.
+  for (Control& c : controls_) c.rows = nullptr;
   if (manager_) manager_->windowDestroyed();
 }
 

@@ -101,6 +101,15 @@ TEST_P(LookupTest, OpensAtTheCodeInTheBufferAndSelectingAnswersCompleted) {
   EXPECT_EQ(script.transcript().front().text, "Seleccionar Oficio");
 }
 
+TEST_P(LookupTest, AScriptStepThatFailsInsideTheLookupLeavesItCleanly) {
+  ofi().jobTitleCode = "GER";
+  ScriptDriver script;
+  script.window("PELIS:BRWOFI").press("?NoSuchButton");
+  DriverScope scope(script);
+  EXPECT_ANY_THROW(callLookup("PELIS:BRWOFI", 4));
+  EXPECT_EQ(ofi().jobTitleCode.str(), "GER") << "the caller's buffer is put back";
+}
+
 TEST_P(LookupTest, ACodeThatIsMissingOpensAtTheNextOne) {
   ofi().jobTitleCode = "D";  // between ADM and GER in key order
   ScriptDriver script;
