@@ -1,5 +1,8 @@
 #include "framework/window/ini_manager.hpp"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -123,8 +126,11 @@ bool IniManager::Update(std::string_view section, std::string_view key, std::str
   }
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  // Each writer its own temporary file: two programs (or two threads) saving
+  // at once must not rename each other's file away and fail.
+  static std::atomic<unsigned> serial{0};
   std::filesystem::path tmp = file_;
-  tmp += ".tmp";
+  tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++serial);
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     for (const std::string& l : lines) out << l << "\r\n";

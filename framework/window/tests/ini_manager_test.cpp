@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +79,23 @@ TEST_F(IniTest, ARelativeNameLivesInTheUserConfigurationFolder) {
   if (home) {
     EXPECT_EQ(ini.file(), std::filesystem::path(home) / ".config" / "qaru" / "QARU.INI");
   }
+}
+
+TEST_F(IniTest, WritersSavingAtOnceAllSucceed) {
+  // Two programs of the suite may save their window positions together.
+  std::atomic<int> failures{0};
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 4; ++t) {
+    writers.emplace_back([&, t] {
+      IniManager ini(dir_ / "QARU.INI");
+      for (int i = 0; i < 200; ++i)
+        if (!ini.Update("Ventana" + std::to_string(t), "XPos", std::to_string(i))) ++failures;
+    });
+  }
+  for (std::thread& w : writers) w.join();
+  EXPECT_EQ(failures.load(), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename(), "QARU.INI") << "no temporary file is left behind";
 }
 
 TEST_F(IniTest, AFailedWriteIsToldToTheUser) {
