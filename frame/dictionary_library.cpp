@@ -2,29 +2,24 @@
 
 #include "frame/module_objects.hpp"
 #include "framework/data/file_manager.hpp"
+#include "framework/window/library_managers.hpp"
 #include "framework/window/error_manager.hpp"
 
 namespace qaru {
 namespace {
 
-struct Started {
-  bool started = false;
-  ErrorManager* errors = nullptr;
-  IniManager* settings = nullptr;
-};
-
-Started& state() {
-  static Started s;
+LibraryManagers& state() {
+  static LibraryManagers s;
   return s;
 }
 
 }  // namespace
 
 void rb71Init(ErrorManager* errors, IniManager* settings) {
-  state() = {true, errors, settings};
+  state().init(errors, settings);
 }
 void rb71Kill() {
-  state() = {};
+  state().kill();
 }
 
 void setThreadTableErrors(ErrorManager* errors) {

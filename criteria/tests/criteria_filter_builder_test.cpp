@@ -4,11 +4,10 @@
 
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
-#include "framework/data/testing/test_databases.hpp"
 #include "framework/runtime/date.hpp"
-#include "platform/dictionary/demo_database.hpp"
 #include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
+#include "platform/liquidation/tests/dictionary_fixture.hpp"
 
 namespace qaru::criteria {
 namespace {
@@ -41,17 +40,11 @@ void resetTexts() {
   glo().orden.clear();
 }
 
-class CriteriaChainTest : public data::testing::DatabaseTest {
+class CriteriaChainTest : public liquidation::testing::DictionaryTest {
  protected:
   void SetUp() override {
-    DatabaseTest::SetUp();
+    DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    {
-      data::Transaction tx(db());
-      dict::createDictionarySchema(db());
-      tx.commit();
-    }
-    dict::useDatabase(&db());
     dict::lgj() = dict::Lgj{"COLX", "Prueba", "", "Emp:Nombre"};
     dict::fileOf(dict::lgjTable()).insert();
     glo().informe = "COLX";
@@ -59,9 +52,8 @@ class CriteriaChainTest : public data::testing::DatabaseTest {
     glo().qcl.free();
   }
   void TearDown() override {
-    dict::useDatabase(nullptr);
     glo().qcl.free();
-    DatabaseTest::TearDown();
+    DictionaryTest::TearDown();
   }
   int runColumnar(const std::vector<Row>& rows, int response = 1) {
     reports = 0;

@@ -14,9 +14,9 @@
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
 #include "frame/sibling_lookup.hpp"
+#include "frame/testing/definitions_lookup.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
-#include "framework/window/row_source.hpp"
 #include "framework/window/script_driver.hpp"
 #include "platform/dictionary/system_tables.hpp"
 #include "platform/dictionary/table_files.hpp"
@@ -40,49 +40,11 @@ const WindowLayout& paramLayout() {
   return layout;
 }
 
-// A lookup of report definitions: a list of the codes, "Seleccionar" puts the
-// highlighted one into LGJ's buffer and completes.
-class LgjLookup : public WindowManager {
- public:
-  LgjLookup() : WindowManager("Test:BrwLgj"), window_(layout()) {}
-  static const WindowLayout& layout() {
-    static const WindowLayout l{
-        .caption = "Informes",
-        .at = {0, 0, 120, 80},
-        .controls = {ctl::list("?Lista", "80L(2)|M~Informe~@s20@", {4, 4, 110, 50}),
-                     ctl::button("?Select", "&Seleccionar", {4, 60, 50, 14}),
-                     ctl::button("?Cancel", "&Cancelar", {60, 60, 50, 14})}};
-    return l;
-  }
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    request = requests().globalRequest;
-    requests().globalRequest = 0;
-    rows_.rows() = {{Value("COL01")}, {Value("COL02")}};
-    window_.setRows("?Lista", &rows_);
-    AddItem("?Cancel", response::kCancelled);
-    Open(window_);
-    return level::kBenign;
-  }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
-    if (field() == window_.number("?Select")) {
-      int row = window_.selectedRow("?Lista");
-      dict::lgj().columnarReportCode = rows_.cell(static_cast<std::size_t>(row - 1), 0).toText();
-      SetResponse(response::kCompleted);
-    }
-    return l;
-  }
-  static inline int request = -1;
-
- private:
-  TableRows rows_;
-  Window window_;
-};
+// A lookup of report definitions over the codes COL01 and COL02.
+standin::DefinitionsLookupSeen lgjSeen;
 
 void runLgjLookup() {
-  LgjLookup w;
-  requests().globalResponse = static_cast<std::uint8_t>(w.Run());
+  standin::DefinitionsLookup("Test:BrwLgj", "Informes", {"COL01", "COL02"}, lgjSeen).runAsLookup();
 }
 
 struct Seen {
@@ -315,7 +277,7 @@ TEST_P(ParameterWindowTest, MissingCodeOpensTheLookupAndTheChoiceFillsTheField) 
   Seen seen = run(script);
   EXPECT_EQ(glo().informe.str(), "COL02");
   EXPECT_EQ(seen.focusAtClose, 3);
-  EXPECT_EQ(LgjLookup::request, 4);
+  EXPECT_EQ(lgjSeen.request, 4);
 }
 
 TEST_P(ParameterWindowTest, ExistingCodeOpensNoLookup) {
@@ -349,7 +311,7 @@ TEST_P(ParameterWindowTest, WindowOpenedForViewingRunsNoLookup) {
 
 TEST_P(ParameterWindowTest, WithoutAnyRightALookupIsAskedOnlyToView) {
   kwd().usuario = "MARTA";
-  LgjLookup::request = -1;
+  lgjSeen.request = -1;
   ScriptDriver script;
   script.window(kProc)
       .press("?CallLookup")
@@ -359,7 +321,7 @@ TEST_P(ParameterWindowTest, WithoutAnyRightALookupIsAskedOnlyToView) {
       .window(kProc)
       .press("?Close");
   run(script);
-  EXPECT_EQ(LgjLookup::request, 6);
+  EXPECT_EQ(lgjSeen.request, 6);
   EXPECT_EQ(glo().informe.str(), "COL01");  // whatever the lookup answers is taken
 }
 
@@ -413,7 +375,7 @@ TEST_P(ParameterWindowTest, SiblingLookupAsksToSelectAndAnswersTheChosenKey) {
     a = siblingLookup(runLgjLookup, "LGJ", "LGJLLAVE");
   }
   chosen.finish();
-  EXPECT_EQ(LgjLookup::request, 4);
+  EXPECT_EQ(lgjSeen.request, 4);
   {
     DriverScope scope(cancelled);
     b = siblingLookup(runLgjLookup, "LGJ", "LGJLLAVE");

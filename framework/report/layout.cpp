@@ -17,70 +17,56 @@ Paper userPaper(int width, int height) {
   return {PaperKind::User, width, height};
 }
 
-Control textAt(int x, int y, std::string literal) {
+namespace {
+
+// A control of the kind at its place; each maker adds what is its own.
+Control placed(ControlKind kind, int x, int y, int width = 0, int height = 0) {
   Control c;
-  c.kind = ControlKind::Text;
+  c.kind = kind;
   c.x = x;
   c.y = y;
+  c.width = width;
+  c.height = height;
+  return c;
+}
+
+}  // namespace
+
+Control textAt(int x, int y, std::string literal) {
+  Control c = placed(ControlKind::Text, x, y);
   c.text = std::move(literal);
   return c;
 }
 
 Control variableAt(int x, int y, Getter value, std::string picture) {
-  Control c;
-  c.kind = ControlKind::Variable;
-  c.x = x;
-  c.y = y;
+  Control c = placed(ControlKind::Variable, x, y);
   c.value = std::move(value);
   c.picture = std::move(picture);
   return c;
 }
 
 Control pageNumberAt(int x, int y, std::string picture) {
-  Control c;
-  c.kind = ControlKind::PageNumber;
-  c.x = x;
-  c.y = y;
+  Control c = placed(ControlKind::PageNumber, x, y);
   c.picture = std::move(picture);
   return c;
 }
 
 Control imageAt(int x, int y, int width, int height, std::string file) {
-  Control c;
-  c.kind = ControlKind::Image;
-  c.x = x;
-  c.y = y;
-  c.width = width;
-  c.height = height;
+  Control c = placed(ControlKind::Image, x, y, width, height);
   c.text = std::move(file);
   return c;
 }
 
 Control lineAt(int x1, int y1, int x2, int y2) {
-  Control c;
-  c.kind = ControlKind::Line;
-  c.x = x1;
-  c.y = y1;
-  c.width = x2 - x1;
-  c.height = y2 - y1;
-  return c;
+  return placed(ControlKind::Line, x1, y1, x2 - x1, y2 - y1);
 }
 
 Control boxAt(int x, int y, int width, int height) {
-  Control c;
-  c.kind = ControlKind::Box;
-  c.x = x;
-  c.y = y;
-  c.width = width;
-  c.height = height;
-  return c;
+  return placed(ControlKind::Box, x, y, width, height);
 }
 
 static Control totalAt(int x, int y, TotalKind kind, Getter value, std::string picture) {
-  Control c;
-  c.kind = ControlKind::Total;
-  c.x = x;
-  c.y = y;
+  Control c = placed(ControlKind::Total, x, y);
   c.value = std::move(value);
   c.picture = std::move(picture);
   c.align = Align::Right;

@@ -1,26 +1,22 @@
 #include "platform/liquidation/liquidation_library.hpp"
 
+#include "framework/window/library_managers.hpp"
+
 namespace qaru::liquidation {
 namespace {
 
-struct Started {
-  bool started = false;
-  ErrorManager* errors = nullptr;
-  IniManager* settings = nullptr;
-};
-
-Started& state() {
-  static Started s;
+LibraryManagers& state() {
+  static LibraryManagers s;
   return s;
 }
 
 }  // namespace
 
 void qateInit(ErrorManager* errors, IniManager* settings) {
-  state() = {true, errors, settings};
+  state().init(errors, settings);
 }
 void qateKill() {
-  state() = {};
+  state().kill();
 }
 
 bool qateStarted() {

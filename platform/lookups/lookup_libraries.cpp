@@ -20,11 +20,11 @@ std::array<LibraryManagers, kLibraryCount>& libraries() {
 }
 
 void start(Library library, ErrorManager* errors, IniManager* settings) {
-  libraries()[library] = {true, errors, settings};
+  libraries()[library].init(errors, settings);
 }
 
 void stop(Library library) {
-  libraries()[library] = {};
+  libraries()[library].kill();
 }
 
 }  // namespace

@@ -6,20 +6,13 @@
 // positions with them. An empty manager is kept empty.
 #include <string_view>
 
-namespace qaru {
-class ErrorManager;
-class IniManager;
-}  // namespace qaru
+#include "framework/window/library_managers.hpp"
 
 namespace qaru::lookups {
 
 // The managers a library was started with; both empty before its INIT and
 // after its KILL.
-struct LibraryManagers {
-  bool started = false;
-  ErrorManager* errors = nullptr;
-  IniManager* settings = nullptr;
-};
+using qaru::LibraryManagers;
 
 // "QAPELIS", "QAVIN", "QARB5", "QAK07", "UNDA", "HOSK0", "HOSK2" in any
 // letter case; nullptr for another name.

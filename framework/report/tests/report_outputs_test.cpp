@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "framework/report/error.hpp"
 #include "framework/report/page_file.hpp"
@@ -10,16 +9,10 @@
 #include "framework/report/report_file_output.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/runtime/date.hpp"
+#include "framework/runtime/testing/file_text.hpp"
 
 namespace qaru::report {
 namespace {
-
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 TEST(FileLine, EdgeCases) {
   struct Case {
@@ -73,7 +66,7 @@ TEST_F(ReportFileOutputTest, Windows1252CrlfAndFreshEachRun) {
   out.add(FileLine().text("AÑO").text("").text("c"));
   out.add(FileLine().text(std::string(6000, 'x')));
   out.close();
-  const std::string bytes = readAll(file);
+  const std::string bytes = fileText(file);
   EXPECT_EQ(bytes.substr(0, 11), "A\xD1O,,c,\r\nxx");
   EXPECT_EQ(bytes.size(), 9u + ReportFileOutput::kRecordSize + 2u);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
@@ -148,10 +141,10 @@ TEST_F(MailBundleTest, EmptyPagesTakeNoNumberAndTheBundleStartsWithTheGeometry) 
   const MailBundle b = writeMailBundle(pages, base(), geometry);
   ASSERT_EQ(b.pageFiles, (std::vector<std::string>{base() + "001.wmf", base() + "002.wmf"}));
   EXPECT_EQ(b.bundleFile, base() + ".wkw");
-  EXPECT_EQ(readAll(b.bundleFile),
+  EXPECT_EQ(fileText(b.bundleFile),
             geometry + "\r\n" + base() + "001.wmf\r\n" + base() + "002.wmf\r\n");
   EXPECT_FALSE(std::filesystem::exists(base() + "003.wmf"));
-  EXPECT_EQ(readAll(b.pageFiles[0]).substr(0, 4), "\xD7\xCD\xC6\x9A");  // a placeable metafile
+  EXPECT_EQ(fileText(b.pageFiles[0]).substr(0, 4), "\xD7\xCD\xC6\x9A");  // a placeable metafile
 }
 
 TEST_F(MailBundleTest, AShorterRunLeavesNoOldPageFilesBehind) {
@@ -163,7 +156,7 @@ TEST_F(MailBundleTest, AShorterRunLeavesNoOldPageFilesBehind) {
   EXPECT_EQ(b.pageFiles.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(base() + "002.wmf"));
   EXPECT_FALSE(std::filesystem::exists(base() + "003.wmf"));
-  EXPECT_EQ(readAll(b.bundleFile), "#G\r\n" + base() + "001.wmf\r\n");
+  EXPECT_EQ(fileText(b.bundleFile), "#G\r\n" + base() + "001.wmf\r\n");
 }
 
 TEST_F(MailBundleTest, NoNonEmptyPageMeansNoBundle) {

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "framework/report/error.hpp"
 #include "framework/report/page_file.hpp"
@@ -16,18 +14,12 @@
 #include "framework/report/report_manager.hpp"
 #include "framework/report/tests/test_report.hpp"
 #include "framework/report/tests/vector_source.hpp"
+#include "framework/runtime/testing/file_text.hpp"
 
 namespace qaru::report {
 namespace {
 
 using fixture::Employee;
-
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 const std::vector<Employee> kStaff = {
     {"ADM", "Ana", 1000},  {"ADM", "Beto", 2000.5}, {"OPS", "Dario", 100}, {"OPS", "Elena", 200},
@@ -83,7 +75,7 @@ TEST_F(ReportRun, CompletedRunThroughFilesBundleAndPreview) {
   ASSERT_EQ(run(pages, 0), ProcessState::Completed);
   ASSERT_EQ(pages.pageFiles().size(), 3u);
   EXPECT_EQ(
-      readAll(base_ + ".kwt"),
+      fileText(base_ + ".kwt"),
       "ADM,Ana,000000001000.00,\r\nADM,Beto,000000002000.50,\r\nOPS,Dario,000000000100.00,\r\n"
       "OPS,Elena,000000000200.00,\r\nOPS,Fabio,000000000300.00,\r\nVEN,Hugo,000000000050.00,\r\n"
       "VEN,Ines,000000000060.00,\r\n");
@@ -91,7 +83,7 @@ TEST_F(ReportRun, CompletedRunThroughFilesBundleAndPreview) {
   const std::string geometry = geometryLine(fixture::employeesLayout(buf_));
   const MailBundle bundle = writeMailBundle(pages.pageFiles(), base_, geometry);
   ASSERT_EQ(bundle.pageFiles.size(), 3u);
-  const std::string wkw = readAll(bundle.bundleFile);
+  const std::string wkw = fileText(bundle.bundleFile);
   EXPECT_EQ(wkw.substr(0, wkw.find("\r\n")),
             "#REPORT,AT(250,600,8000,1500),PAPER(PAPER:USER,8500,3000)#DETAIL,AT(,,,125)");
 
@@ -100,7 +92,7 @@ TEST_F(ReportRun, CompletedRunThroughFilesBundleAndPreview) {
   ASSERT_EQ(
       std::system(("wmf2svg -o '" + svg + "' '" + bundle.pageFiles[1] + "' 2>/dev/null").c_str()),
       0);
-  const std::string text = readAll(svg);
+  const std::string text = fileText(svg);
   for (const char* want :
        {"EMPRESA DEMO", "Pagina    2", "Departamento:", "OPS", "Fabio", "600.00", "Empleados:"}) {
     EXPECT_NE(text.find(want), std::string::npos) << want;
@@ -125,11 +117,11 @@ TEST_F(ReportRun, CancelKeepsThePagesPrintedSoFar) {
   ASSERT_EQ(pages.pageFiles().size(), 2u);
   EXPECT_EQ(fixture::texts(readPageFile(pages.pageFiles()[1])).back(), "4");
   EXPECT_FALSE(out_.isOpen());
-  const std::string kwt = readAll(base_ + ".kwt");
+  const std::string kwt = fileText(base_ + ".kwt");
   EXPECT_EQ(std::count(kwt.begin(), kwt.end(), '\n'), 4);
   const MailBundle bundle = writeMailBundle(pages.pageFiles(), base_, "#G");
   EXPECT_EQ(bundle.pageFiles.size(), 2u);
-  EXPECT_EQ(readAll(bundle.bundleFile), "#G\r\n" + base_ + "001.wmf\r\n" + base_ + "002.wmf\r\n");
+  EXPECT_EQ(fileText(bundle.bundleFile), "#G\r\n" + base_ + "001.wmf\r\n" + base_ + "002.wmf\r\n");
 }
 
 class ExportPreview : public PrintPreviewClass {

@@ -3,22 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "framework/report/error.hpp"
 #include "framework/report/page_sink.hpp"
 #include "framework/runtime/cp1252.hpp"
+#include "framework/runtime/testing/file_text.hpp"
 
 namespace qaru::report {
 namespace {
-
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // libwmf's converter reads the file back: what it finds is what another
 // metafile reader sees.
@@ -26,7 +18,7 @@ std::string svgOf(const std::filesystem::path& wmf) {
   const std::filesystem::path svg = wmf.string() + ".svg";
   const std::string cmd = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' 2>/dev/null";
   if (std::system(cmd.c_str()) != 0) return {};
-  return readAll(svg);
+  return fileText(svg);
 }
 
 Page samplePage() {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 #include <fstream>
-#include <sstream>
 
+#include "framework/runtime/testing/file_text.hpp"
 #include "framework/window/script_driver.hpp"
 #include "framework/window/window.hpp"
 
@@ -25,12 +25,7 @@ class IniTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string read() {
-    std::ifstream in(dir_ / "QARU.INI", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string read() { return fileText(dir_ / "QARU.INI"); }
   std::filesystem::path dir_;
 };
 

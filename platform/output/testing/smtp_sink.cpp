@@ -8,24 +8,16 @@
 #include <chrono>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "framework/runtime/error.hpp"
+#include "framework/runtime/testing/file_text.hpp"
 
 #ifndef QARU_SOURCE_DIR
 #error "QARU_SOURCE_DIR must name the source tree"
 #endif
 
 namespace qaru::output::testing {
-namespace {
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
 
 SmtpSink::SmtpSink() {
   std::random_device rd;
@@ -72,7 +64,7 @@ std::vector<std::string> SmtpSink::messages(std::size_t atLeast, int timeoutMs) 
     if (files.size() >= atLeast || std::chrono::steady_clock::now() > deadline) {
       std::sort(files.begin(), files.end());
       std::vector<std::string> out;
-      for (const auto& f : files) out.push_back(readAll(f));
+      for (const auto& f : files) out.push_back(fileText(f));
       return out;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

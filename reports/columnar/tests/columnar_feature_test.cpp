@@ -5,12 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "frame/module_objects.hpp"
 #include "frame/system_services.hpp"
 #include "framework/report/page_file.hpp"
+#include "framework/runtime/testing/file_text.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/script_driver.hpp"
 #include "layouts/columnar_report_layout.hpp"
@@ -24,13 +23,6 @@ namespace qaru::columnar {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> out;
@@ -148,7 +140,7 @@ TEST_P(ColumnarFeatureTest, WorkedExampleFromTheWindowToTheReport) {
             (std::vector<std::string>{"Gran Total de las Columnas:", "3", "2", "2"}));
   EXPECT_EQ(pageRow(0, 10042 + 240),
             (std::vector<std::string>{"Salario promedio por Columna:", "1,333", "999", "1,499"}));
-  const std::vector<std::string> lines = splitLines(readFile(base() + ".kwt"));
+  const std::vector<std::string> lines = splitLines(fileText(base() + ".kwt"));
   ASSERT_EQ(lines.size(), 4u);  // E04 met no column and still has its line
   EXPECT_EQ(lines[0],
             "1,1,000000000000000,000000000000000,000000000000000,000000000000000,"
@@ -315,7 +307,7 @@ TEST_P(ColumnarFeatureTest, ThePdfShowsHeaderGroupFootersAndPageFooterInPlace) {
   EXPECT_GT(fs::file_size(png + "-1.png"), 2000u);
   const std::string text = dir_ / "pagina.txt";
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf_ + "' '" + text + "'").c_str()), 0);
-  const std::string t = readFile(text);
+  const std::string t = fileText(text);
   // Top to bottom: the page header, the two groups' footers, the page footer.
   const std::vector<std::string> order = {
       "INFORME COLUMNARIO RESUMIDO", "PROMEDIO POR SALARIO",         "Salario", "A1", "A2",
@@ -379,7 +371,7 @@ TEST_P(ColumnarFeatureTest, ThroughTheClassificationChooserAndRangeForm) {
             (std::vector<std::string>{"Gran Total de las Columnas:", "2", "1", "1"}));
   EXPECT_EQ(pageRow(0, 10042 + 240),
             (std::vector<std::string>{"Salario promedio por Columna:", "1,500", "1,000", "2,000"}));
-  EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 2u);
+  EXPECT_EQ(splitLines(fileText(base() + ".kwt")).size(), 2u);
 }
 
 TEST_P(ColumnarFeatureTest, ANinthColumnIsToldAndLeftOut) {
@@ -411,10 +403,10 @@ TEST_P(ColumnarFeatureTest, TheSalaryReportCalledByTheHostUsesTheGlobalsAsTheySt
   }
   driver.finish();
   EXPECT_EQ(requests().globalResponse, 1);
-  EXPECT_EQ(splitLines(readFile(base() + ".kwt")).size(), 4u);
+  EXPECT_EQ(splitLines(fileText(base() + ".kwt")).size(), 4u);
   const std::string pdfText = dir_ / "sal.txt";
   ASSERT_EQ(std::system(("pdftotext -layout '" + base() + ".pdf' '" + pdfText + "'").c_str()), 0);
-  const std::string t = readFile(pdfText);
+  const std::string t = fileText(pdfText);
   EXPECT_NE(t.find("Ref - Zebo:RptInfColSal"), std::string::npos) << t;
   EXPECT_NE(t.find("PROMEDIO POR SALARIO"), std::string::npos);
   EXPECT_NE(t.find("Salario Promedio por Columna:"), std::string::npos);

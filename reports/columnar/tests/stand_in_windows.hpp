@@ -6,57 +6,22 @@
 #include <vector>
 
 #include "frame/globals.hpp"
-#include "framework/window/row_source.hpp"
+#include "frame/testing/definitions_lookup.hpp"
 #include "framework/window/window_manager.hpp"
-#include "platform/dictionary/system_tables.hpp"
 
 namespace qaru::columnar::testing {
 
-// "Test:SlcLgj": the definitions as a list; "?Select" puts the highlighted
-// code into LGJ's buffer and completes. Remembers the code it was opened at.
-class DefinitionsLookup : public WindowManager {
- public:
-  DefinitionsLookup() : WindowManager("Test:SlcLgj"), window_(layout()) {}
-  static const WindowLayout& layout() {
-    static const WindowLayout l{
-        .caption = "Informes Columnarios",
-        .at = {0, 0, 120, 80},
-        .controls = {ctl::list("?Lista", "80L(2)|M~Informe~@s20@", {4, 4, 110, 50}),
-                     ctl::button("?Select", "&Seleccionar", {4, 60, 50, 14}),
-                     ctl::button("?Cancel", "&Cancelar", {60, 60, 50, 14})}};
-    return l;
-  }
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    openedAt() = dict::lgj().columnarReportCode.clipped();
-    requests().globalRequest = 0;
-    rows_.rows() = {{Value("ANT")}, {Value("SAL")}};
-    window_.setRows("?Lista", &rows_);
-    AddItem("?Cancel", response::kCancelled);
-    Open(window_);
-    return level::kBenign;
-  }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
-    if (field() == window_.number("?Select")) {
-      const int row = window_.selectedRow("?Lista");
-      dict::lgj().columnarReportCode = rows_.cell(static_cast<std::size_t>(row - 1), 0).toText();
-      SetResponse(response::kCompleted);
-    }
-    return l;
-  }
-  static std::string& openedAt() {
-    static std::string s;
+// "Test:SlcLgj": the definitions lookup over the codes ANT and SAL.
+struct DefinitionsLookup {
+  static standin::DefinitionsLookupSeen& seen() {
+    static standin::DefinitionsLookupSeen s;
     return s;
   }
+  static std::string& openedAt() { return seen().openedAt; }
   static void run() {
-    DefinitionsLookup w;
-    requests().globalResponse = static_cast<std::uint8_t>(w.Run());
+    standin::DefinitionsLookup("Test:SlcLgj", "Informes Columnarios", {"ANT", "SAL"}, seen())
+        .runAsLookup();
   }
-
- private:
-  TableRows rows_;
-  Window window_;
 };
 
 // "Test:WinCla": "?Area" chooses the areas from "?Desde" to "?Hasta" and

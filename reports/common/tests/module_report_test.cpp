@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "frame/globals.hpp"
@@ -15,6 +14,7 @@
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/report/printer_settings.hpp"
+#include "framework/runtime/testing/file_text.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/script_driver.hpp"
 #include "platform/dictionary/table_files.hpp"
@@ -30,13 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::fixtureJoinBindings;
 using testing::FixtureReport;
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The texts of a page, top to bottom, left to right.
 std::vector<std::string> pageTexts(const report::Page& page) {
@@ -157,7 +150,7 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
   auto counts = after("Lineas:");
   ASSERT_EQ(counts.size(), pages.size());
   EXPECT_EQ(counts.back(), "7");  // counted from the start, not per page
-  EXPECT_EQ(readFile(base() + ".kwt"),
+  EXPECT_EQ(fileText(base() + ".kwt"),
             "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n"
             "E03,,DIAZ,000000000000003,\r\nE04,,RUIZ,000000000000004,\r\n"
             "E05,,MORA,000000000000000,\r\nE06,,PAZ,000000000000001,\r\n"
@@ -194,7 +187,7 @@ TEST_P(ModuleReportTest, MetaFileWritesNumberedPagesAndTheBundle) {
   run(r, "device metafile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
   auto pages = pagesOf(r);
   ASSERT_EQ(r.mailPageFiles().size(), pages.size());
-  std::string bundle = readFile(base() + ".wkw");
+  std::string bundle = fileText(base() + ".wkw");
   std::string expected = std::string(testing::kFixtureGeometry) + "\r\n";
   for (std::size_t i = 1; i <= pages.size(); ++i) {
     char num[8];
@@ -253,7 +246,7 @@ TEST_P(ModuleReportTest, CancelledRunClosesTheFileAndBundlesThePagesPrinted) {
   EXPECT_TRUE(r.cancelled());
   EXPECT_EQ(requests().globalResponse, 2);
   EXPECT_EQ(r.lines, 2);
-  EXPECT_EQ(readFile(base() + ".kwt"),
+  EXPECT_EQ(fileText(base() + ".kwt"),
             "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n");
 
   FixtureReport m;
@@ -274,7 +267,7 @@ TEST_P(ModuleReportTest, CancelAfterSomeTimerTicksKeepsWhatWasReadUntilThen) {
   EXPECT_EQ(requests().globalResponse, 2);
   EXPECT_EQ(r.lines, 3);
   // Closed and complete: every line read before Cancel, nothing after.
-  EXPECT_EQ(readFile(base() + ".kwt"),
+  EXPECT_EQ(fileText(base() + ".kwt"),
             "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n"
             "E03,,DIAZ,000000000000003,\r\n");
 
@@ -286,7 +279,7 @@ TEST_P(ModuleReportTest, CancelAfterSomeTimerTicksKeepsWhatWasReadUntilThen) {
   EXPECT_EQ(m.lines, 6);
   ASSERT_GE(m.previewPages().size(), 2u);
   EXPECT_EQ(m.mailPageFiles().size(), m.previewPages().size());
-  std::string bundle = readFile(base() + ".wkw");
+  std::string bundle = fileText(base() + ".wkw");
   EXPECT_EQ(bundle.rfind(testing::kFixtureGeometry, 0), 0u) << bundle;
   EXPECT_NE(bundle.find(base() + "002.wmf"), std::string::npos) << bundle;
 }
@@ -479,7 +472,7 @@ TEST_P(ModuleReportTest, ASecondRunMakesTheFileFreshAgain) {
     FixtureReport r;
     run(r, "device Archivo " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
   }
-  std::string kwt = readFile(base() + ".kwt");
+  std::string kwt = fileText(base() + ".kwt");
   EXPECT_EQ(std::count(kwt.begin(), kwt.end(), '\n'), 7);
 }
 
@@ -493,7 +486,7 @@ TEST_P(ModuleReportTest, AShorterSecondRunLeavesNoOldPageFileInItsBundle) {
   run(second, "device MetaFile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
   ASSERT_EQ(second.mailPageFiles().size(), 2u);
   EXPECT_FALSE(fs::exists(base() + "003.wmf"));
-  std::string bundle = readFile(base() + ".wkw");
+  std::string bundle = fileText(base() + ".wkw");
   EXPECT_EQ(std::count(bundle.begin(), bundle.end(), '\n'), 3);
 }
 
@@ -501,7 +494,7 @@ TEST_P(ModuleReportTest, KillClosesTheTablesAndSavesTheWindowPosition) {
   FixtureReport r;
   run(r, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
   EXPECT_FALSE(dict::fileOf("EMP").isOpen());
-  std::string ini = readFile(dir_ / "config" / "qaru" / "QARU.INI");
+  std::string ini = fileText(dir_ / "config" / "qaru" / "QARU.INI");
   EXPECT_NE(ini.find("[Zebo:RptFixture]"), std::string::npos) << ini;
 }
 
