@@ -9,8 +9,8 @@
 #include <QString>
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -42,7 +42,7 @@ class ThreadPdfStream : public PdfStream {
     }
     changed_.notify_all();
     worker_.join();
-    std::remove(path_.c_str());
+    removeFile();
   }
 
   void addPage(report::Page page) override {
@@ -63,7 +63,7 @@ class ThreadPdfStream : public PdfStream {
     changed_.notify_all();
     worker_.join();
     if (failed_) {
-      std::remove(path_.c_str());
+      removeFile();
       throw QtError(error_);
     }
     return path_;
@@ -81,6 +81,12 @@ class ThreadPdfStream : public PdfStream {
     lock.unlock();
     changed_.notify_all();
     return true;
+  }
+
+  // Only a file of ours goes: a folder of that name is the user's.
+  void removeFile() const {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path_, ec)) std::filesystem::remove(path_, ec);
   }
 
   void fail(std::string message) {
