@@ -116,6 +116,7 @@ class ThreadPdfStream : public PdfStream {
     writer.setCreator("QARU");
     QPainter painter;
     bool begun = false;
+    ShapeCache shapes;  // one device for the whole run
     report::Page page;
     while (next(page)) {
       const QPageLayout layout = pageLayoutOf(page);
@@ -127,7 +128,8 @@ class ThreadPdfStream : public PdfStream {
         writer.setPageLayout(layout);
         writer.newPage();
       }
-      paintPage(page, painter, writer.pageLayout().fullRectPixels(writer.resolution()).toRectF());
+      paintPage(page, painter, writer.pageLayout().fullRectPixels(writer.resolution()).toRectF(),
+                shapes);
     }
     if (aborted_) {
       if (begun) painter.end();
