@@ -2,7 +2,9 @@
 // What the rest of the system calls of the Qt backend, without seeing Qt:
 // the host decides between a person and a headless run, opens its menu,
 // shows previews, prints and writes PDFs through these.
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,27 @@ void writePdf(const std::vector<report::Page>& pages, const std::string& path);
 // The pages of a run beside its base file name (base "/tmp/run/R" gives
 // "/tmp/run/R.pdf"); returns the path written.
 std::string writePdfBeside(const PageSource& pages, const std::string& baseFileName);
+
+// A PDF painted on a thread of its own from the pages a run hands it as they
+// end, so a long report is painted while its records are still being read
+// instead of after them. At most `depth` pages wait to be painted: the run
+// holds a few pages in memory however long it is.
+class PdfStream {
+ public:
+  // A stream dropped before finish() stops its thread and removes its file:
+  // a half-painted PDF must not pass for the run's.
+  virtual ~PdfStream() = default;
+  // Hands one finished page; waits while the queue is full. Never throws for
+  // the file: once the writer has failed, pages are dropped and finish() says why.
+  virtual void addPage(report::Page page) = 0;
+  // Waits until every page is painted, closes the file and returns its path.
+  // Throws QtError with a message for the user when it could not be written.
+  virtual std::string finish() = 0;
+};
+
+// Starts the writer thread of a PDF at `path`; the application and its fonts
+// are set up here, on the calling thread, before the thread starts.
+std::unique_ptr<PdfStream> startPdfStream(const std::string& path, std::size_t depth = 4);
 
 // Writes one page as a PNG image at `dpi` dots per inch on white paper.
 void renderPng(const report::Page& page, const std::string& path, double dpi = 96);

@@ -11,6 +11,8 @@
 #include <QPen>
 #include <QString>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <type_traits>
 
 namespace qaru::qt {
@@ -39,12 +41,29 @@ Qt::Alignment horizontal(report::Align align) {
   return Qt::AlignLeft;
 }
 
+}  // namespace
+
+// A text in one font, measured and shaped once.
+struct Shaped {
+  double advance = 0;
+  QList<QGlyphRun> runs;  // glyphs placed from the text's top left corner
+};
+
+// The shaped texts of each font ("face|points|bold|italic|underline").
+struct ShapeCache::Texts {
+  std::unordered_map<std::string, QHash<QString, Shaped>> byFont;
+};
+
+ShapeCache::ShapeCache() : texts_(std::make_unique<Texts>()) {}
+ShapeCache::~ShapeCache() = default;
+
 // The font and pen of the texts painted last: a page repeats one font and
 // one colour for hundreds of texts, and each change is a state change that
 // a PDF records.
 class TextState {
  public:
-  TextState(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi) {}
+  TextState(QPainter& painter, double dpi, ShapeCache& cache)
+      : painter_(painter), dpi_(dpi), cache_(*cache.texts_) {}
 
   const QFontMetricsF& use(const report::Font& f) {
     if (!metrics_ || f.face != font_.face || f.points != font_.points || f.bold != font_.bold ||
@@ -53,7 +72,10 @@ class TextState {
       qfont_ = reportFont(f, dpi_);
       painter_.setFont(qfont_);
       metrics_.emplace(qfont_, painter_.device());
-      shaped_.clear();
+      // Texts of every font stay shaped: a page that goes from its heading
+      // font to its detail font and back keeps both.
+      shaped_ = &cache_.byFont[f.face + '|' + std::to_string(f.points) + '|' + char('0' + f.bold) +
+                               char('0' + f.italic) + char('0' + f.underline)];
     }
     if (!penSet_ || color_ != f.color) {
       painter_.setPen(rgb(f.color));
@@ -67,14 +89,10 @@ class TextState {
   // A text in the current font, measured and shaped once: the same texts
   // come again and again (marks, headings, totals), and shaping one is most
   // of what painting it costs.
-  struct Shaped {
-    double advance = 0;
-    QList<QGlyphRun> runs;  // glyphs placed from the text's top left corner
-  };
   const Shaped& shaped(const QString& text) {
-    auto it = shaped_.constFind(text);
-    if (it != shaped_.constEnd()) return *it;
-    if (shaped_.size() >= 4096) shaped_.clear();
+    auto it = shaped_->constFind(text);
+    if (it != shaped_->constEnd()) return *it;
+    if (shaped_->size() >= 4096) shaped_->clear();
     Shaped s;
     QTextLayout layout(text, qfont_, painter_.device());
     layout.beginLayout();
@@ -82,7 +100,7 @@ class TextState {
     layout.endLayout();
     s.advance = line.horizontalAdvance();
     s.runs = layout.glyphRuns();
-    return *shaped_.insert(text, std::move(s));
+    return *shaped_->insert(text, std::move(s));
   }
 
  private:
@@ -93,8 +111,11 @@ class TextState {
   std::optional<QFontMetricsF> metrics_;
   std::uint32_t color_ = 0;
   bool penSet_ = false;
-  QHash<QString, Shaped> shaped_;
+  ShapeCache::Texts& cache_;
+  QHash<QString, Shaped>* shaped_ = nullptr;  // the current font's, set by use()
 };
+
+namespace {
 
 void paintText(const report::TextItem& item, QPainter& painter, TextState& state) {
   if (item.text.empty()) return;
@@ -111,7 +132,7 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
   // line's width; such texts keep the layout.)
   const bool trailingBlank = item.align != report::Align::Left && text.endsWith(QChar(' '));
   if (!trailingBlank && !text.contains(QChar('\n'))) {
-    const TextState::Shaped& s = state.shaped(text);
+    const Shaped& s = state.shaped(text);
     if (s.advance <= item.width) {
       double x = item.x;
       if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
@@ -164,6 +185,11 @@ QRectF pageRectAt(const report::Page& page, double dpi) {
 }
 
 void paintPage(const report::Page& page, QPainter& painter, const QRectF& target) {
+  ShapeCache cache;
+  paintPage(page, painter, target, cache);
+}
+
+void paintPage(const report::Page& page, QPainter& painter, const QRectF& target, ShapeCache& cache) {
   if (page.width <= 0 || page.height <= 0 || target.isEmpty()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -173,7 +199,7 @@ void paintPage(const report::Page& page, QPainter& painter, const QRectF& target
   painter.scale(target.width() / page.width, target.height() / page.height);
   painter.setClipRect(QRectF(0, 0, page.width, page.height), Qt::IntersectClip);
   const double dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96.0;
-  TextState state(painter, dpi);
+  TextState state(painter, dpi, cache);
   for (const report::PageItem& entry : page.items) {
     std::visit(
         [&](const auto& item) {

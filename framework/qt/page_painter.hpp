@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <memory>
 
 #include "framework/report/page.hpp"
 
@@ -17,6 +18,24 @@ QFont reportFont(const report::Font& font, double deviceDpi);
 // page's paper, thousandths of an inch, is stretched onto the rectangle.
 // The painter's state is restored afterwards.
 void paintPage(const report::Page& page, QPainter& painter, const QRectF& target);
+
+// Texts shaped on one device, kept from page to page by a caller that paints
+// many pages on it (the PDF of a run): headings, labels and names come again
+// on every page, and shaping a text is most of what painting it costs.
+class ShapeCache {
+ public:
+  ShapeCache();
+  ~ShapeCache();
+  ShapeCache(const ShapeCache&) = delete;
+  ShapeCache& operator=(const ShapeCache&) = delete;
+  struct Texts;
+
+ private:
+  friend class TextState;
+  std::unique_ptr<Texts> texts_;
+};
+// paintPage with the texts shaped on earlier pages of the same device.
+void paintPage(const report::Page& page, QPainter& painter, const QRectF& target, ShapeCache& cache);
 
 // The paper outline of a page in device pixels at `dpi`.
 QRectF pageRectAt(const report::Page& page, double dpi);

@@ -80,6 +80,38 @@ class ModuleReport::Process : public report::ProcessClass {
   ModuleReport& owner_;
 };
 
+// The manager's sink: each page goes to its page file and, when the run has
+// a base name, to the PDF painted beside the loop. The PDF starts with the
+// first page, so a run without pages leaves no file, as before.
+class ModuleReport::PdfPages : public report::PageSink {
+ public:
+  PdfPages(report::PageFileSink& files, std::string pdfPath)
+      : files_(files), pdfPath_(std::move(pdfPath)) {}
+
+  void takePage(report::Page page) override {
+    if (pdfPath_.empty()) {
+      files_.takePage(std::move(page));
+      return;
+    }
+    files_.takePage(page);
+    if (!stream_) stream_ = qt::startPdfStream(pdfPath_);
+    stream_->addPage(std::move(page));
+  }
+
+  // Waits for the last page to be painted; the path written, empty when no
+  // page came. Throws when the file could not be written.
+  std::string finish() {
+    if (!stream_) return {};
+    std::unique_ptr<qt::PdfStream> stream = std::move(stream_);
+    return stream->finish();
+  }
+
+ private:
+  report::PageFileSink& files_;
+  const std::string pdfPath_;
+  std::unique_ptr<qt::PdfStream> stream_;
+};
+
 ModuleReport::ModuleReport() = default;
 ModuleReport::~ModuleReport() = default;
 
@@ -271,7 +303,8 @@ int ModuleReport::initProcess() {
     appearance(layout);
     openReport(layout);
     sink_ = std::make_unique<report::PageFileSink>();
-    manager_ = std::make_unique<report::ReportManager>(std::move(layout), *sink_);
+    pdfPages_ = std::make_unique<PdfPages>(*sink_, baseName().empty() ? "" : baseName() + ".pdf");
+    manager_ = std::make_unique<report::ReportManager>(std::move(layout), *pdfPages_);
     manager_->open();
     source_->count_ = static_cast<long>(view_->count());
     view_->open();
@@ -388,8 +421,9 @@ void ModuleReport::askPreview(bool completed) {
   else
     manager_->endCancelled();
   pageList_ = sink_->pageFiles();
-  mailBundle();
+  // The PDF is complete before the bundle is mailed and the preview shown.
   writePdf();
+  mailBundle();
   if (completed && pageList_.empty())
     tell("No hay registros que cumplan las condiciones del reporte");
   else if (completed)
@@ -438,15 +472,13 @@ void ModuleReport::mailBundle() {
   mailSent_ = r.sent;
 }
 
+// Closes the PDF the pages were painted into as they ended.
 void ModuleReport::writePdf() {
-  if (baseName().empty() || pageList_.empty()) return;
-  std::string path = baseName() + ".pdf";
+  if (!pdfPages_) return;
   try {
-    report::PrintPreviewClass pages;
-    pages.setPages(pageList_);
-    pdf_ = qt::writePdfBeside(qt::PreviewModelSource(pages), baseName());
+    pdf_ = pdfPages_->finish();
   } catch (const std::exception& e) {
-    tell("No se pudo escribir el archivo " + path + ": " + e.what());
+    tell("No se pudo escribir el archivo " + baseName() + ".pdf: " + e.what());
   }
 }
 

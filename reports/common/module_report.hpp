@@ -11,8 +11,10 @@
 //   loop:  the progress window's timer reads the view; each record goes to
 //          takeRecord() and its comma-separated line to the ".kwt";
 //   end:   every page is counted, numbered into page files and the ".wkw"
-//          bundle (mailed for "Email"), written beside the base name as PDF,
-//          and shown in the preview; Kill closes what Init opened.
+//          bundle (mailed for "Email") and shown in the preview; the PDF
+//          beside the base name is painted on its own thread from the pages
+//          as they end and closed before the bundle; Kill closes what Init
+//          opened.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -124,6 +126,7 @@ class ModuleReport {
  private:
   class Process;
   class Source;
+  class PdfPages;
 
   int init();
   int initDevice();
@@ -153,6 +156,7 @@ class ModuleReport {
   std::unique_ptr<Process> process_;
   std::unique_ptr<report::ProgressStepper> stepper_;
   std::unique_ptr<report::PageFileSink> sink_;
+  std::unique_ptr<PdfPages> pdfPages_;  // the sink the manager writes to: sink_ and the PDF
   std::unique_ptr<report::ReportManager> manager_;
   std::optional<report::PrinterSettingsGuard> printerGuard_;
   report::PrintPreviewClass previewer_;

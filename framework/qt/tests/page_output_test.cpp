@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/qt/backend.hpp"
 #include "framework/qt/page_output.hpp"
 #include "framework/qt/page_painter.hpp"
 #include "framework/qt/qt_error.hpp"
@@ -207,6 +208,49 @@ TEST_F(PageOutputTest, UnwritablePdfGivesAMessage) {
   } catch (const QtError& e) {
     EXPECT_EQ(std::string(e.what()), "No se pudo crear el archivo PDF /nonexistent-folder/R.pdf");
   }
+}
+
+TEST_F(PageOutputTest, StreamedPdfHasEveryPageInOrder) {
+  const std::string path = test::outDir() + "/stream.pdf";
+  std::filesystem::remove(path);
+  const std::vector<report::Page> pages = test::samplePages();
+  // A queue of one: the run waits on the writer at every page.
+  auto stream = startPdfStream(path, 1);
+  for (int round = 0; round < 3; ++round)
+    for (const report::Page& p : pages) stream->addPage(p);
+  EXPECT_EQ(stream->finish(), path);
+  const std::string info = test::capture("pdfinfo '" + path + "'");
+  EXPECT_NE(info.find("Pages:           " + std::to_string(3 * pages.size()) + "\n"), std::string::npos)
+      << info;
+  // The same file as painted after the run, page for page.
+  const std::string whole = test::outDir() + "/whole.pdf";
+  std::vector<report::Page> all;
+  for (int round = 0; round < 3; ++round) all.insert(all.end(), pages.begin(), pages.end());
+  writePdf(all, whole);
+  EXPECT_EQ(test::capture("pdftotext -layout '" + path + "' -"),
+            test::capture("pdftotext -layout '" + whole + "' -"));
+}
+
+TEST_F(PageOutputTest, StreamedPdfThatCannotBeWrittenSaysSoAtTheEnd) {
+  auto stream = startPdfStream("/nonexistent-folder/R.pdf", 2);
+  // The pages after the failure are dropped: the run never waits on a dead writer.
+  for (int i = 0; i < 20; ++i) stream->addPage(test::samplePages().front());
+  try {
+    stream->finish();
+    FAIL() << "no error";
+  } catch (const QtError& e) {
+    EXPECT_EQ(std::string(e.what()), "No se pudo crear el archivo PDF /nonexistent-folder/R.pdf");
+  }
+}
+
+TEST_F(PageOutputTest, StreamedPdfDroppedUnfinishedLeavesNoFile) {
+  const std::string path = test::outDir() + "/dropped.pdf";
+  std::filesystem::remove(path);
+  {
+    auto stream = startPdfStream(path);
+    for (const report::Page& p : test::samplePages()) stream->addPage(p);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

@@ -170,6 +170,19 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
   EXPECT_EQ(clip(glo().apenmb.str()), "SOTO ANA");
 }
 
+TEST_P(ModuleReportTest, APdfThatCannotBeWrittenIsToldAndTheRunGoesOn) {
+  // A folder where the PDF should go: the writer thread cannot open it.
+  fs::create_directories(base() + ".pdf");
+  FixtureReport r;
+  run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\nmessage \"No se pudo escribir el archivo " +
+             base() + ".pdf: No se pudo crear el archivo PDF " + base() + ".pdf\" OK\npreview close\n");
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_TRUE(r.pdfFile().empty());
+  EXPECT_FALSE(r.previewPages().empty());
+  EXPECT_TRUE(fs::is_directory(base() + ".pdf"));
+  EXPECT_EQ(readFile(base() + ".kwt").substr(0, 4), "E01,");
+}
+
 TEST_P(ModuleReportTest, SaltoGivesEveryGroupItsOwnPage) {
   glo().salto = 1;
   FixtureReport r;
