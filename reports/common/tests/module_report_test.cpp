@@ -180,7 +180,7 @@ TEST_P(ModuleReportTest, APdfThatCannotBeWrittenIsToldAndTheRunGoesOn) {
   EXPECT_TRUE(r.pdfFile().empty());
   EXPECT_FALSE(r.previewPages().empty());
   EXPECT_TRUE(fs::is_directory(base() + ".pdf"));
-  EXPECT_EQ(readFile(base() + ".kwt").substr(0, 4), "E01,");
+  EXPECT_EQ(fileText(base() + ".kwt").substr(0, 4), "E01,");
 }
 
 TEST_P(ModuleReportTest, SaltoGivesEveryGroupItsOwnPage) {
