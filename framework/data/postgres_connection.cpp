@@ -23,6 +23,8 @@ std::string trimMessage(const char* m) {
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+class PgStreamCursor;
+
 // What statements and cursors of one connection share. Streaming cursors
 // read through server-side cursors, which live inside a transaction: when
 // none is open, the first stream opens one of its own and the last stream to
@@ -35,10 +37,15 @@ struct PgSession {
   int openStreams = 0;
   unsigned transactionGeneration = 0;  // streams of an ended transaction are over
   unsigned long nextName = 0;
+  // The stream whose next batch is on its way: the connection carries one
+  // command at a time, so any other command waits for that batch first.
+  PgStreamCursor* ahead = nullptr;
 
   ~PgSession() { PQfinish(conn); }
 
+  void settle();
   Result exec(const std::string& sql) {
+    settle();
     Result r(PQexec(conn, sql.c_str()), &PQclear);
     check(r.get(), sql);
     return r;
@@ -55,6 +62,7 @@ struct PgSession {
   // the connection stays usable; its streams then report that they ended.
   // Inside the caller's savepoint the caller's rollback() repairs it.
   void afterError() {
+    settle();
     if (owner == Owner::Streams && !callerSavepoint && PQtransactionStatus(conn) == PQTRANS_INERROR) {
       Result r(PQexec(conn, "ROLLBACK"), &PQclear);
       endTransaction();
@@ -79,6 +87,7 @@ struct PgSession {
   }
   void closeStream(unsigned generation, const std::string& cursorName) {
     if (generation != transactionGeneration) return;
+    settle();
     --openStreams;
     if (PQtransactionStatus(conn) == PQTRANS_INTRANS) {
       Result r(PQexec(conn, ("CLOSE " + cursorName).c_str()), &PQclear);
@@ -153,6 +162,7 @@ class PgStreamCursor : public Cursor {
         fetch_("FETCH " + std::to_string(batchRows_) + " FROM " + name_),
         generation_(session_->transactionGeneration) {}
   ~PgStreamCursor() override {
+    session_->settle();
     if (!held_) {
       session_->closeStream(generation_, name_);
     } else if (PQtransactionStatus(session_->conn) != PQTRANS_INERROR) {
@@ -185,7 +195,15 @@ class PgStreamCursor : public Cursor {
       finished_ = true;
       throw DataError("la lectura se interrumpió: terminó la transacción en que se leía", sql_);
     }
-    Result r(PQexec(session_->conn, fetch_.c_str()), &PQclear);
+    Result r(nullptr, &PQclear);
+    if (stored_) {
+      r = std::move(stored_);
+    } else if (sent_) {
+      r = collect();
+    } else {
+      session_->settle();
+      r.reset(PQexec(session_->conn, fetch_.c_str()));
+    }
     fetched_ = true;
     try {
       session_->check(r.get(), sql_);
@@ -196,6 +214,32 @@ class PgStreamCursor : public Cursor {
     // A short batch is the last one: no need to ask again.
     if (PQntuples(r.get()) < batchRows_) finished_ = true;
     reader_.reset(std::move(r));
+    sendAhead();
+  }
+
+ public:
+  // Another command needs the connection: take the batch on its way now and
+  // keep it for when this stream's rows run out.
+  void settleAhead() { stored_ = collect(); }
+
+ private:
+  // The server computes the next batch while this one is being read.
+  void sendAhead() {
+    if (finished_ || (!held_ && generation_ != session_->transactionGeneration)) return;
+    if (PQsendQuery(session_->conn, fetch_.c_str()) != 1) return;  // told by the next plain fetch
+    sent_ = true;
+    session_->ahead = this;
+  }
+  Result collect() {
+    Result r(nullptr, &PQclear);
+    if (!sent_) return r;
+    while (PGresult* next = PQgetResult(session_->conn)) {
+      if (!r) r.reset(next);
+      else PQclear(next);
+    }
+    sent_ = false;
+    session_->ahead = nullptr;
+    return r;
   }
   // Column names before the first row: fetch the first batch early.
   void ensureColumns() const {
@@ -209,7 +253,13 @@ class PgStreamCursor : public Cursor {
   unsigned generation_;
   PgResultReader reader_;
   bool fetched_ = false, finished_ = false;
+  bool sent_ = false;                   // the next FETCH is on its way
+  Result stored_{nullptr, &PQclear};  // the batch taken early by settleAhead()
 };
+
+void PgSession::settle() {
+  if (ahead) ahead->settleAhead();
+}
 
 bool isSelect(const std::string& sql) {
   std::size_t i = 0;
@@ -232,6 +282,7 @@ class PgStatement : public Statement {
     types_.assign(n, 0);
   }
   ~PgStatement() override {
+    if (!name_.empty() && session_->conn) session_->settle();
     if (!name_.empty() && session_->conn && PQtransactionStatus(session_->conn) != PQTRANS_INERROR) {
       Result r(PQexec(session_->conn, ("DEALLOCATE " + name_).c_str()), &PQclear);
     }
@@ -266,6 +317,7 @@ class PgStatement : public Statement {
     std::string cursorName = session_->newName("qaru_c");
     std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR FOR " + numbered_;
     auto pointers = valuePointers();
+    session_->settle();
     Result r(PQexecParams(session_->conn, declare.c_str(), static_cast<int>(values_.size()), types_.data(),
                           pointers.data(), nullptr, nullptr, 0),
              &PQclear);
@@ -284,6 +336,7 @@ class PgStatement : public Statement {
     std::string cursorName = session_->newName("qaru_h");
     std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR WITH HOLD FOR " + numbered_;
     auto pointers = valuePointers();
+    session_->settle();
     Result r(PQexecParams(session_->conn, declare.c_str(), static_cast<int>(values_.size()), types_.data(),
                           pointers.data(), nullptr, nullptr, 0),
              &PQclear);
@@ -309,6 +362,7 @@ class PgStatement : public Statement {
   void ensurePrepared() {
     if (!name_.empty()) return;
     std::string name = session_->newName("qaru_s");
+    session_->settle();
     Result r(PQprepare(session_->conn, name.c_str(), numbered_.c_str(), static_cast<int>(types_.size()),
                        types_.data()),
              &PQclear);
@@ -318,6 +372,7 @@ class PgStatement : public Statement {
   Result run() {
     ensurePrepared();
     auto pointers = valuePointers();
+    session_->settle();
     Result r(PQexecPrepared(session_->conn, name_.c_str(), static_cast<int>(values_.size()), pointers.data(),
                             nullptr, nullptr, 0),
              &PQclear);

@@ -175,6 +175,24 @@ TEST_P(ConnectionTest, EmptyStreamStillNamesItsColumns) {
   EXPECT_FALSE(s->next());
 }
 
+TEST_P(ConnectionTest, TwoStreamsReadInTurnsWithQueriesBetweenKeepEveryRowInOrder) {
+  makeTable();
+  for (int i = 0; i < 7; ++i) db().execute("INSERT INTO X (A) VALUES (?)", {std::int64_t{i}});
+  // Small batches: the next one is on its way while the other stream and the
+  // queries between them use the same connection.
+  auto up = db().stream("SELECT A FROM X ORDER BY A", {}, 2);
+  auto down = db().stream("SELECT A FROM X ORDER BY A DESC", {}, 3);
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(up->next());
+    EXPECT_EQ(up->integer(0), i);
+    EXPECT_EQ(count("X"), 7);
+    ASSERT_TRUE(down->next());
+    EXPECT_EQ(down->integer(0), 6 - i);
+  }
+  EXPECT_FALSE(up->next());
+  EXPECT_FALSE(down->next());
+}
+
 TEST_P(ConnectionTest, AnErrorDuringAStreamLeavesTheConnectionUsable) {
   makeTable();
   for (int i = 0; i < 3; ++i) db().execute("INSERT INTO X (A) VALUES (?)", {std::int64_t{i}});
