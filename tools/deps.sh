@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libpq-dev postgresql
   libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-dejavu-core fontconfig
   libwmf-bin poppler-utils
   python3 python3-aiosmtpd
   time
