@@ -22,4 +22,9 @@ inline ControlDef withPicture(ControlDef c, std::string picture) {
   return c;
 }
 
+// The controls the employee and cost-history range forms share, in their
+// order, from "Clasificacion :" to the upper limit's "..." button. Only the
+// lower limit's tip is spelled differently between the two windows.
+std::vector<ControlDef> rangeLimitControls(const std::string& lowerTip);
+
 }  // namespace qaru::layouts
