@@ -26,9 +26,7 @@ ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout)
 }  // namespace
 
 ClassificationChooser::ClassificationChooser(ChooserSpec setup)
-    : ChooserRowsHolder(glo().qcl, kListColumns),
-      ParameterWindow(setup.window),
-      chooser_(std::move(setup)) {
+    : ParameterWindow(setup.window), chooser_(std::move(setup)), rows_(glo().qcl, kListColumns) {
   win().setRows("?LIST1", &rows_);
 }
 

@@ -30,19 +30,7 @@ struct ChooserSpec {
   void (*form)() = nullptr;
 };
 
-namespace detail {
-// The list's rows must outlive the window that shows them: the window is a
-// member of ParameterWindow and closes itself when destroyed (also when a
-// script or a handler throws), reading its list one last time. A base
-// declared before ParameterWindow is destroyed after it.
-struct ChooserRowsHolder {
-  template <class... Args>
-  explicit ChooserRowsHolder(Args&&... args) : rows_(std::forward<Args>(args)...) {}
-  QueueRows<QclRecord> rows_;
-};
-}  // namespace detail
-
-class ClassificationChooser : private detail::ChooserRowsHolder, public ParameterWindow {
+class ClassificationChooser : public ParameterWindow {
  public:
   explicit ClassificationChooser(ChooserSpec setup);
 
@@ -55,6 +43,7 @@ class ClassificationChooser : private detail::ChooserRowsHolder, public Paramete
   int proceed(int level);
 
   ChooserSpec chooser_;
+  QueueRows<QclRecord> rows_;
 };
 
 ChooserSpec zeboWinclaSpec();
