@@ -1,5 +1,8 @@
 #include "platform/output/page_count.hpp"
 
+#include <algorithm>
+#include <memory>
+
 #include "framework/runtime/text.hpp"
 
 namespace qaru::output {
@@ -11,14 +14,41 @@ void ensurePageCountTable(data::Connection& db) {
 }
 
 void conteoPaginas(data::Connection& db, const PageCountEntry& e) {
+  conteoPaginas(db, std::vector<PageCountEntry>{e});
+}
+
+void conteoPaginas(data::Connection& db, const std::vector<PageCountEntry>& entries) {
+  if (entries.empty()) return;
   ensurePageCountTable(db);
-  // Cut to the columns' widths, so both databases keep the same row.
-  db.execute(
-      "INSERT INTO KWD_PAGINAS (PROCESO, USUARIO, MOMENTO, ARCHIVO, PAGINA, PAGINAS) VALUES (?, ?, "
-      "?, ?, ?, ?)",
-      {leftChars(e.procedure, 60), leftChars(e.user, 30), leftChars(e.stamp, 19),
-       leftChars(e.pageFile, 1000), static_cast<std::int64_t>(e.pageNumber),
-       static_cast<std::int64_t>(e.pages)});
+  // Many rows a statement: a run of a thousand pages is a few round trips to
+  // the server, not a thousand.
+  constexpr std::size_t kRowsPerStatement = 100;
+  std::unique_ptr<data::Statement> full;
+  for (std::size_t first = 0; first < entries.size(); first += kRowsPerStatement) {
+    const std::size_t rows = std::min(kRowsPerStatement, entries.size() - first);
+    std::unique_ptr<data::Statement> part;
+    data::Statement* insert = rows == kRowsPerStatement ? full.get() : nullptr;
+    if (!insert) {
+      std::string sql =
+          "INSERT INTO KWD_PAGINAS (PROCESO, USUARIO, MOMENTO, ARCHIVO, PAGINA, PAGINAS) VALUES ";
+      for (std::size_t i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?)";
+      auto made = db.prepare(sql);
+      insert = made.get();
+      (rows == kRowsPerStatement ? full : part) = std::move(made);
+    }
+    int k = 1;
+    for (std::size_t i = first; i < first + rows; ++i) {
+      const PageCountEntry& e = entries[i];
+      // Cut to the columns' widths, so both databases keep the same row.
+      insert->bind(k++, leftChars(e.procedure, 60));
+      insert->bind(k++, leftChars(e.user, 30));
+      insert->bind(k++, leftChars(e.stamp, 19));
+      insert->bind(k++, leftChars(e.pageFile, 1000));
+      insert->bind(k++, static_cast<std::int64_t>(e.pageNumber));
+      insert->bind(k++, static_cast<std::int64_t>(e.pages));
+    }
+    insert->execute();
+  }
 }
 
 long countedPages(data::Connection& db, const std::string& procedure) {

@@ -446,9 +446,12 @@ void ModuleReport::mailBundle() {
     data::Connection& db = dict::database();
     std::optional<data::Transaction> tx;
     if (!db.inTransaction()) tx.emplace(db);
+    std::vector<output::PageCountEntry> pages;
+    pages.reserve(pageList_.size());
+    const std::string user = clip(kwd().usuario.str()), when = stamp();
     for (int i = 0; i < n; ++i)
-      output::conteoPaginas(db, {name_, clip(kwd().usuario.str()),
-                                 pageList_[static_cast<std::size_t>(i)], n, i + 1, stamp()});
+      pages.push_back({name_, user, pageList_[static_cast<std::size_t>(i)], n, i + 1, when});
+    output::conteoPaginas(db, pages);
     if (tx) tx->commit();
   } catch (const data::DataError& e) {
     tell("No se pudo registrar el conteo de páginas: " + e.driverText());
