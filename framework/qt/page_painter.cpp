@@ -9,10 +9,12 @@
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPen>
+#include <QRawFont>
 #include <QString>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 #include <type_traits>
 
 namespace qaru::qt {
@@ -57,13 +59,67 @@ struct ShapeCache::Texts {
 ShapeCache::ShapeCache() : texts_(std::make_unique<Texts>()) {}
 ShapeCache::~ShapeCache() = default;
 
+// Glyphs of consecutive texts in one colour, kept to be painted together.
+// A PDF writes every glyph run as an item of its own with its graphics
+// state, colour and font around it; a page of short texts (marks, amounts)
+// would be mostly that overhead, and so would the time to write and compress
+// it. The glyphs keep the positions they would have had one text at a time.
+class GlyphBatch {
+ public:
+  explicit GlyphBatch(QPainter& painter) : painter_(painter) {}
+  ~GlyphBatch() = default;
+  GlyphBatch(const GlyphBatch&) = delete;
+  GlyphBatch& operator=(const GlyphBatch&) = delete;
+
+  // Takes the glyphs of `run` placed at `origin`; false for a run that must
+  // be painted on its own (one with decorations or a direction of its own).
+  bool add(const QPointF& origin, const QGlyphRun& run) {
+    if (run.flags() != QGlyphRun::GlyphRunFlags()) return false;
+    Pending* pending = nullptr;
+    for (Pending& p : pending_) {
+      if (p.font == run.rawFont()) pending = &p;
+    }
+    if (pending == nullptr) {
+      pending_.push_back({run.rawFont(), {}, {}});
+      pending = &pending_.back();
+    }
+    pending->glyphs.append(run.glyphIndexes());
+    for (const QPointF& p : run.positions()) pending->positions.append(origin + p);
+    return true;
+  }
+
+  // Paints what is kept. Anything else painted over or under these glyphs,
+  // or a change of pen, comes after this, so the page keeps its order.
+  void flush() {
+    for (Pending& p : pending_) {
+      if (p.glyphs.isEmpty()) continue;
+      QGlyphRun run;
+      run.setRawFont(p.font);
+      run.setGlyphIndexes(p.glyphs);
+      run.setPositions(p.positions);
+      painter_.drawGlyphRun(QPointF(0, 0), run);
+      p.glyphs.clear();
+      p.positions.clear();
+    }
+  }
+
+ private:
+  struct Pending {
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  QPainter& painter_;
+  std::vector<Pending> pending_;  // one per face in use: a handful at most
+};
+
 // The font and pen of the texts painted last: a page repeats one font and
 // one colour for hundreds of texts, and each change is a state change that
 // a PDF records.
 class TextState {
  public:
   TextState(QPainter& painter, double dpi, ShapeCache& cache)
-      : painter_(painter), dpi_(dpi), cache_(*cache.texts_) {}
+      : painter_(painter), dpi_(dpi), cache_(*cache.texts_), batch_(painter) {}
 
   const QFontMetricsF& use(const report::Font& f) {
     if (!metrics_ || f.face != font_.face || f.points != font_.points || f.bold != font_.bold ||
@@ -78,14 +134,32 @@ class TextState {
                                char('0' + f.italic) + char('0' + f.underline)];
     }
     if (!penSet_ || color_ != f.color) {
+      // The glyphs kept so far are painted in the colour they were given.
+      batch_.flush();
       painter_.setPen(rgb(f.color));
       color_ = f.color;
       penSet_ = true;
     }
     return *metrics_;
   }
-  // Lines and boxes set pens of their own.
-  void penChanged() { penSet_ = false; }
+  // Lines, boxes and images are painted in page order after the texts before
+  // them; lines and boxes set pens of their own.
+  void otherItem() {
+    batch_.flush();
+    penSet_ = false;
+  }
+  // Texts painted through the painter's text routines keep their order too.
+  void flush() { batch_.flush(); }
+  // Paints the glyphs of a shaped text at `origin`, kept with those of the
+  // texts around it where they can be.
+  void paintGlyphs(const QPointF& origin, const Shaped& s) {
+    for (const QGlyphRun& run : s.runs) {
+      if (!batch_.add(origin, run)) {
+        batch_.flush();
+        painter_.drawGlyphRun(origin, run);
+      }
+    }
+  }
   // A text in the current font, measured and shaped once: the same texts
   // come again and again (marks, headings, totals), and shaping one is most
   // of what painting it costs.
@@ -113,6 +187,7 @@ class TextState {
   bool penSet_ = false;
   ShapeCache::Texts& cache_;
   QHash<QString, Shaped>* shaped_ = nullptr;  // the current font's, set by use()
+  GlyphBatch batch_;
 };
 
 namespace {
@@ -123,6 +198,7 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
   const QString text = QString::fromStdString(item.text);
   if (item.width <= 0) {
     // No box: the text starts at its position and is never cut.
+    state.flush();
     painter.drawText(QPointF(item.x, item.y + metrics.ascent()), text);
     return;
   }
@@ -138,9 +214,10 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
       if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
       if (item.align == report::Align::Center) x = item.x + (item.width - s.advance) / 2;
       if (item.font.underline || item.font.italic || item.font.bold) {
+        state.flush();
         painter.drawText(QPointF(x, item.y + metrics.ascent()), text);
       } else {
-        for (const QGlyphRun& run : s.runs) painter.drawGlyphRun(QPointF(x, item.y), run);
+        state.paintGlyphs(QPointF(x, item.y), s);
       }
       return;
     }
@@ -148,6 +225,7 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
   double height = item.height;
   if (height <= 0) height = metrics.height();
   const QRectF box(item.x, item.y, item.width, height);
+  state.flush();
   // Texts stay inside their box as the report layout placed it; what does not
   // fit is cut at the box edge rather than spilling over its neighbours.
   painter.drawText(box, int(horizontal(item.align) | Qt::AlignTop), text);
@@ -207,21 +285,23 @@ void paintPage(const report::Page& page, QPainter& painter, const QRectF& target
           if constexpr (std::is_same_v<T, report::TextItem>) {
             paintText(item, painter, state);
           } else if constexpr (std::is_same_v<T, report::LineItem>) {
-            state.penChanged();
+            state.otherItem();
             painter.setPen(penFor(item.penWidth, item.color));
             painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
           } else if constexpr (std::is_same_v<T, report::BoxItem>) {
             // A box without a pen width is a shaded area with no outline.
-            state.penChanged();
+            state.otherItem();
             painter.setPen(item.penWidth > 0 ? penFor(item.penWidth, item.color) : QPen(Qt::NoPen));
             painter.setBrush(item.filled ? QBrush(rgb(item.fill)) : QBrush(Qt::NoBrush));
             painter.drawRect(QRectF(item.x, item.y, item.width, item.height));
           } else {
+            state.otherItem();
             paintImage(item, painter);
           }
         },
         entry);
   }
+  state.flush();
   painter.restore();
 }
 

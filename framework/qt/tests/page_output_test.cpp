@@ -194,6 +194,54 @@ TEST_F(PageOutputTest, PngPaintsColoursLinesAndImages) {
   EXPECT_TRUE(blueText);
 }
 
+// Texts are painted together where they can be; what comes after a text on
+// the page still covers it, and a text in another colour still goes on top.
+TEST_F(PageOutputTest, LaterItemsCoverEarlierTextsInPdfAndImages) {
+  report::Page page;
+  page.width = 3000;
+  page.height = 1000;
+  report::Font big;
+  big.points = 36;
+  report::TextItem covered{100, 100, 900, 600, "HH", big};
+  page.items.emplace_back(covered);
+  page.items.push_back(report::BoxItem{50, 50, 1000, 800, 0, 0, true, 0xFFFFFF});
+  report::TextItem red{1100, 100, 900, 600, "HH", big};
+  red.font.color = 0xFF0000;
+  report::TextItem blue = red;
+  blue.font.color = 0x0000FF;
+  report::TextItem green = red;
+  green.x = 2100;
+  green.font.color = 0x00C000;
+  page.items.emplace_back(red);
+  page.items.emplace_back(blue);
+  page.items.emplace_back(green);
+
+  const std::string dir = test::outDir();
+  const std::string png = dir + "/order.png", pdf = dir + "/order.pdf";
+  renderPng(page, png, 100);
+  writePdf(std::vector<report::Page>{page}, pdf);
+  std::filesystem::remove(dir + "/order_pdf-1.png");
+  test::capture("pdftoppm -r 100 -png '" + pdf + "' '" + dir + "/order_pdf'");
+  for (const std::string& file : {png, dir + "/order_pdf-1.png"}) {
+    QImage image(QString::fromStdString(file));
+    ASSERT_EQ(image.size(), QSize(300, 100)) << file;
+    int inkUnderBox = 0, redOnTop = 0, blueOnTop = 0, green = 0;
+    for (int y = 5; y < 85; ++y) {
+      for (int x = 5; x < 300; ++x) {
+        const QRgb p = image.pixel(x, y);
+        if (x < 105 && qGray(p) < 250) ++inkUnderBox;
+        if (x >= 110 && x < 205 && qRed(p) > 150 && qBlue(p) < 100) ++redOnTop;
+        if (x >= 110 && x < 205 && qBlue(p) > 150 && qRed(p) < 100) ++blueOnTop;
+        if (x >= 210 && qGreen(p) > 120 && qRed(p) < 100 && qBlue(p) < 100) ++green;
+      }
+    }
+    EXPECT_EQ(inkUnderBox, 0) << file;
+    EXPECT_EQ(redOnTop, 0) << file;
+    EXPECT_GT(blueOnTop, 50) << file;
+    EXPECT_GT(green, 50) << file;
+  }
+}
+
 TEST_F(PageOutputTest, RunPdfGoesBesideTheBaseFileName) {
   const std::string base = test::outDir() + "/R";
   std::filesystem::remove(base + ".pdf");
