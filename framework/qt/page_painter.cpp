@@ -47,13 +47,29 @@ Qt::Alignment horizontal(report::Align align) {
 
 // A text in one font, measured and shaped once.
 struct Shaped {
+  // The glyphs of one face of a text, placed from its top left corner.
+  struct Piece {
+    int face = 0;  // in the cache's list of faces
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
   double advance = 0;
-  QList<QGlyphRun> runs;  // glyphs placed from the text's top left corner
+  QList<QGlyphRun> runs;      // glyphs placed from the text's top left corner
+  std::vector<Piece> pieces;  // the same runs ready to join others, or empty
 };
 
 // The shaped texts of each font ("face|points|bold|italic|underline").
 struct ShapeCache::Texts {
   std::unordered_map<std::string, QHash<QString, Shaped>> byFont;
+  std::vector<QRawFont> faces;  // every face a shaped text has used
+
+  int faceOf(const QRawFont& font) {
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      if (faces[i] == font) return int(i);
+    }
+    faces.push_back(font);
+    return int(faces.size() - 1);
+  }
 };
 
 ShapeCache::ShapeCache() : texts_(std::make_unique<Texts>()) {}
@@ -66,35 +82,30 @@ ShapeCache::~ShapeCache() = default;
 // it. The glyphs keep the positions they would have had one text at a time.
 class GlyphBatch {
  public:
-  explicit GlyphBatch(QPainter& painter) : painter_(painter) {}
+  GlyphBatch(QPainter& painter, const std::vector<QRawFont>& faces)
+      : painter_(painter), faces_(faces) {}
   ~GlyphBatch() = default;
   GlyphBatch(const GlyphBatch&) = delete;
   GlyphBatch& operator=(const GlyphBatch&) = delete;
 
-  // Takes the glyphs of `run` placed at `origin`; false for a run that must
-  // be painted on its own (one with decorations or a direction of its own).
-  bool add(const QPointF& origin, const QGlyphRun& run) {
-    if (run.flags() != QGlyphRun::GlyphRunFlags()) return false;
-    Pending* pending = nullptr;
-    for (Pending& p : pending_) {
-      if (p.font == run.rawFont()) pending = &p;
+  // Keeps the glyphs of a text whose top left corner is at `origin`.
+  void add(const QPointF& origin, const Shaped& text) {
+    for (const Shaped::Piece& piece : text.pieces) {
+      if (std::size_t(piece.face) >= pending_.size()) pending_.resize(piece.face + 1);
+      Pending& pending = pending_[piece.face];
+      pending.glyphs.append(piece.glyphs);
+      for (const QPointF& p : piece.positions) pending.positions.append(origin + p);
     }
-    if (pending == nullptr) {
-      pending_.push_back({run.rawFont(), {}, {}});
-      pending = &pending_.back();
-    }
-    pending->glyphs.append(run.glyphIndexes());
-    for (const QPointF& p : run.positions()) pending->positions.append(origin + p);
-    return true;
   }
 
   // Paints what is kept. Anything else painted over or under these glyphs,
   // or a change of pen, comes after this, so the page keeps its order.
   void flush() {
-    for (Pending& p : pending_) {
+    for (std::size_t face = 0; face < pending_.size(); ++face) {
+      Pending& p = pending_[face];
       if (p.glyphs.isEmpty()) continue;
       QGlyphRun run;
-      run.setRawFont(p.font);
+      run.setRawFont(faces_[face]);
       run.setGlyphIndexes(p.glyphs);
       run.setPositions(p.positions);
       painter_.drawGlyphRun(QPointF(0, 0), run);
@@ -105,12 +116,12 @@ class GlyphBatch {
 
  private:
   struct Pending {
-    QRawFont font;
     QList<quint32> glyphs;
     QList<QPointF> positions;
   };
   QPainter& painter_;
-  std::vector<Pending> pending_;  // one per face in use: a handful at most
+  const std::vector<QRawFont>& faces_;
+  std::vector<Pending> pending_;  // by face
 };
 
 // The font and pen of the texts painted last: a page repeats one font and
@@ -119,7 +130,7 @@ class GlyphBatch {
 class TextState {
  public:
   TextState(QPainter& painter, double dpi, ShapeCache& cache)
-      : painter_(painter), dpi_(dpi), cache_(*cache.texts_), batch_(painter) {}
+      : painter_(painter), dpi_(dpi), cache_(*cache.texts_), batch_(painter, cache_.faces) {}
 
   const QFontMetricsF& use(const report::Font& f) {
     if (!metrics_ || f.face != font_.face || f.points != font_.points || f.bold != font_.bold ||
@@ -153,12 +164,12 @@ class TextState {
   // Paints the glyphs of a shaped text at `origin`, kept with those of the
   // texts around it where they can be.
   void paintGlyphs(const QPointF& origin, const Shaped& s) {
-    for (const QGlyphRun& run : s.runs) {
-      if (!batch_.add(origin, run)) {
-        batch_.flush();
-        painter_.drawGlyphRun(origin, run);
-      }
+    if (!s.pieces.empty() || s.runs.isEmpty()) {
+      batch_.add(origin, s);
+      return;
     }
+    batch_.flush();
+    for (const QGlyphRun& run : s.runs) painter_.drawGlyphRun(origin, run);
   }
   // A text in the current font, measured and shaped once: the same texts
   // come again and again (marks, headings, totals), and shaping one is most
@@ -174,6 +185,14 @@ class TextState {
     layout.endLayout();
     s.advance = line.horizontalAdvance();
     s.runs = layout.glyphRuns();
+    // Runs with decorations or a direction of their own are painted as they
+    // are; the others join the runs of the texts around them.
+    bool plain = true;
+    for (const QGlyphRun& run : s.runs) plain = plain && run.flags() == QGlyphRun::GlyphRunFlags();
+    if (plain) {
+      for (const QGlyphRun& run : s.runs)
+        s.pieces.push_back({cache_.faceOf(run.rawFont()), run.glyphIndexes(), run.positions()});
+    }
     return *shaped_->insert(text, std::move(s));
   }
 
