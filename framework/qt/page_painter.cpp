@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QTextLayout>
 #include <QImage>
 #include <QImageReader>
@@ -60,7 +59,7 @@ struct Shaped {
 
 // The shaped texts of each font ("face|points|bold|italic|underline").
 struct ShapeCache::Texts {
-  std::unordered_map<std::string, QHash<QString, Shaped>> byFont;
+  std::unordered_map<std::string, std::unordered_map<std::string, Shaped>> byFont;
   std::vector<QRawFont> faces;  // every face a shaped text has used
 
   int faceOf(const QRawFont& font) {
@@ -174,12 +173,14 @@ class TextState {
   // A text in the current font, measured and shaped once: the same texts
   // come again and again (marks, headings, totals), and shaping one is most
   // of what painting it costs.
-  const Shaped& shaped(const QString& text) {
-    auto it = shaped_->constFind(text);
-    if (it != shaped_->constEnd()) return *it;
+  // (Keyed by the page's own text: most texts are found, and are then
+  // never converted.)
+  const Shaped& shaped(const std::string& text) {
+    auto it = shaped_->find(text);
+    if (it != shaped_->end()) return it->second;
     if (shaped_->size() >= 4096) shaped_->clear();
     Shaped s;
-    QTextLayout layout(text, qfont_, painter_.device());
+    QTextLayout layout(QString::fromStdString(text), qfont_, painter_.device());
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -193,7 +194,7 @@ class TextState {
       for (const QGlyphRun& run : s.runs)
         s.pieces.push_back({cache_.faceOf(run.rawFont()), run.glyphIndexes(), run.positions()});
     }
-    return *shaped_->insert(text, std::move(s));
+    return shaped_->emplace(text, std::move(s)).first->second;
   }
 
  private:
@@ -205,7 +206,7 @@ class TextState {
   std::uint32_t color_ = 0;
   bool penSet_ = false;
   ShapeCache::Texts& cache_;
-  QHash<QString, Shaped>* shaped_ = nullptr;  // the current font's, set by use()
+  std::unordered_map<std::string, Shaped>* shaped_ = nullptr;  // the current font's, set by use()
   GlyphBatch batch_;
 };
 
@@ -214,27 +215,28 @@ namespace {
 void paintText(const report::TextItem& item, QPainter& painter, TextState& state) {
   if (item.text.empty()) return;
   const QFontMetricsF& metrics = state.use(item.font);
-  const QString text = QString::fromStdString(item.text);
+  const std::string& text = item.text;
   if (item.width <= 0) {
     // No box: the text starts at its position and is never cut.
     state.flush();
-    painter.drawText(QPointF(item.x, item.y + metrics.ascent()), text);
+    painter.drawText(QPointF(item.x, item.y + metrics.ascent()), QString::fromStdString(text));
     return;
   }
   // A single line that fits its box is drawn at its baseline: no text layout
   // and no clip, which a PDF would otherwise carry for every text of a page.
   // (Aligned right or centred, the layout leaves trailing blanks out of the
   // line's width; such texts keep the layout.)
-  const bool trailingBlank = item.align != report::Align::Left && text.endsWith(QChar(' '));
-  if (!trailingBlank && !text.contains(QChar('\n'))) {
+  const bool trailingBlank = item.align != report::Align::Left && text.back() == ' ';
+  if (!trailingBlank && text.find('\n') == std::string::npos) {
     const Shaped& s = state.shaped(text);
     if (s.advance <= item.width) {
       double x = item.x;
       if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
       if (item.align == report::Align::Center) x = item.x + (item.width - s.advance) / 2;
-      if (item.font.underline || item.font.italic || item.font.bold) {
+      // An underline is the painter's to draw along the text.
+      if (item.font.underline) {
         state.flush();
-        painter.drawText(QPointF(x, item.y + metrics.ascent()), text);
+        painter.drawText(QPointF(x, item.y + metrics.ascent()), QString::fromStdString(text));
       } else {
         state.paintGlyphs(QPointF(x, item.y), s);
       }
@@ -247,7 +249,7 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
   state.flush();
   // Texts stay inside their box as the report layout placed it; what does not
   // fit is cut at the box edge rather than spilling over its neighbours.
-  painter.drawText(box, int(horizontal(item.align) | Qt::AlignTop), text);
+  painter.drawText(box, int(horizontal(item.align) | Qt::AlignTop), QString::fromStdString(text));
 }
 
 void paintImage(const report::ImageItem& item, QPainter& painter) {
