@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -15,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 #include <type_traits>
+
+#include "framework/qt/shaped_text.hpp"
 
 namespace qaru::qt {
 namespace {
@@ -44,31 +45,10 @@ Qt::Alignment horizontal(report::Align align) {
 
 }  // namespace
 
-// A text in one font, measured and shaped once.
-struct Shaped {
-  // The glyphs of one face of a text, placed from its top left corner.
-  struct Piece {
-    int face = 0;  // in the cache's list of faces
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-  };
-  double advance = 0;
-  QList<QGlyphRun> runs;      // glyphs placed from the text's top left corner
-  std::vector<Piece> pieces;  // the same runs ready to join others, or empty
-};
-
 // The shaped texts of each font ("face|points|bold|italic|underline").
 struct ShapeCache::Texts {
-  std::unordered_map<std::string, std::unordered_map<std::string, Shaped>> byFont;
-  std::vector<QRawFont> faces;  // every face a shaped text has used
-
-  int faceOf(const QRawFont& font) {
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-      if (faces[i] == font) return int(i);
-    }
-    faces.push_back(font);
-    return int(faces.size() - 1);
-  }
+  std::unordered_map<std::string, FontShapes> byFont;
+  FaceList faces;
 };
 
 ShapeCache::ShapeCache() : texts_(std::make_unique<Texts>()) {}
@@ -81,7 +61,7 @@ ShapeCache::~ShapeCache() = default;
 // it. The glyphs keep the positions they would have had one text at a time.
 class GlyphBatch {
  public:
-  GlyphBatch(QPainter& painter, const std::vector<QRawFont>& faces)
+  GlyphBatch(QPainter& painter, const FaceList& faces)
       : painter_(painter), faces_(faces) {}
   ~GlyphBatch() = default;
   GlyphBatch(const GlyphBatch&) = delete;
@@ -104,7 +84,7 @@ class GlyphBatch {
       Pending& p = pending_[face];
       if (p.glyphs.isEmpty()) continue;
       QGlyphRun run;
-      run.setRawFont(faces_[face]);
+      run.setRawFont(faces_[int(face)]);
       run.setGlyphIndexes(p.glyphs);
       run.setPositions(p.positions);
       painter_.drawGlyphRun(QPointF(0, 0), run);
@@ -119,7 +99,7 @@ class GlyphBatch {
     QList<QPointF> positions;
   };
   QPainter& painter_;
-  const std::vector<QRawFont>& faces_;
+  const FaceList& faces_;
   std::vector<Pending> pending_;  // by face
 };
 
@@ -173,28 +153,8 @@ class TextState {
   // A text in the current font, measured and shaped once: the same texts
   // come again and again (marks, headings, totals), and shaping one is most
   // of what painting it costs.
-  // (Keyed by the page's own text: most texts are found, and are then
-  // never converted.)
   const Shaped& shaped(const std::string& text) {
-    auto it = shaped_->find(text);
-    if (it != shaped_->end()) return it->second;
-    if (shaped_->size() >= 4096) shaped_->clear();
-    Shaped s;
-    QTextLayout layout(QString::fromStdString(text), qfont_, painter_.device());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    s.advance = line.horizontalAdvance();
-    s.runs = layout.glyphRuns();
-    // Runs with decorations or a direction of their own are painted as they
-    // are; the others join the runs of the texts around them.
-    bool plain = true;
-    for (const QGlyphRun& run : s.runs) plain = plain && run.flags() == QGlyphRun::GlyphRunFlags();
-    if (plain) {
-      for (const QGlyphRun& run : s.runs)
-        s.pieces.push_back({cache_.faceOf(run.rawFont()), run.glyphIndexes(), run.positions()});
-    }
-    return shaped_->emplace(text, std::move(s)).first->second;
+    return shaped_->shaped(text, qfont_, painter_.device(), cache_.faces);
   }
 
  private:
@@ -206,7 +166,7 @@ class TextState {
   std::uint32_t color_ = 0;
   bool penSet_ = false;
   ShapeCache::Texts& cache_;
-  std::unordered_map<std::string, Shaped>* shaped_ = nullptr;  // the current font's, set by use()
+  FontShapes* shaped_ = nullptr;  // the current font's, set by use()
   GlyphBatch batch_;
 };
 
