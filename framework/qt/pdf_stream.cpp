@@ -118,18 +118,24 @@ class ThreadPdfStream : public PdfStream {
     bool begun = false;
     ShapeCache shapes;  // one device for the whole run
     report::Page page;
+    // A run's pages are nearly always of one size: its layout is made once.
+    int width = 0, height = 0;
+    QRectF paper;
     while (next(page)) {
-      const QPageLayout layout = pageLayoutOf(page);
+      const bool resized = !begun || page.width != width || page.height != height;
+      if (resized) {
+        writer.setPageLayout(pageLayoutOf(page));
+        width = page.width;
+        height = page.height;
+        paper = writer.pageLayout().fullRectPixels(writer.resolution()).toRectF();
+      }
       if (!begun) {
-        writer.setPageLayout(layout);
         if (!painter.begin(&writer)) throw QtError("No se pudo crear el archivo PDF " + path_);
         begun = true;
       } else {
-        writer.setPageLayout(layout);
         writer.newPage();
       }
-      paintPage(page, painter, writer.pageLayout().fullRectPixels(writer.resolution()).toRectF(),
-                shapes);
+      paintPage(page, painter, paper, shapes);
     }
     if (aborted_) {
       if (begun) painter.end();
