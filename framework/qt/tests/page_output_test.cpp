@@ -279,6 +279,24 @@ TEST_F(PageOutputTest, StreamedPdfHasEveryPageInOrder) {
             test::capture("pdftotext -layout '" + whole + "' -"));
 }
 
+TEST_F(PageOutputTest, StreamedPdfPagesKeepTheirOwnSizes) {
+  const std::string path = test::outDir() + "/sizes.pdf";
+  std::filesystem::remove(path);
+  const report::Page wide = test::samplePages().front();
+  report::Page upright = wide;
+  upright.width = 8500;
+  upright.landscape = false;
+  auto stream = startPdfStream(path, 1);
+  for (const report::Page& p : {wide, upright, upright, wide}) stream->addPage(p);
+  EXPECT_EQ(stream->finish(), path);
+  const std::string info = test::capture("pdfinfo -f 1 -l 4 '" + path + "'");
+  const char* sizes[] = {"1008 x 792", "612 x 792", "612 x 792", "1008 x 792"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string line = "Page    " + std::to_string(i + 1) + " size:  " + sizes[i] + " pts";
+    EXPECT_NE(info.find(line), std::string::npos) << line << "\n" << info;
+  }
+}
+
 TEST_F(PageOutputTest, StreamedPdfThatCannotBeWrittenSaysSoAtTheEnd) {
   auto stream = startPdfStream("/nonexistent-folder/R.pdf", 2);
   // The pages after the failure are dropped: the run never waits on a dead writer.
