@@ -1,5 +1,8 @@
 #include "framework/data/view_manager.hpp"
 
+#include <chrono>
+#include <future>
+
 #include "framework/data/key_read_memory.hpp"
 #include "framework/data/record_io.hpp"
 #include "framework/runtime/text.hpp"
@@ -41,6 +44,46 @@ ViewManager::ViewManager(Connection& connection, const TableDef& primary, void* 
   checkTableDef(primary);
   tables_.push_back({&primary, buffer, JoinKind::Inner, {}, -1});
 }
+
+// The count on its own connection and thread. Dropped before it ends (a
+// run cancelled at once), it stops the database's work rather than wait.
+class ViewManager::SideCount {
+ public:
+  SideCount(std::unique_ptr<Connection> connection, std::string sql, Params params)
+      : connection_(std::move(connection)) {
+    result_ = std::async(std::launch::async, [c = connection_.get(), sql = std::move(sql),
+                                              params = std::move(params)]() -> long long {
+      auto cursor = c->query(sql, params);
+      return cursor->next() ? cursor->integer(0) : 0;
+    });
+  }
+  ~SideCount() {
+    if (result_.valid() && result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      connection_->interrupt();
+    if (result_.valid()) result_.wait();
+  }
+  SideCount(const SideCount&) = delete;
+  SideCount& operator=(const SideCount&) = delete;
+  // The count once it is there; nullopt while it runs or when it failed.
+  std::optional<long long> take(bool& over) {
+    over = false;
+    if (!result_.valid()) {
+      over = true;
+      return std::nullopt;
+    }
+    if (result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    over = true;
+    try {
+      return result_.get();
+    } catch (const std::exception&) {
+      return std::nullopt;  // the view's own reading reports what is wrong
+    }
+  }
+
+ private:
+  std::unique_ptr<Connection> connection_;  // used by the counting thread only, until it ends
+  std::future<long long> result_;
+};
 
 ViewManager::~ViewManager() = default;
 ViewManager::ViewManager(ViewManager&&) noexcept = default;
@@ -236,6 +279,32 @@ bool ViewManager::next() {
 long long ViewManager::count() {
   auto c = connection_->query("SELECT COUNT(*)" + fromClause(), sqlParams_);
   return c->next() ? c->integer(0) : 0;
+}
+
+void ViewManager::countBeside() {
+  sideCount_.reset();
+  counted_.reset();
+  std::unique_ptr<Connection> sibling;
+  if (!connection_->inTransaction()) {
+    try {
+      sibling = connection_->openSibling();
+    } catch (const DataError&) {
+      sibling.reset();  // the database would rather not: count here
+    }
+  }
+  if (!sibling) {
+    counted_ = count();
+    return;
+  }
+  sideCount_ = std::make_unique<SideCount>(std::move(sibling), "SELECT COUNT(*)" + fromClause(), sqlParams_);
+}
+
+std::optional<long long> ViewManager::countIfReady() {
+  if (counted_ || !sideCount_) return counted_;
+  bool over = false;
+  counted_ = sideCount_->take(over);
+  if (over) sideCount_.reset();
+  return counted_;
 }
 
 std::vector<RecordRef> ViewManager::records() const {

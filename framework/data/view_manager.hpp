@@ -20,6 +20,7 @@
 // hook then sees each row in the buffers and may pass it over.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,14 @@ class ViewManager {
   std::string selectSql() const;
   // The rows the database delivers to the filter hook, for progress bars.
   long long count();
+  // The same count made on a connection of its own on another thread, so the
+  // database counts while this view's rows are sorted and read (a progress
+  // bar needs it, the rows do not wait for it). Inside a transaction, whose
+  // rows no other connection sees, or where no second connection is to be
+  // had, it counts here and now. countIfReady() gives the count once it is
+  // known; a count that failed stays unknown.
+  void countBeside();
+  std::optional<long long> countIfReady();
   long long rowsRead() const { return rowsRead_; }
 
   // The tables of the view, primary first, each with its buffer: what the
@@ -120,6 +129,9 @@ class ViewManager {
   std::unique_ptr<Cursor> cursor_;
   long long rowsRead_ = 0;
   bool ended_ = false;
+  class SideCount;
+  std::unique_ptr<SideCount> sideCount_;
+  std::optional<long long> counted_;
 };
 
 }  // namespace qaru::data

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/data/sql_ddl.hpp"
@@ -141,6 +143,52 @@ TEST_P(ViewManagerTest, JoinFromAJoinedTable) {
   EXPECT_EQ(motives, (std::vector<std::string>{"Ingreso", "", "Ascenso", "Ingreso", "Ascenso", ""}));
   EXPECT_EQ(v.records().size(), 3u);
   EXPECT_EQ(v.findField("tmt:motivo"), (std::pair<int, int>{2, 1}));
+}
+
+// The count made beside the rows, as a progress bar waits for it.
+long long countWhenReady(ViewManager& v) {
+  for (int i = 0; i < 5000; ++i) {
+    if (auto n = v.countIfReady()) return *n;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ADD_FAILURE() << "the count never came";
+  return -1;
+}
+
+TEST_P(ViewManagerTest, TheCountMadeBesideIsTheViewsCountAndRowsStillCome) {
+  auto v = employeesWithHistory(JoinKind::Inner);
+  v.setSqlFilter("EMP.AREA = ?", {std::string("A2")});
+  v.countBeside();
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E1:1000", "E1:1100", "E1:1200"}));
+  EXPECT_EQ(countWhenReady(v), 3);
+  EXPECT_EQ(v.countIfReady(), 3);  // kept once known
+}
+
+TEST_P(ViewManagerTest, InsideATransactionTheCountSeesWhatIsNotCommitted) {
+  Transaction tx(db());
+  {
+    TableWriter w(db(), empTable());
+    Emp x;
+    x.empleado = "E5";
+    x.area = "A2";
+    w.add(&x);
+    w.finish();
+  }
+  ViewManager v(db(), empTable(), &e);
+  v.setSqlFilter("EMP.AREA = ?", {std::string("A2")});
+  v.countBeside();
+  // Counted at once, on this connection: another one would not see E5.
+  EXPECT_EQ(v.countIfReady(), 3);
+}
+
+TEST_P(ViewManagerTest, AViewDroppedWhileItCountsEndsCleanly) {
+  for (int i = 0; i < 20; ++i) {
+    auto v = employeesWithHistory();
+    v.countBeside();
+  }
+  auto v = employeesWithHistory();
+  v.countBeside();
+  EXPECT_EQ(countWhenReady(v), 6);
 }
 
 TEST_P(ViewManagerTest, ManyRowsInSmallBatches) {
