@@ -4,6 +4,7 @@
 #include <future>
 
 #include "framework/data/key_read_memory.hpp"
+#include "framework/data/read_ahead.hpp"
 #include "framework/data/record_io.hpp"
 #include "framework/runtime/text.hpp"
 
@@ -232,13 +233,39 @@ std::string ViewManager::selectSql() const {
   return s + fromClause() + orderClause();
 }
 
+// A second connection for work beside this one, when it sees the same rows.
+static std::unique_ptr<Connection> siblingOf(Connection& connection) {
+  if (connection.inTransaction()) return nullptr;
+  try {
+    return connection.openSibling();
+  } catch (const DataError&) {
+    return nullptr;  // the database would rather not: the work is done here
+  }
+}
+
 void ViewManager::open() {
   close();
+  rowsRead_ = 0;
+  ended_ = false;
+  if (readAhead_) {
+    if (auto sibling = siblingOf(*connection_)) {
+      std::vector<ReadAheadCursor::Kind> kinds;
+      for (const Member& m : tables_) {
+        for (const FieldDef& f : m.def->record->fields) {
+          using Kind = ReadAheadCursor::Kind;
+          kinds.push_back(f.isText() || f.type == FieldType::Date ? Kind::Text
+                          : f.type == FieldType::Real            ? Kind::Real
+                                                                  : Kind::Integer);
+        }
+      }
+      cursor_ = std::make_unique<ReadAheadCursor>(std::move(sibling), selectSql(), sqlParams_,
+                                                  std::move(kinds), batchRows_);
+      return;
+    }
+  }
   statement_ = connection_->prepare(selectSql());
   for (std::size_t i = 0; i < sqlParams_.size(); ++i) statement_->bind(static_cast<int>(i) + 1, sqlParams_[i]);
   cursor_ = statement_->stream(batchRows_);
-  rowsRead_ = 0;
-  ended_ = false;
 }
 
 void ViewManager::close() {
@@ -284,14 +311,7 @@ long long ViewManager::count() {
 void ViewManager::countBeside() {
   sideCount_.reset();
   counted_.reset();
-  std::unique_ptr<Connection> sibling;
-  if (!connection_->inTransaction()) {
-    try {
-      sibling = connection_->openSibling();
-    } catch (const DataError&) {
-      sibling.reset();  // the database would rather not: count here
-    }
-  }
+  std::unique_ptr<Connection> sibling = siblingOf(*connection_);
   if (!sibling) {
     counted_ = count();
     return;

@@ -71,6 +71,11 @@ class ViewManager {
   // definitions only; values always travel as parameters.
   void setSqlFilter(std::string condition, Params params = {});
   void setBatchRows(int rows) { batchRows_ = rows > 0 ? rows : 1000; }
+  // Rows read by a thread and a connection of their own while the caller
+  // works on the ones before (a report's long loop). Inside a transaction,
+  // whose rows no other connection sees, or where no second connection is
+  // to be had, the rows are read here as always.
+  void setReadAhead(bool on) { readAhead_ = on; }
 
   void open();
   // The next row that passes the filter, into the buffers; false at the end.
@@ -125,6 +130,7 @@ class ViewManager {
   std::string sqlFilter_;
   Params sqlParams_;
   int batchRows_ = 1000;
+  bool readAhead_ = false;
   std::unique_ptr<Statement> statement_;
   std::unique_ptr<Cursor> cursor_;
   long long rowsRead_ = 0;

@@ -1,5 +1,6 @@
 #include "reports/common/module_report.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -150,6 +151,9 @@ int ModuleReport::run() {
         data::KeyReadMemory memory;
         progress_->Ask();
       }
+      // The rows read ahead, and the connection reading them, end with the
+      // loop: what the run writes next never waits for them.
+      if (view_) view_->close();
       cancelled_ = progress_->cancelled();
       askPreview(!cancelled_);
       response = cancelled_ ? response::kCancelled : response::kCompleted;
@@ -309,6 +313,7 @@ int ModuleReport::initProcess() {
     manager_ = std::make_unique<report::ReportManager>(std::move(layout), *pdfPages_);
     manager_->open();
     view_->countBeside();
+    view_->setReadAhead(true);
     view_->open();
   } catch (const data::DataError& e) {
     if (ErrorManager* m = activeErrors())
