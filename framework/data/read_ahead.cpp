@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <utility>
 
 namespace qaru::data {
 
@@ -52,9 +51,9 @@ void ReadAheadCursor::run(std::string sql, Params params, int batchRows) {
     bool more = true;
     while (more && rows->next()) {
       add(*rows, chunk);
-      if (chunk.rows == kRowsPerChunk) more = hand(std::exchange(chunk, Chunk{}));
+      if (chunk.rows == kRowsPerChunk) more = hand(chunk);
     }
-    if (more && chunk.rows > 0) hand(std::move(chunk));
+    if (more && chunk.rows > 0) hand(chunk);
   } catch (const DataError& e) {
     std::lock_guard lock(mutex_);
     error_.emplace(e);
@@ -94,11 +93,19 @@ void ReadAheadCursor::add(const Cursor& row, Chunk& chunk) const {
   ++chunk.rows;
 }
 
-bool ReadAheadCursor::hand(Chunk chunk) {
+bool ReadAheadCursor::hand(Chunk& chunk) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return ready_.size() < kChunksAhead || stop_; });
   if (stop_) return false;
   ready_.push_back(std::move(chunk));
+  chunk = Chunk{};
+  if (!spare_.empty()) {
+    chunk = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  chunk.cells.clear();
+  chunk.bytes.clear();
+  chunk.rows = 0;
   lock.unlock();
   changed_.notify_all();
   return true;
@@ -118,6 +125,9 @@ bool ReadAheadCursor::next() {
     if (error_) throw DataError(*error_);
     return false;
   }
+  // Chunks are big: the one read goes back to be filled again rather than
+  // to the allocator.
+  if (current_.cells.capacity() > 0 && spare_.size() < 2) spare_.push_back(std::move(current_));
   current_ = std::move(ready_.front());
   ready_.pop_front();
   lock.unlock();

@@ -47,9 +47,11 @@ class ReadAheadCursor : public Cursor {
  private:
   struct Cell {
     std::uint32_t offset = 0, length = 0;  // a text's bytes in the chunk
+    union {
+      std::int64_t integer = 0;
+      double real;
+    };
     bool null = false;
-    std::int64_t integer = 0;
-    double real = 0;
   };
   struct Chunk {
     std::vector<Cell> cells;  // rows * columns
@@ -61,7 +63,7 @@ class ReadAheadCursor : public Cursor {
 
   void run(std::string sql, Params params, int batchRows);
   void add(const Cursor& row, Chunk& chunk) const;
-  bool hand(Chunk chunk);  // false when the reader is told to stop
+  bool hand(Chunk& chunk);  // false when the reader is told to stop; chunk becomes a spare one
   const Cell& cell(int i) const;
 
   std::unique_ptr<Connection> connection_;
@@ -69,6 +71,7 @@ class ReadAheadCursor : public Cursor {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Chunk> ready_;
+  std::vector<Chunk> spare_;  // read chunks, whose memory the reader fills again
   bool opened_ = false, stop_ = false, finished_ = false;
   std::optional<DataError> error_;
   Chunk current_;
