@@ -1,6 +1,5 @@
 #include "reports/common/module_report.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
