@@ -7,7 +7,6 @@
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPen>
-#include <QRawFont>
 #include <QString>
 #include <optional>
 #include <string>
