@@ -22,12 +22,15 @@ bool numericPicture(const std::string& picture) {
 // Pictures pad to their width; on the page the control's position and
 // alignment place the text, so the padding goes.
 std::string trimmedForPage(std::string s, bool leadingToo) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  if (leadingToo) {
-    std::size_t i = s.find_first_not_of(' ');
-    s.erase(0, i == std::string::npos ? s.size() : i);
-  }
+  const std::size_t last = s.find_last_not_of(' ');
+  if (last == std::string::npos) return {};
+  s.resize(last + 1);
+  if (leadingToo) s.erase(0, s.find_first_not_of(' '));
   return s;
+}
+
+std::string variableText(const Control& c, const Value& v) {
+  return trimmedForPage(formatValue(c.picture, v), numericPicture(c.picture) || v.isNumber());
 }
 
 int lineHeight(const Font& f) {
@@ -336,9 +339,11 @@ std::string ReportManager::controlText(const Control& c) const {
     case ControlKind::PageNumber:
       return trimmedForPage(formatValue(c.picture, Value(pageNumber_)), true);
     case ControlKind::Variable: {
+      // A footer shows what its line showed at the last detail: the kept
+      // value, read in place.
       const std::optional<Value>* kept = snapshotFor(c);
-      Value v = kept && *kept ? **kept : (c.value ? c.value() : Value());
-      return trimmedForPage(formatValue(c.picture, v), numericPicture(c.picture) || v.isNumber());
+      if (kept && *kept) return variableText(c, **kept);
+      return variableText(c, c.value ? c.value() : Value());
     }
     case ControlKind::Total: {
       const TotalState* t = totalFor(c);

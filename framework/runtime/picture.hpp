@@ -32,6 +32,10 @@ class Picture {
 
   // Throws RuntimeError for a picture it does not know.
   static Picture parse(std::string_view text);
+  // parse(text), kept per thread: a report formats the same few pictures for
+  // every line, and reading the text again each time was a good part of the
+  // formatting. The reference holds until the next cached() on this thread.
+  static const Picture& cached(std::string_view text);
 
   std::string format(const Value& v) const;
   // Reads what a person typed into an entry with this picture: "31/12/2024"
@@ -48,6 +52,10 @@ class Picture {
 
  private:
   std::string formatNumber(double v) const;
+  // The number laid out in the picture's width from its digits (intDigits
+  // at least one digit, fracDigits exactly decimals() digits).
+  std::string layOutNumber(std::string_view intDigits, std::string_view fracDigits, bool negative,
+                           bool zero) const;
   std::string formatDate(double v) const;
   std::string formatTime(double v) const;
   std::string formatPattern(double v) const;
@@ -67,7 +75,7 @@ class Picture {
   std::string pattern_;
 };
 
-// Picture::parse(picture).format(v) in one call.
+// Picture::cached(picture).format(v) in one call.
 std::string formatPicture(std::string_view picture, const Value& v);
 Value deformatPicture(std::string_view picture, std::string_view typed);
 
