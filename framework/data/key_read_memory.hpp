@@ -63,7 +63,10 @@ class KeyReadMemory {
     std::vector<Value> values;  // one per field
   };
   struct TableMemory {
-    std::map<std::pair<int, Params>, Row> rows;
+    // By key number, then key values: a lookup compares the values as they
+    // stand, with no copy of them.
+    std::vector<std::map<Params, Row>> rows;
+    std::size_t rowCount = 0;  // over all keys
     bool hasViewRow = false;
     std::vector<Value> viewRow;
   };

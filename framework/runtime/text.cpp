@@ -96,4 +96,28 @@ int compareTextNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+bool equalTextNoCase(std::string_view a, std::string_view b) {
+  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+  // Case mapping keeps every byte count (see mapCase), so texts of other
+  // lengths never match; a byte after 0xC3 is the second half of a Latin-1
+  // letter, and it stands at the same place in both while they match.
+  if (a.size() != b.size()) return false;
+  bool latin = false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (latin) {
+      latin = false;
+      if (x >= 0xA0 && x <= 0xBE && x != 0xB7) x = static_cast<unsigned char>(x - 0x20);
+      if (y >= 0xA0 && y <= 0xBE && y != 0xB7) y = static_cast<unsigned char>(y - 0x20);
+    } else {
+      latin = x == 0xC3;
+      if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+      if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    }
+    if (x != y) return false;
+  }
+  return true;
+}
+
 }  // namespace qaru

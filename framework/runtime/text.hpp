@@ -26,9 +26,9 @@ std::string padRight(std::string_view s, std::size_t n);
 int compareText(std::string_view a, std::string_view b);
 int compareTextNoCase(std::string_view a, std::string_view b);
 inline bool equalText(std::string_view a, std::string_view b) { return compareText(a, b) == 0; }
-inline bool equalTextNoCase(std::string_view a, std::string_view b) {
-  return compareTextNoCase(a, b) == 0;
-}
+// compareTextNoCase(a, b) == 0, in one pass: names of fields and keys are
+// looked up this way for every record a report reads.
+bool equalTextNoCase(std::string_view a, std::string_view b);
 
 // CSTRING(N): at most N-1 characters, cut on assignment.
 template <std::size_t N>
