@@ -71,9 +71,10 @@ class Writer {
            a.underline == b.underline && a.color == b.color;
   }
   char* room(std::size_t n) {
-    if (bytes_.size() - used_ < n) bytes_.resize(std::max(2 * bytes_.size(), used_ + n));
+    if (bytes_.size() - used_ < n) grow(n);
     return bytes_.data() + used_;
   }
+  [[gnu::noinline]] void grow(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), used_ + n)); }
 
   std::string bytes_;  // written up to used_, room beyond
   std::size_t used_ = 0;

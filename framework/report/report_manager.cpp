@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "framework/report/error.hpp"
-#include "framework/report/format.hpp"
 #include "framework/runtime/picture.hpp"
 
 namespace qaru::report {
@@ -29,8 +28,8 @@ std::string trimmedForPage(std::string s, bool leadingToo) {
   return s;
 }
 
-std::string variableText(const Control& c, const Value& v) {
-  return trimmedForPage(formatValue(c.picture, v), numericPicture(c.picture) || v.isNumber());
+std::string variableText(const Control& c, const Picture& picture, const Value& v) {
+  return trimmedForPage(picture.format(v), numericPicture(c.picture) || v.isNumber());
 }
 
 int lineHeight(const Font& f) {
@@ -75,11 +74,15 @@ void ReportManager::open() {
     throw ReportError("El formato del reporte tiene demasiadas bandas de detalle");
   if (layout_.area.width <= 0 || layout_.area.height <= 0)
     throw ReportError("El área del reporte no tiene tamaño");
+  pictures_.clear();
   for (Band* band : layout_.allBands()) {
+    BandPictures& kept = pictures_.emplace_back();
+    kept.band = band;
     for (const Control& c : band->controls) {
       try {
-        Picture::parse(c.picture);
+        kept.pictures.push_back(Picture::parse(c.picture));
       } catch (const RuntimeError&) {
+        pictures_.clear();
         throw ReportError("La banda " + band->name +
                           " tiene un formato de presentación desconocido: " + c.picture);
       }
@@ -332,18 +335,25 @@ const std::optional<Value>* ReportManager::snapshotFor(const Control& c) const {
   return nullptr;
 }
 
-std::string ReportManager::controlText(const Control& c) const {
+const std::vector<Picture>* ReportManager::picturesOf(const Band& band) const {
+  for (const BandPictures& p : pictures_) {
+    if (p.band == &band) return &p.pictures;
+  }
+  return nullptr;
+}
+
+std::string ReportManager::controlText(const Control& c, const Picture& picture) const {
   switch (c.kind) {
     case ControlKind::Text:
       return c.text;
     case ControlKind::PageNumber:
-      return trimmedForPage(formatValue(c.picture, Value(pageNumber_)), true);
+      return trimmedForPage(picture.format(Value(pageNumber_)), true);
     case ControlKind::Variable: {
       // A footer shows what its line showed at the last detail: the kept
       // value, read in place.
       const std::optional<Value>* kept = snapshotFor(c);
-      if (kept && *kept) return variableText(c, **kept);
-      return variableText(c, c.value ? c.value() : Value());
+      if (kept && *kept) return variableText(c, picture, **kept);
+      return variableText(c, picture, c.value ? c.value() : Value());
     }
     case ControlKind::Total: {
       const TotalState* t = totalFor(c);
@@ -362,7 +372,7 @@ std::string ReportManager::controlText(const Control& c) const {
             break;
         }
       }
-      return trimmedForPage(formatValue(c.picture, Value(v)), true);
+      return trimmedForPage(picture.format(Value(v)), true);
     }
     default:
       return {};
@@ -374,12 +384,15 @@ Font ReportManager::fontOf(const Control& c) const {
 }
 
 void ReportManager::render(const Band& band, int originX, int originY) {
-  for (const Control& c : band.controls) {
+  const std::vector<Picture>* pictures = picturesOf(band);
+  for (std::size_t i = 0; i < band.controls.size(); ++i) {
+    const Control& c = band.controls[i];
     if (c.hidden) continue;
     const int x = originX + c.x;
     const int y = originY + c.y;
     if (isTextKind(c.kind)) {
-      std::string text = controlText(c);
+      std::string text =
+          controlText(c, pictures ? (*pictures)[i] : Picture::cached(c.picture));
       if (text.empty()) continue;
       TextItem t;
       t.font = fontOf(c);

@@ -10,24 +10,18 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // Upper and lower case for ASCII and the Latin-1 letters Spanish uses
 // (á é í ó ú ü ñ and the rest of U+00E0..U+00FE), in UTF-8.
 std::string mapCase(std::string_view s, bool toUpper) {
-  std::string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
+  // Every mapping keeps its byte count: the copy is changed in place.
+  std::string out(s);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    auto c = static_cast<unsigned char>(out[i]);
     if (c < 0x80) {
-      if (toUpper && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-      if (!toUpper && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-      out.push_back(static_cast<char>(c));
-    } else if (c == 0xC3 && i + 1 < s.size()) {
-      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if (toUpper && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);
+      if (!toUpper && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      auto d = static_cast<unsigned char>(out[++i]);
       // U+00C0..U+00DE upper (but U+00D7 ×), U+00E0..U+00FE lower (but U+00F7 ÷)
-      if (toUpper && d >= 0xA0 && d <= 0xBE && d != 0xB7) d = static_cast<unsigned char>(d - 0x20);
-      if (!toUpper && d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
-      out.push_back(static_cast<char>(c));
-      out.push_back(static_cast<char>(d));
-      ++i;
-    } else {
-      out.push_back(static_cast<char>(c));
+      if (toUpper && d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i] = static_cast<char>(d - 0x20);
+      if (!toUpper && d >= 0x80 && d <= 0x9E && d != 0x97) out[i] = static_cast<char>(d + 0x20);
     }
   }
   return out;

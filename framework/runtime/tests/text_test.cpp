@@ -21,6 +21,21 @@ TEST(Text, CStringCutsToNMinusOne) {
   EXPECT_EQ(cut.str(), "ññ");
 }
 
+// A text assigned from a piece of itself (a routine shifting a code left)
+// keeps the piece, not what the assignment has already overwritten.
+TEST(Text, AssignedFromItsOwnText) {
+  CString<8> c = "abcdef";
+  c = std::string_view(c.str()).substr(2);
+  EXPECT_EQ(c.str(), "cdef");
+  c = c.str();
+  EXPECT_EQ(c.str(), "cdef");
+  String<6> s = "abcd";
+  s = std::string_view(s.str()).substr(1, 2);
+  EXPECT_EQ(s.str(), "bc    ");
+  s = s.str().substr(0, 1) + "ñandú!";
+  EXPECT_EQ(s.str(), "bñandú");
+}
+
 TEST(Text, StringPadsAndCuts) {
   String<4> s = "ab";
   EXPECT_EQ(s.str(), "ab  ");
