@@ -37,6 +37,13 @@ Value arith(const Node& n) {
   return Value(acc);
 }
 
+// The value of a node; a literal is read in place rather than copied.
+const Value& valueOf(const Node& n, Value& scratch) {
+  if (n.kind == NodeKind::Literal) return n.literal;
+  scratch = evaluateNode(n);
+  return scratch;
+}
+
 }  // namespace
 
 Value evaluateNode(const Node& n) {
@@ -66,8 +73,11 @@ Value evaluateNode(const Node& n) {
         if (evaluateNode(k).truthy()) return Value(1);
       }
       return Value(0);
-    case NodeKind::Compare:
-      return Value(compareHolds(n.compare, compareValues(evaluateNode(n.kids[0]), evaluateNode(n.kids[1]))) ? 1 : 0);
+    case NodeKind::Compare: {
+      Value left, right;
+      const int c = compareValues(valueOf(n.kids[0], left), valueOf(n.kids[1], right));
+      return Value(compareHolds(n.compare, c) ? 1 : 0);
+    }
     case NodeKind::Concat: {
       std::string out;
       for (const Node& k : n.kids) out += evaluateNode(k).toText();

@@ -39,11 +39,11 @@ int compareNumbers(double a, double b) {
 
 int compareValues(const Value& a, const Value& b) {
   if (a.isNumber() && b.isNumber()) return compareNumbers(a.toNumber(), b.toNumber());
-  if (a.isText() && b.isText()) return compareText(a.toText(), b.toText());
+  // Texts are compared where they stand: a filter compares codes per record.
+  if (a.isText() && b.isText()) return compareText(a.textView(), b.textView());
   const Value& text = a.isText() ? a : b;
-  std::string t = text.toText();
-  if (isNumericText(t)) return compareNumbers(a.toNumber(), b.toNumber());
-  return compareText(a.toText(), b.toText());
+  if (isNumericText(text.textView())) return compareNumbers(a.toNumber(), b.toNumber());
+  return a.isText() ? compareText(a.textView(), b.toText()) : compareText(a.toText(), b.textView());
 }
 
 bool compareHolds(CompareOp op, int c) {

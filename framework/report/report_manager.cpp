@@ -137,6 +137,10 @@ void ReportManager::prepareTotals() {
     Snapshot s;
     s.band = &band;
     s.values.resize(band.controls.size());
+    for (std::size_t i = 0; i < band.controls.size(); ++i) {
+      const Control& c = band.controls[i];
+      if (c.kind == ControlKind::Variable && c.value) s.variables.push_back(i);
+    }
     snapshots_.push_back(std::move(s));
   };
   if (layout_.pageHeader) addBand(*layout_.pageHeader, -1);
@@ -312,10 +316,7 @@ void ReportManager::endCancelled() {
 
 void ReportManager::takeSnapshots() {
   for (Snapshot& s : snapshots_) {
-    for (std::size_t i = 0; i < s.band->controls.size(); ++i) {
-      const Control& c = s.band->controls[i];
-      if (c.kind == ControlKind::Variable && c.value) s.values[i] = c.value();
-    }
+    for (std::size_t i : s.variables) s.values[i] = s.band->controls[i].value();
   }
 }
 

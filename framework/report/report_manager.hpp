@@ -69,6 +69,7 @@ class ReportManager {
   struct Snapshot {
     const Band* band = nullptr;
     std::vector<std::optional<Value>> values;  // per control; variables only
+    std::vector<std::size_t> variables;         // the controls that keep a value
   };
   // The pictures of a band's controls, read once when the report opens:
   // every line of a report formats them again.

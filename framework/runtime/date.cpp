@@ -146,11 +146,18 @@ ClockReading readClock() {
   }
   auto now = std::chrono::system_clock::now();
   std::time_t tt = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&tt, &local);
+  // Reports ask for the day once per record: within one second the local
+  // calendar reading is the same, and it is made once.
+  thread_local std::time_t lastSecond = -1;
+  thread_local std::tm local{};
+  thread_local Date day = 0;
+  if (tt != lastSecond) {
+    localtime_r(&tt, &local);
+    day = dateFromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    lastSecond = tt;
+  }
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-  return {dateFromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-          timeFromHms(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count() / 10))};
+  return {day, timeFromHms(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count() / 10))};
 }
 }  // namespace
 
