@@ -24,6 +24,12 @@ bool uniqueKey(const TableDef& table, int key) {
 }
 }  // namespace
 
+std::size_t KeyReadMemory::ParamsHash::operator()(const Params& values) const {
+  std::size_t h = values.size();
+  for (const Param& v : values) h = h * 1000003u ^ std::hash<Param>{}(v);
+  return h;
+}
+
 KeyReadMemory::KeyReadMemory() : outer_(innermost) { innermost = this; }
 
 KeyReadMemory::~KeyReadMemory() { innermost = outer_; }

@@ -18,6 +18,7 @@
 // and one view row per table.
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,14 +59,17 @@ class KeyReadMemory {
   long recalled() const { return recalled_; }
 
  private:
+  struct ParamsHash {
+    std::size_t operator()(const Params& values) const;
+  };
   struct Row {
     bool found = false;
     std::vector<Value> values;  // one per field
   };
   struct TableMemory {
-    // By key number, then key values: a lookup compares the values as they
+    // By key number, then key values: a lookup hashes the values as they
     // stand, with no copy of them.
-    std::vector<std::map<Params, Row>> rows;
+    std::vector<std::unordered_map<Params, Row, ParamsHash>> rows;
     std::size_t rowCount = 0;  // over all keys
     bool hasViewRow = false;
     std::vector<Value> viewRow;

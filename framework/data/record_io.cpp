@@ -17,7 +17,10 @@ std::string_view clippedView(std::string_view s) {
 // A text as a key compares it: clipped, cut to the field's width, clipped.
 std::string_view keyText(const FieldDef& field, std::string_view s) {
   s = clippedView(s);
-  return clippedView(s.substr(0, leftCharsLength(s, static_cast<std::size_t>(field.width()))));
+  // No more bytes than the width allows characters: nothing to cut.
+  const auto width = static_cast<std::size_t>(field.width());
+  if (s.size() <= width) return s;
+  return clippedView(s.substr(0, leftCharsLength(s, width)));
 }
 
 Param dateParam(const FieldDef& field, double day) {

@@ -37,11 +37,14 @@ Value arith(const Node& n) {
   return Value(acc);
 }
 
-// The value of a node; a literal is read in place rather than copied.
-const Value& valueOf(const Node& n, Value& scratch) {
-  if (n.kind == NodeKind::Literal) return n.literal;
-  scratch = evaluateNode(n);
-  return scratch;
+// A comparison of two nodes; a literal side is read in place rather than
+// copied (filters compare a field with a code for every record).
+int compareNodes(const Node& left, const Node& right) {
+  const bool l = left.kind == NodeKind::Literal, r = right.kind == NodeKind::Literal;
+  if (l && r) return compareValues(left.literal, right.literal);
+  if (l) return compareValues(left.literal, evaluateNode(right));
+  if (r) return compareValues(evaluateNode(left), right.literal);
+  return compareValues(evaluateNode(left), evaluateNode(right));
 }
 
 }  // namespace
@@ -73,11 +76,8 @@ Value evaluateNode(const Node& n) {
         if (evaluateNode(k).truthy()) return Value(1);
       }
       return Value(0);
-    case NodeKind::Compare: {
-      Value left, right;
-      const int c = compareValues(valueOf(n.kids[0], left), valueOf(n.kids[1], right));
-      return Value(compareHolds(n.compare, c) ? 1 : 0);
-    }
+    case NodeKind::Compare:
+      return Value(compareHolds(n.compare, compareNodes(n.kids[0], n.kids[1])) ? 1 : 0);
     case NodeKind::Concat: {
       std::string out;
       for (const Node& k : n.kids) out += evaluateNode(k).toText();

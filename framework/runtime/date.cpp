@@ -51,13 +51,17 @@ bool validYmd(int y, int m, int d) {
          d <= daysInMonth(y, m);
 }
 
+namespace {
+Date validDate(int y, int m, int d) { return static_cast<Date>(daysFromCivil(y, m, d) - kEpochOffset); }
+}  // namespace
+
 Date dateFromYmd(int y, int m, int d) {
   if (!validYmd(y, m, d)) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "Fecha fuera de rango: %04d-%02d-%02d", y, m, d);
     throw RuntimeError(buf);
   }
-  return static_cast<Date>(daysFromCivil(y, m, d) - kEpochOffset);
+  return validDate(y, m, d);
 }
 
 Ymd ymdFromDate(Date d) {
@@ -113,7 +117,7 @@ std::optional<Date> dateFromIso(std::string_view s) {
   };
   int y = num(0, 4), m = num(5, 2), d = num(8, 2);
   if (!validYmd(y, m, d)) return std::nullopt;
-  return dateFromYmd(y, m, d);
+  return validDate(y, m, d);
 }
 
 Time timeFromHms(int h, int m, int s, int cs) {
