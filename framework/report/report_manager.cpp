@@ -178,11 +178,13 @@ void ReportManager::print(std::string_view detailName) {
 
 void ReportManager::printDetail(std::size_t index) {
   const std::size_t levels = layout_.breaks.size();
-  std::vector<Value> keys;
-  keys.reserve(levels);
-  for (const Break& b : layout_.breaks) keys.push_back(b.key ? b.key() : Value());
+  keys_.resize(levels);
+  for (std::size_t i = 0; i < levels; ++i) {
+    const Break& b = layout_.breaks[i];
+    keys_[i] = b.key ? b.key() : Value();
+  }
   const bool first = !breaks_.started();
-  const std::size_t changed = breaks_.observe(keys);
+  const std::size_t changed = breaks_.observe(keys_);
   if (!first && changed < levels) printFooters(changed);
   if (changed < levels) {
     for (TotalState& t : totals_) {
@@ -266,6 +268,8 @@ int ReportManager::flowBottom() const {
 void ReportManager::startPage() {
   ++pageNumber_;
   page_ = Page{};
+  // Pages of a report hold about as many items as the one before.
+  page_->items.reserve(itemsPerPage_);
   page_->number = pageNumber_;
   page_->width = layout_.paper.width;
   page_->height = layout_.paper.height;
@@ -294,6 +298,7 @@ void ReportManager::endPage() {
       t.count = 0;
     }
   }
+  itemsPerPage_ = std::max(itemsPerPage_, page_->items.size());
   Page done = std::move(*page_);
   page_.reset();
   ++pagesEnded_;

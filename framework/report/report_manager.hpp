@@ -104,6 +104,8 @@ class ReportManager {
   std::vector<TotalState> totals_;
   std::vector<Snapshot> snapshots_;
   std::vector<BandPictures> pictures_;
+  std::vector<Value> keys_;       // the break values of the line being printed
+  std::size_t itemsPerPage_ = 0;  // the most items a page has had
   std::optional<Page> page_;
   int cursor_ = 0;
   bool pageHasFlow_ = false;

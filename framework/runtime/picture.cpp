@@ -209,8 +209,14 @@ std::string Picture::layOutNumber(std::string_view intDigits, std::string_view f
     p += fill;
     if (negative) *p++ = '-';
   }
+  // Commas between groups of three from the right: the first group may be
+  // shorter. Zero-filled numbers have none.
+  std::size_t groupEnd = zeroFill_ ? n : (n % 3 == 0 ? 3 : n % 3);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!zeroFill_ && i > 0 && (n - i) % 3 == 0) *p++ = ',';
+    if (i == groupEnd) {
+      *p++ = ',';
+      groupEnd += 3;
+    }
     *p++ = intDigits[i];
   }
   if (decimals_ > 0) {
