@@ -19,17 +19,13 @@ bool numericPicture(const std::string& picture) {
 }
 
 // Pictures pad to their width; on the page the control's position and
-// alignment place the text, so the padding goes.
-std::string trimmedForPage(std::string s, bool leadingToo) {
-  const std::size_t last = s.find_last_not_of(' ');
-  if (last == std::string::npos) return {};
-  s.resize(last + 1);
-  if (leadingToo) s.erase(0, s.find_first_not_of(' '));
-  return s;
-}
-
+// alignment place the text, so the padding goes: all of it around numbers
+// (and any value shown as a number), the trailing blanks after a text.
 std::string variableText(const Control& c, const Picture& picture, const Value& v) {
-  return trimmedForPage(picture.format(v), numericPicture(c.picture) || v.isNumber());
+  if (numericPicture(c.picture) || v.isNumber()) return picture.formatUnpadded(v);
+  std::string s = picture.format(v);
+  s.resize(s.find_last_not_of(' ') + 1);  // npos + 1 == 0: all blank
+  return s;
 }
 
 int lineHeight(const Font& f) {
@@ -353,7 +349,7 @@ std::string ReportManager::controlText(const Control& c, const Picture& picture)
     case ControlKind::Text:
       return c.text;
     case ControlKind::PageNumber:
-      return trimmedForPage(picture.format(Value(pageNumber_)), true);
+      return picture.formatUnpadded(Value(pageNumber_));
     case ControlKind::Variable: {
       // A footer shows what its line showed at the last detail: the kept
       // value, read in place.
@@ -378,7 +374,7 @@ std::string ReportManager::controlText(const Control& c, const Picture& picture)
             break;
         }
       }
-      return trimmedForPage(picture.format(Value(v)), true);
+      return picture.formatUnpadded(Value(v));
     }
     default:
       return {};

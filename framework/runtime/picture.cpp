@@ -159,7 +159,7 @@ std::string Picture::format(const Value& v) const {
     case Kind::Text:
       return padRight(v.toText(), static_cast<std::size_t>(width_));
     case Kind::Number:
-      return formatNumber(v.toNumber());
+      return formatNumber(v.toNumber(), true);
     case Kind::Date:
       return formatDate(v.toNumber());
     case Kind::Time:
@@ -170,7 +170,17 @@ std::string Picture::format(const Value& v) const {
   return {};
 }
 
-std::string Picture::formatNumber(double v) const {
+std::string Picture::formatUnpadded(const Value& v) const {
+  if (kind_ == Kind::Number) return formatNumber(v.toNumber(), false);
+  std::string s = format(v);
+  const std::size_t last = s.find_last_not_of(' ');
+  if (last == std::string::npos) return {};
+  s.resize(last + 1);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+std::string Picture::formatNumber(double v, bool padded) const {
   // A whole number below 10^15 has its digits at hand without the general
   // decimal reading (as in decimalDigits): counts and codes on every line.
   if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
@@ -181,16 +191,16 @@ std::string Picture::formatNumber(double v) const {
     const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
     return layOutNumber(std::string_view(digits, static_cast<std::size_t>(end - digits)),
                         std::string_view(kZeros, static_cast<std::size_t>(decimals_)),
-                        std::signbit(v) && whole != 0, whole == 0);
+                        std::signbit(v) && whole != 0, whole == 0, padded);
   }
   DecimalDigits d = decimalDigits(v, decimals_);
-  return layOutNumber(d.intDigits, d.fracDigits, d.negative, d.isZero());
+  return layOutNumber(d.intDigits, d.fracDigits, d.negative, d.isZero(), padded);
 }
 
 std::string Picture::layOutNumber(std::string_view intDigits, std::string_view fracDigits,
-                                  bool negative, bool zero) const {
+                                  bool negative, bool zero, bool padded) const {
   const auto width = static_cast<std::size_t>(width_);
-  if (blankZero_ && zero) return std::string(width, ' ');
+  if (blankZero_ && zero) return padded ? std::string(width, ' ') : std::string();
   // A negative value keeps its minus sign whether or not the picture asks
   // for one: a report that silently drops a sign shows a wrong amount.
   const std::size_t n = intDigits.size();
@@ -199,9 +209,9 @@ std::string Picture::layOutNumber(std::string_view intDigits, std::string_view f
   const std::size_t sign = negative ? 1 : 0;
   if (sign + body > width) return std::string(width, '#');
   // Zero fill goes between the sign and the digits, blank fill before both.
-  std::string out(width, zeroFill_ ? '0' : ' ');
+  const std::size_t fill = zeroFill_ || padded ? width - sign - body : 0;
+  std::string out(sign + fill + body, zeroFill_ ? '0' : ' ');
   char* p = out.data();
-  const std::size_t fill = width - sign - body;
   if (zeroFill_) {
     if (negative) p[0] = '-';
     p += sign + fill;

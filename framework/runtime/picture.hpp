@@ -38,6 +38,10 @@ class Picture {
   static const Picture& cached(std::string_view text);
 
   std::string format(const Value& v) const;
+  // format(v) without its leading and trailing blanks: what a page shows,
+  // where the control's place and alignment stand in for the padding. A
+  // number is laid out without the padding in the first place.
+  std::string formatUnpadded(const Value& v) const;
   // Reads what a person typed into an entry with this picture: "31/12/2024"
   // under d6 gives that day's number, "1,234.50" under n12.2 gives 1234.5.
   // A blank entry gives 0 (or empty text under s). Throws RuntimeError with
@@ -51,11 +55,12 @@ class Picture {
   const std::string& text() const { return text_; }
 
  private:
-  std::string formatNumber(double v) const;
+  std::string formatNumber(double v, bool padded = true) const;
   // The number laid out in the picture's width from its digits (intDigits
-  // at least one digit, fracDigits exactly decimals() digits).
+  // at least one digit, fracDigits exactly decimals() digits); unpadded, the
+  // blanks before it and a blank zero's blanks are left out.
   std::string layOutNumber(std::string_view intDigits, std::string_view fracDigits, bool negative,
-                           bool zero) const;
+                           bool zero, bool padded) const;
   std::string formatDate(double v) const;
   std::string formatTime(double v) const;
   std::string formatPattern(double v) const;

@@ -33,6 +33,11 @@ class PictureFormat : public ::testing::TestWithParam<Case> {};
 TEST_P(PictureFormat, ShowsTheValue) {
   const Case& c = GetParam();
   EXPECT_EQ(formatPicture(c.picture, c.value), c.expected) << c.picture;
+  // Unpadded, the same text without the blanks around it.
+  std::string_view unpadded = c.expected;
+  while (!unpadded.empty() && unpadded.front() == ' ') unpadded.remove_prefix(1);
+  while (!unpadded.empty() && unpadded.back() == ' ') unpadded.remove_suffix(1);
+  EXPECT_EQ(Picture::parse(c.picture).formatUnpadded(c.value), unpadded) << c.picture;
 }
 
 INSTANTIATE_TEST_SUITE_P(
