@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/expr/semantics.hpp"
+#include "framework/runtime/text.hpp"
 
 namespace qaru::expr {
 
@@ -37,13 +38,28 @@ Value arith(const Node& n) {
   return Value(acc);
 }
 
-// A comparison of two nodes; a literal side is read in place rather than
-// copied (filters compare a field with a code for every record).
+bool isTextField(const Node& n) {
+  return n.kind == NodeKind::Name && n.isField() && n.field.def().getText;
+}
+
+// A text field read where the record holds it.
+std::string_view fieldText(const Node& n) { return n.field.def().getText(n.field.record.data()); }
+
+// A comparison of two nodes. Literals and text fields are read in place
+// rather than copied (filters compare a field with a code for every record);
+// only when nothing else is evaluated, so nothing can move a text read.
 int compareNodes(const Node& left, const Node& right) {
-  const bool l = left.kind == NodeKind::Literal, r = right.kind == NodeKind::Literal;
-  if (l && r) return compareValues(left.literal, right.literal);
-  if (l) return compareValues(left.literal, evaluateNode(right));
-  if (r) return compareValues(evaluateNode(left), right.literal);
+  const bool literalLeft = left.kind == NodeKind::Literal;
+  const bool literalRight = right.kind == NodeKind::Literal;
+  const bool textLeft = isTextField(left), textRight = isTextField(right);
+  if ((literalLeft || textLeft) && (literalRight || textRight)) {
+    if (literalLeft && literalRight) return compareValues(left.literal, right.literal);
+    if (literalLeft) return compareValueWithText(left.literal, fieldText(right));
+    if (literalRight) return compareTextWithValue(fieldText(left), right.literal);
+    return compareText(fieldText(left), fieldText(right));
+  }
+  if (literalLeft) return compareValues(left.literal, evaluateNode(right));
+  if (literalRight) return compareValues(evaluateNode(left), right.literal);
   return compareValues(evaluateNode(left), evaluateNode(right));
 }
 

@@ -46,6 +46,18 @@ int compareValues(const Value& a, const Value& b) {
   return a.isText() ? compareText(a.textView(), b.toText()) : compareText(a.toText(), b.textView());
 }
 
+int compareTextWithValue(std::string_view text, const Value& b) {
+  if (b.isText()) return compareText(text, b.textView());
+  if (isNumericText(text)) return compareNumbers(numberFromText(text), b.toNumber());
+  return compareText(text, b.toText());
+}
+
+int compareValueWithText(const Value& a, std::string_view text) {
+  if (a.isText()) return compareText(a.textView(), text);
+  if (isNumericText(text)) return compareNumbers(a.toNumber(), numberFromText(text));
+  return compareText(a.toText(), text);
+}
+
 bool compareHolds(CompareOp op, int c) {
   switch (op) {
     case CompareOp::Eq: return c == 0;
