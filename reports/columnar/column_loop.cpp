@@ -6,6 +6,27 @@
 
 namespace qaru::columnar {
 
+namespace {
+
+enum class Outcome { Met, NotMet, Other };
+
+// What a condition's value says, read as its text would be: "1" met, "0"
+// not met, anything else neither. Whole numbers, what conditions give, are
+// told apart without writing out their text.
+Outcome outcomeOf(const Value& v) {
+  if (v.isNumber()) {
+    const double n = v.toNumber();
+    if (n == 1) return Outcome::Met;
+    if (n == 0) return Outcome::NotMet;
+  }
+  const std::string text = clip(v.toText());
+  if (text == "1") return Outcome::Met;
+  if (text == "0") return Outcome::NotMet;
+  return Outcome::Other;
+}
+
+}  // namespace
+
 ColumnLoop::ColumnLoop(ColumnVector& columns, MessageSink showMessage)
     : columns_(columns), showMessage_(std::move(showMessage)) {}
 
@@ -45,9 +66,9 @@ int ColumnLoop::run(BaseValue base, const EmployeeValues& values) {
       continue;
     }
     current_ = e;
-    std::string result;
+    Outcome result = Outcome::Other;
     try {
-      result = clip(c.condition.evaluateText());
+      result = outcomeOf(c.condition.evaluate());
     } catch (const expr::ExprError& err) {
       fail(n, err.what());
       e.ahora = 0;
@@ -57,9 +78,9 @@ int ColumnLoop::run(BaseValue base, const EmployeeValues& values) {
       e.ahora = 0;
       continue;
     }
-    if (result == "0") {
+    if (result == Outcome::NotMet) {
       e.ahora = 0;
-    } else if (result == "1") {
+    } else if (result == Outcome::Met) {
       ++e.contador;
       addBase(e, base, values);
       e.promedio = e.acumulador / e.contador;

@@ -65,6 +65,8 @@ void ColumnarReport::bind(expr::Binder& binder) {
 
 int ColumnarReport::prepare(expr::Binder& binder) {
   ModuleGlobals& g = glo();
+  salary_.reset();
+  groupBreak_.reset();
   if (kind_ == ColumnarKind::ChosenBase) {
     const AverageCaptions captions = averageCaptions(g.tip_dat.str());
     locals_.string = captions.title;
@@ -98,11 +100,11 @@ bool ColumnarReport::takeRecord() {
     locals_.t_servicio = wholeYears(e.f_antiguedad, now, glo().dias_ano);
     locals_.edad = ageInYears(e.f_nace, now);
   }
-  locals_.salario = reports::monthlySalary();
+  locals_.salario = salary_();
   const EmployeeValues values{locals_.salario, locals_.edad, locals_.t_servicio};
   const int met = loop_.run(base_, values);
   if (met <= 0) return false;
-  criteria::zebxDisRmpto();
+  groupBreak_.apply();
   return true;
 }
 
@@ -118,8 +120,28 @@ report::FileLine columnarFileLine(const ColumnVector& columns) {
   return line;
 }
 
+const std::string& ColumnarReport::markText(std::int32_t mark) const {
+  auto [it, added] = markTexts_.try_emplace(mark);
+  if (added) {
+    std::string text = report::FileLine().number(mark).str();
+    text.pop_back();  // the comma the line puts after every field
+    it->second = std::move(text);
+  }
+  return it->second;
+}
+
+// columnarFileLine(columns_), with each mark's text made once: every line
+// of a run repeats the same few marks.
 report::FileLine ColumnarReport::fileLine() const {
-  return columnarFileLine(columns_);
+  report::FileLine line;
+  for (int n = 1; n <= kColumns; ++n) {
+    const std::int32_t mark = columns_.at(n).ahora;
+    if (n <= 2)
+      line.plain(mark);
+    else
+      line.text(markText(mark));
+  }
+  return line;
 }
 
 report::ReportLayout ColumnarReport::layout() const {

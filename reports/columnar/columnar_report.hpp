@@ -10,13 +10,16 @@
 //   per record: if (r.takeRecord()) print the detail;  out.add(r.fileLine());
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "framework/expr/binder.hpp"
 #include "framework/report/layout.hpp"
 #include "framework/report/report_file_output.hpp"
 #include "framework/runtime/text.hpp"
+#include "criteria/grouping_break.hpp"
 #include "framework/window/message_box.hpp"
+#include "reports/common/monthly_salary.hpp"
 #include "reports/columnar/base_values.hpp"
 #include "reports/columnar/column_loop.hpp"
 #include "reports/columnar/column_vector.hpp"
@@ -73,6 +76,8 @@ class ColumnarReport {
  private:
   void showLoopMessage(const std::string& text);
   void showTooManyColumns(const std::string& text);
+  // A mark under "n015" as the file writes it, made once per distinct mark.
+  const std::string& markText(std::int32_t mark) const;
 
   ColumnarKind kind_;
   ReportMessage showMessage_;
@@ -81,6 +86,11 @@ class ColumnarReport {
   ColumnLoop loop_;
   BaseValue base_ = BaseValue::Salary;
   int columnCount_ = 0;
+  // The run's own monthly salary and grouping break: what stays the same
+  // from one employee to the next is not read again (prepare() forgets it).
+  reports::RunMonthlySalary salary_;
+  criteria::EmployeeGroupBreak groupBreak_;
+  mutable std::map<std::int32_t, std::string> markTexts_;
 };
 
 // The column marks as the comma-separated file writes them.
