@@ -120,28 +120,13 @@ report::FileLine columnarFileLine(const ColumnVector& columns) {
   return line;
 }
 
-const std::string& ColumnarReport::markText(std::int32_t mark) const {
-  auto [it, added] = markTexts_.try_emplace(mark);
-  if (added) {
-    std::string text = report::FileLine().number(mark).str();
-    text.pop_back();  // the comma the line puts after every field
-    it->second = std::move(text);
-  }
-  return it->second;
-}
-
-// columnarFileLine(columns_), with each mark's text made once: every line
-// of a run repeats the same few marks.
+// columnarFileLine(columns_), made once for each combination of marks.
 report::FileLine ColumnarReport::fileLine() const {
-  report::FileLine line;
-  for (int n = 1; n <= kColumns; ++n) {
-    const std::int32_t mark = columns_.at(n).ahora;
-    if (n <= 2)
-      line.plain(mark);
-    else
-      line.text(markText(mark));
-  }
-  return line;
+  std::array<std::int32_t, kColumns> marks{};
+  for (int n = 1; n <= kColumns; ++n) marks[static_cast<std::size_t>(n - 1)] = columns_.at(n).ahora;
+  if (auto it = lines_.find(marks); it != lines_.end()) return it->second;
+  if (lines_.size() >= kLines) lines_.clear();
+  return lines_.emplace(marks, columnarFileLine(columns_)).first->second;
 }
 
 report::ReportLayout ColumnarReport::layout() const {

@@ -8,6 +8,8 @@
 //   r.bind(binder);                      // after the tables are open
 //   if (r.prepare(binder) != 0) stop;    // no columns: message shown, level 3
 //   per record: if (r.takeRecord()) print the detail;  out.add(r.fileLine());
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,8 +78,6 @@ class ColumnarReport {
  private:
   void showLoopMessage(const std::string& text);
   void showTooManyColumns(const std::string& text);
-  // A mark under "n015" as the file writes it, made once per distinct mark.
-  const std::string& markText(std::int32_t mark) const;
 
   ColumnarKind kind_;
   ReportMessage showMessage_;
@@ -90,7 +90,10 @@ class ColumnarReport {
   // from one employee to the next is not read again (prepare() forgets it).
   reports::RunMonthlySalary salary_;
   criteria::EmployeeGroupBreak groupBreak_;
-  mutable std::map<std::int32_t, std::string> markTexts_;
+  // The file lines already made, by the marks they show: the lines of a run
+  // repeat a few combinations of marks. Past kLines they are made again.
+  static constexpr std::size_t kLines = 256;
+  mutable std::map<std::array<std::int32_t, kColumns>, report::FileLine> lines_;
 };
 
 // The column marks as the comma-separated file writes them.
