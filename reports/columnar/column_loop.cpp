@@ -31,20 +31,27 @@ ColumnLoop::ColumnLoop(ColumnVector& columns, MessageSink showMessage)
     : columns_(columns), showMessage_(std::move(showMessage)) {}
 
 void ColumnLoop::compile(expr::Binder& binder) {
-  binder.bindRecord(RecordRef(&columnEntryDef(), &current_));
+  lastCompiled_ = 0;
   for (int n = 1; n <= kColumns; ++n) {
     Column& c = compiled_[static_cast<std::size_t>(n - 1)];
     c = Column{};
     const std::string rule = columns_.at(n).regla.clipped();
     if (rule.empty()) continue;
     c.active = true;
+    // A condition reads its own column as "Vct_clo": the entry itself, which
+    // holds what a copy made before the evaluation would, with no copy made
+    // for every column of every employee.
+    binder.bindRecord(RecordRef(&columnEntryDef(), &columns_.at(n)));
     try {
       c.condition = expr::Expression::compile(rule, binder);
       c.compiled = true;
+      lastCompiled_ = n;
     } catch (const expr::ExprError& e) {
       fail(n, e.what());
     }
   }
+  // Other expressions of the report see the column in hand as last evaluated.
+  binder.bindRecord(RecordRef(&columnEntryDef(), &current_));
 }
 
 void ColumnLoop::fail(int n, const std::string& text) {
@@ -65,7 +72,8 @@ int ColumnLoop::run(BaseValue base, const EmployeeValues& values) {
       e.ahora = 0;
       continue;
     }
-    current_ = e;
+    // "Vct_clo" for the rest of the report: the last column, before counting.
+    if (n == lastCompiled_) current_ = e;
     Outcome result = Outcome::Other;
     try {
       result = outcomeOf(c.condition.evaluate());
