@@ -92,6 +92,14 @@ class Connection {
   virtual void rollback() = 0;
   // Whether begin() has been called without its commit() or rollback().
   virtual bool inTransaction() const = 0;
+  // A second connection to the same database, for work on another thread
+  // beside this one (a view counts its rows while they stream); it sees what
+  // is committed. Null where there is none to be had (a database in memory).
+  // Throws DataError when the database refuses it.
+  virtual std::unique_ptr<Connection> openSibling() const { return nullptr; }
+  // Makes the statement this connection runs now stop soon with an error.
+  // The one call that may come from any thread.
+  virtual void interrupt() {}
 };
 
 // begin() now, rollback() when left without commit(): a failed batch leaves

@@ -32,6 +32,9 @@ class PgStreamCursor;
 // savepoint inside it, so its commit or rollback keeps the streams reading.
 struct PgSession {
   PGconn* conn = nullptr;
+  std::string url;              // for a sibling connection; it may hold a password: never shown
+  PGcancel* cancel = nullptr;   // made with the connection, so any thread may use it
+
   enum class Owner { None, Caller, Streams } owner = Owner::None;
   bool callerSavepoint = false;  // caller's transaction inside the streams' one
   int openStreams = 0;
@@ -41,7 +44,10 @@ struct PgSession {
   // command at a time, so any other command waits for that batch first.
   PgStreamCursor* ahead = nullptr;
 
-  ~PgSession() { PQfinish(conn); }
+  ~PgSession() {
+    if (cancel) PQfreeCancel(cancel);
+    PQfinish(conn);
+  }
 
   void settle();
   Result exec(const std::string& sql) {
@@ -411,6 +417,11 @@ class PgConnection : public Connection {
   bool inTransaction() const override {
     return s_->owner == PgSession::Owner::Caller || s_->callerSavepoint;
   }
+  std::unique_ptr<Connection> openSibling() const override { return openPostgres(s_->url); }
+  void interrupt() override {
+    char message[256];
+    if (s_->cancel) PQcancel(s_->cancel, message, sizeof message);
+  }
 
  private:
   void finish(bool commit) {
@@ -444,6 +455,8 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
                     "");
   }
   PQsetNoticeProcessor(session->conn, ignoreNotice, nullptr);
+  session->url = url;
+  session->cancel = PQgetCancel(session->conn);
   if (PQsetClientEncoding(session->conn, "UTF8") != 0) {
     throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding");
   }

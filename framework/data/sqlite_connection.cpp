@@ -105,9 +105,11 @@ class SqliteStatement : public Statement {
   std::shared_ptr<SqliteStmt> s_;
 };
 
+std::unique_ptr<Connection> openSqliteFile(const std::string& path, bool readOnly);
+
 class SqliteConnection : public Connection {
  public:
-  explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   ~SqliteConnection() override { sqlite3_close_v2(db_); }
   Dialect dialect() const override { return Dialect::Sqlite; }
   std::unique_ptr<Statement> prepare(const std::string& sql) override {
@@ -131,6 +133,12 @@ class SqliteConnection : public Connection {
   void commit() override { run("COMMIT"); }
   void rollback() override { run("ROLLBACK"); }
   bool inTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
+  std::unique_ptr<Connection> openSibling() const override {
+    // A database in memory or in a temporary file is this connection's alone.
+    if (path_.empty() || path_ == ":memory:" || path_.rfind("file:", 0) == 0) return nullptr;
+    return openSqliteFile(path_, true);
+  }
+  void interrupt() override { sqlite3_interrupt(db_); }
 
  private:
   void run(const char* sql) {
@@ -142,17 +150,17 @@ class SqliteConnection : public Connection {
     }
   }
   sqlite3* db_;
+  std::string path_;
 };
 
-}  // namespace
-
-std::unique_ptr<Connection> openSqlite(const std::string& path) {
+std::unique_ptr<Connection> openSqliteFile(const std::string& path, bool readOnly) {
   sqlite3* db = nullptr;
   // A connection belongs to one thread at a time (connection.hpp), so SQLite
   // need not lock it around every call: a report reads each column of every
   // row through such calls.
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                    SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string text = db ? sqlite3_errmsg(db) : "sin memoria";
     sqlite3_close_v2(db);
@@ -160,7 +168,11 @@ std::unique_ptr<Connection> openSqlite(const std::string& path) {
   }
   sqlite3_busy_timeout(db, 5000);
   sqlite3_extended_result_codes(db, 0);
-  return std::make_unique<SqliteConnection>(db);
+  return std::make_unique<SqliteConnection>(db, path);
 }
+
+}  // namespace
+
+std::unique_ptr<Connection> openSqlite(const std::string& path) { return openSqliteFile(path, false); }
 
 }  // namespace qaru::data

@@ -1,6 +1,10 @@
 #include "framework/data/view_manager.hpp"
 
+#include <chrono>
+#include <future>
+
 #include "framework/data/key_read_memory.hpp"
+#include "framework/data/read_ahead.hpp"
 #include "framework/data/record_io.hpp"
 #include "framework/runtime/text.hpp"
 
@@ -41,6 +45,46 @@ ViewManager::ViewManager(Connection& connection, const TableDef& primary, void* 
   checkTableDef(primary);
   tables_.push_back({&primary, buffer, JoinKind::Inner, {}, -1});
 }
+
+// The count on its own connection and thread. Dropped before it ends (a
+// run cancelled at once), it stops the database's work rather than wait.
+class ViewManager::SideCount {
+ public:
+  SideCount(std::unique_ptr<Connection> connection, std::string sql, Params params)
+      : connection_(std::move(connection)) {
+    result_ = std::async(std::launch::async, [c = connection_.get(), sql = std::move(sql),
+                                              params = std::move(params)]() -> long long {
+      auto cursor = c->query(sql, params);
+      return cursor->next() ? cursor->integer(0) : 0;
+    });
+  }
+  ~SideCount() {
+    if (result_.valid() && result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      connection_->interrupt();
+    if (result_.valid()) result_.wait();
+  }
+  SideCount(const SideCount&) = delete;
+  SideCount& operator=(const SideCount&) = delete;
+  // The count once it is there; nullopt while it runs or when it failed.
+  std::optional<long long> take(bool& over) {
+    over = false;
+    if (!result_.valid()) {
+      over = true;
+      return std::nullopt;
+    }
+    if (result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    over = true;
+    try {
+      return result_.get();
+    } catch (const std::exception&) {
+      return std::nullopt;  // the view's own reading reports what is wrong
+    }
+  }
+
+ private:
+  std::unique_ptr<Connection> connection_;  // used by the counting thread only, until it ends
+  std::future<long long> result_;
+};
 
 ViewManager::~ViewManager() = default;
 ViewManager::ViewManager(ViewManager&&) noexcept = default;
@@ -189,13 +233,39 @@ std::string ViewManager::selectSql() const {
   return s + fromClause() + orderClause();
 }
 
+// A second connection for work beside this one, when it sees the same rows.
+static std::unique_ptr<Connection> siblingOf(Connection& connection) {
+  if (connection.inTransaction()) return nullptr;
+  try {
+    return connection.openSibling();
+  } catch (const DataError&) {
+    return nullptr;  // the database would rather not: the work is done here
+  }
+}
+
 void ViewManager::open() {
   close();
+  rowsRead_ = 0;
+  ended_ = false;
+  if (readAhead_) {
+    if (auto sibling = siblingOf(*connection_)) {
+      std::vector<ReadAheadCursor::Kind> kinds;
+      for (const Member& m : tables_) {
+        for (const FieldDef& f : m.def->record->fields) {
+          using Kind = ReadAheadCursor::Kind;
+          kinds.push_back(f.isText() || f.type == FieldType::Date ? Kind::Text
+                          : f.type == FieldType::Real            ? Kind::Real
+                                                                  : Kind::Integer);
+        }
+      }
+      cursor_ = std::make_unique<ReadAheadCursor>(std::move(sibling), selectSql(), sqlParams_,
+                                                  std::move(kinds), batchRows_);
+      return;
+    }
+  }
   statement_ = connection_->prepare(selectSql());
   for (std::size_t i = 0; i < sqlParams_.size(); ++i) statement_->bind(static_cast<int>(i) + 1, sqlParams_[i]);
   cursor_ = statement_->stream(batchRows_);
-  rowsRead_ = 0;
-  ended_ = false;
 }
 
 void ViewManager::close() {
@@ -236,6 +306,25 @@ bool ViewManager::next() {
 long long ViewManager::count() {
   auto c = connection_->query("SELECT COUNT(*)" + fromClause(), sqlParams_);
   return c->next() ? c->integer(0) : 0;
+}
+
+void ViewManager::countBeside() {
+  sideCount_.reset();
+  counted_.reset();
+  std::unique_ptr<Connection> sibling = siblingOf(*connection_);
+  if (!sibling) {
+    counted_ = count();
+    return;
+  }
+  sideCount_ = std::make_unique<SideCount>(std::move(sibling), "SELECT COUNT(*)" + fromClause(), sqlParams_);
+}
+
+std::optional<long long> ViewManager::countIfReady() {
+  if (counted_ || !sideCount_) return counted_;
+  bool over = false;
+  counted_ = sideCount_->take(over);
+  if (over) sideCount_.reset();
+  return counted_;
 }
 
 std::vector<RecordRef> ViewManager::records() const {

@@ -20,6 +20,7 @@
 // hook then sees each row in the buffers and may pass it over.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,6 +71,11 @@ class ViewManager {
   // definitions only; values always travel as parameters.
   void setSqlFilter(std::string condition, Params params = {});
   void setBatchRows(int rows) { batchRows_ = rows > 0 ? rows : 1000; }
+  // Rows read by a thread and a connection of their own while the caller
+  // works on the ones before (a report's long loop). Inside a transaction,
+  // whose rows no other connection sees, or where no second connection is
+  // to be had, the rows are read here as always.
+  void setReadAhead(bool on) { readAhead_ = on; }
 
   void open();
   // The next row that passes the filter, into the buffers; false at the end.
@@ -81,6 +87,14 @@ class ViewManager {
   std::string selectSql() const;
   // The rows the database delivers to the filter hook, for progress bars.
   long long count();
+  // The same count made on a connection of its own on another thread, so the
+  // database counts while this view's rows are sorted and read (a progress
+  // bar needs it, the rows do not wait for it). Inside a transaction, whose
+  // rows no other connection sees, or where no second connection is to be
+  // had, it counts here and now. countIfReady() gives the count once it is
+  // known; a count that failed stays unknown.
+  void countBeside();
+  std::optional<long long> countIfReady();
   long long rowsRead() const { return rowsRead_; }
 
   // The tables of the view, primary first, each with its buffer: what the
@@ -116,10 +130,14 @@ class ViewManager {
   std::string sqlFilter_;
   Params sqlParams_;
   int batchRows_ = 1000;
+  bool readAhead_ = false;
   std::unique_ptr<Statement> statement_;
   std::unique_ptr<Cursor> cursor_;
   long long rowsRead_ = 0;
   bool ended_ = false;
+  class SideCount;
+  std::unique_ptr<SideCount> sideCount_;
+  std::optional<long long> counted_;
 };
 
 }  // namespace qaru::data

@@ -56,11 +56,11 @@ void ProcessClass::report() {
 
 ProcessState ProcessClass::step() {
   if (state_ == ProcessState::Completed || state_ == ProcessState::Cancelled) return state_;
-  if (state_ == ProcessState::Ready) {
-    state_ = ProcessState::Running;
-    if (!stepper_) {
-      if (auto n = source_.estimatedCount()) countStepper_.emplace(*n);
-    }
+  if (state_ == ProcessState::Ready) state_ = ProcessState::Running;
+  // The count may come some steps after the first rows (it is made beside
+  // them); until then the progress stays where it is.
+  if (!stepper_ && !countStepper_) {
+    if (auto n = source_.estimatedCount()) countStepper_.emplace(*n);
   }
   ProgressStepper* stepper = stepper_ ? stepper_ : (countStepper_ ? &*countStepper_ : nullptr);
   try {

@@ -20,7 +20,8 @@ class RecordSource {
   virtual ~RecordSource() = default;
   // Reads the next record into the buffers the report reads; false at the end.
   virtual bool next() = 0;
-  // How many records the loop will read, when the source knows it.
+  // How many records the loop will read, when the source knows it; asked at
+  // every step until it answers.
   virtual std::optional<long> estimatedCount() const { return std::nullopt; }
 };
 

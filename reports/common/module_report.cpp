@@ -63,8 +63,10 @@ class ModuleReport::Source : public report::RecordSource {
  public:
   explicit Source(data::ViewManager& v) : view_(v) {}
   bool next() override { return view_.next(); }
-  std::optional<long> estimatedCount() const override { return count_; }
-  std::optional<long> count_;
+  std::optional<long> estimatedCount() const override {
+    if (auto n = view_.countIfReady()) return static_cast<long>(*n);
+    return std::nullopt;
+  }
 
  private:
   data::ViewManager& view_;
@@ -155,6 +157,9 @@ int ModuleReport::run() {
         data::KeyReadMemory memory;
         progress_->Ask();
       }
+      // The rows read ahead, and the connection reading them, end with the
+      // loop: what the run writes next never waits for them.
+      if (view_) view_->close();
       cancelled_ = progress_->cancelled();
       askPreview(!cancelled_);
       response = cancelled_ ? response::kCancelled : response::kCompleted;
@@ -313,7 +318,8 @@ int ModuleReport::initProcess() {
     pdfPages_ = std::make_unique<PdfPages>(*sink_, baseName().empty() ? "" : baseName() + ".pdf");
     manager_ = std::make_unique<report::ReportManager>(std::move(layout), *pdfPages_);
     manager_->open();
-    source_->count_ = static_cast<long>(view_->count());
+    view_->countBeside();
+    view_->setReadAhead(true);
     view_->open();
   } catch (const data::DataError& e) {
     if (ErrorManager* m = activeErrors())

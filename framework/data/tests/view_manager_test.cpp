@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/data/sql_ddl.hpp"
@@ -142,6 +144,130 @@ TEST_P(ViewManagerTest, JoinFromAJoinedTable) {
   EXPECT_EQ(v.records().size(), 3u);
   EXPECT_EQ(v.findField("tmt:motivo"), (std::pair<int, int>{2, 1}));
 }
+
+// The count made beside the rows, as a progress bar waits for it.
+long long countWhenReady(ViewManager& v) {
+  for (int i = 0; i < 5000; ++i) {
+    if (auto n = v.countIfReady()) return *n;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ADD_FAILURE() << "the count never came";
+  return -1;
+}
+
+TEST_P(ViewManagerTest, TheCountMadeBesideIsTheViewsCountAndRowsStillCome) {
+  auto v = employeesWithHistory(JoinKind::Inner);
+  v.setSqlFilter("EMP.AREA = ?", {std::string("A2")});
+  v.countBeside();
+  EXPECT_EQ(rows(v), (std::vector<std::string>{"E1:1000", "E1:1100", "E1:1200"}));
+  EXPECT_EQ(countWhenReady(v), 3);
+  EXPECT_EQ(v.countIfReady(), 3);  // kept once known
+}
+
+TEST_P(ViewManagerTest, InsideATransactionTheCountSeesWhatIsNotCommitted) {
+  Transaction tx(db());
+  {
+    TableWriter w(db(), empTable());
+    Emp x;
+    x.empleado = "E5";
+    x.area = "A2";
+    w.add(&x);
+    w.finish();
+  }
+  ViewManager v(db(), empTable(), &e);
+  v.setSqlFilter("EMP.AREA = ?", {std::string("A2")});
+  v.countBeside();
+  // Counted at once, on this connection: another one would not see E5.
+  EXPECT_EQ(v.countIfReady(), 3);
+}
+
+TEST_P(ViewManagerTest, AViewDroppedWhileItCountsEndsCleanly) {
+  for (int i = 0; i < 20; ++i) {
+    auto v = employeesWithHistory();
+    v.countBeside();
+  }
+  auto v = employeesWithHistory();
+  v.countBeside();
+  EXPECT_EQ(countWhenReady(v), 6);
+}
+
+class ReadAheadTest : public ViewManagerTest {
+ protected:
+  void SetUp() override {
+    ViewManagerTest::SetUp();
+    if (IsSkipped()) return;
+    TableWriter w(db(), hslTable());
+    Hsl x;
+    x.empleado = "E9";
+    for (int i = 1; i <= 3000; ++i) {
+      x.fAumento = i;
+      x.salario = i + 0.1;
+      x.codMotivo = i % 7 ? "01" : (i % 2 ? "" : "99");  // blank and missing motives too
+      w.add(&x);
+    }
+    w.finish();
+  }
+  // Every row of the salary rows with their motives, as read with or
+  // without a reader of its own.
+  std::vector<std::string> salaryRows(bool ahead, int batchRows = 1000) {
+    ViewManager v(db(), hslTable(), &h);
+    v.join(throughKey(tmtTable(), &t, "TMT:TMTLLAVE", {"HSL:COD_MOTIVO"}));
+    v.setSortKey("HSL:HSLLLAVE");
+    v.setBatchRows(batchRows);
+    v.setReadAhead(ahead);
+    v.open();
+    std::vector<std::string> out;
+    while (v.next()) {
+      out.push_back(h.empleado.str() + "|" + std::to_string(h.fAumento) + "|" + std::to_string(h.salario) + "|" +
+                    h.codMotivo.str() + "|" + t.motivo.str());
+    }
+    return out;
+  }
+};
+
+TEST_P(ReadAheadTest, RowsReadAheadAreTheRowsReadHere) {
+  const auto here = salaryRows(false);
+  ASSERT_EQ(here.size(), 3005u);
+  EXPECT_EQ(salaryRows(true), here);
+  EXPECT_EQ(salaryRows(true, 7), here);  // many small batches behind the chunks
+}
+
+TEST_P(ReadAheadTest, AViewLeftHalfReadLetsItsConnectionWriteAtOnce) {
+  ViewManager v(db(), hslTable(), &h);
+  v.setSortKey("HSL:HSLLLAVE");
+  v.setReadAhead(true);
+  v.open();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(v.next());
+  v.close();
+  // The reader's connection is gone with its lock: a write waits for nothing.
+  TableWriter w(db(), hslTable());
+  Hsl x;
+  x.empleado = "E10";
+  w.add(&x);
+  EXPECT_NO_THROW(w.finish());
+  EXPECT_EQ(salaryRows(true).size(), 3006u);
+}
+
+TEST_P(ReadAheadTest, InsideATransactionTheRowsAreReadHere) {
+  Transaction tx(db());
+  {
+    TableWriter w(db(), hslTable());
+    Hsl x;
+    x.empleado = "E11";
+    w.add(&x);
+    w.finish();
+  }
+  EXPECT_EQ(salaryRows(true).size(), 3006u);  // another connection would not see E11
+}
+
+TEST_P(ReadAheadTest, AStatementTheDatabaseRefusesFailsAtOpen) {
+  ViewManager v(db(), hslTable(), &h);
+  v.setSqlFilter("HSL.NO_SUCH_COLUMN = ?", {std::int64_t{1}});
+  v.setReadAhead(true);
+  EXPECT_THROW(v.open(), DataError);
+}
+
+QARU_DATABASE_TEST_SUITE(ReadAheadTest);
 
 TEST_P(ViewManagerTest, ManyRowsInSmallBatches) {
   {

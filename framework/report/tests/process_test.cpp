@@ -48,6 +48,30 @@ TEST(ProcessClass, ReadsInStepsAndShowsProgress) {
   EXPECT_EQ(progress.textsShown.back(), "100%");
 }
 
+// A source whose count comes after its first rows (counted beside them).
+struct LateCountSource : fixture::VectorSource<int> {
+  using VectorSource::VectorSource;
+  std::optional<long> estimatedCount() const override {
+    if (++asked_ < 3) return std::nullopt;
+    return 10;
+  }
+  mutable int asked_ = 0;
+};
+
+TEST(ProcessClass, ACountThatComesLateStartsTheProgressThen) {
+  std::vector<int> rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  int buf = 0;
+  LateCountSource src(rows, buf);
+  ProcessClass p(src);
+  Recorder progress;
+  p.setProgress(&progress);
+  p.setRecordsPerStep(2);
+  while (p.step() == ProcessState::Running) {
+  }
+  EXPECT_EQ(progress.percents, (std::vector<int>{0, 0, 60, 80, 100, 100}));  // the last step finds the end
+  EXPECT_EQ(src.asked_, 3);  // not asked again once known
+}
+
 TEST(ProcessClass, CancelKeepsWhatWasTakenAndStopsBeforeTheNextRecord) {
   std::vector<int> rows(100, 0);
   int buf = 0;

@@ -1,0 +1,187 @@
+#include "framework/data/read_ahead.hpp"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace qaru::data {
+
+ReadAheadCursor::ReadAheadCursor(std::unique_ptr<Connection> connection, std::string sql, Params params,
+                                 std::vector<Kind> kinds, int batchRows)
+    : connection_(std::move(connection)), kinds_(std::move(kinds)) {
+  reader_ = std::thread([this, sql = std::move(sql), params = std::move(params), batchRows]() mutable {
+    run(std::move(sql), std::move(params), batchRows);
+  });
+  // A statement the database refuses is told here, as a view's open() tells
+  // it, not later among the rows.
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return opened_ || finished_; });
+  if (!opened_ && error_) {
+    DataError e = *error_;
+    lock.unlock();
+    reader_.join();
+    throw e;
+  }
+}
+
+ReadAheadCursor::~ReadAheadCursor() {
+  bool running;
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    running = !finished_;
+  }
+  changed_.notify_all();
+  // A thread still inside the database (sorting before its first row) is
+  // told to give up rather than waited for.
+  if (running) connection_->interrupt();
+  reader_.join();
+}
+
+void ReadAheadCursor::run(std::string sql, Params params, int batchRows) {
+  try {
+    auto statement = connection_->prepare(sql);
+    for (std::size_t i = 0; i < params.size(); ++i) statement->bind(static_cast<int>(i) + 1, params[i]);
+    auto rows = statement->stream(batchRows);
+    {
+      std::lock_guard lock(mutex_);
+      opened_ = true;
+    }
+    changed_.notify_all();
+    Chunk chunk;
+    bool more = true;
+    while (more && rows->next()) {
+      add(*rows, chunk);
+      if (chunk.rows == kRowsPerChunk) more = hand(chunk);
+    }
+    if (more && chunk.rows > 0) hand(chunk);
+  } catch (const DataError& e) {
+    std::lock_guard lock(mutex_);
+    error_.emplace(e);
+  } catch (const std::exception& e) {
+    std::lock_guard lock(mutex_);
+    error_.emplace(e.what(), sql);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  changed_.notify_all();
+}
+
+void ReadAheadCursor::add(const Cursor& row, Chunk& chunk) const {
+  for (std::size_t i = 0; i < kinds_.size(); ++i) {
+    const int col = static_cast<int>(i);
+    Cell c;
+    c.null = row.isNull(col);
+    switch (kinds_[i]) {
+      case Kind::Text: {
+        const std::string_view t = c.null ? std::string_view() : row.textView(col);
+        c.offset = static_cast<std::uint32_t>(chunk.bytes.size());
+        c.length = static_cast<std::uint32_t>(t.size());
+        chunk.bytes.append(t);
+        break;
+      }
+      case Kind::Integer:
+        if (!c.null) c.integer = row.integer(col);
+        break;
+      case Kind::Real:
+        if (!c.null) c.real = row.real(col);
+        break;
+    }
+    chunk.cells.push_back(c);
+  }
+  ++chunk.rows;
+}
+
+bool ReadAheadCursor::hand(Chunk& chunk) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return ready_.size() < kChunksAhead || stop_; });
+  if (stop_) return false;
+  ready_.push_back(std::move(chunk));
+  chunk = Chunk{};
+  if (!spare_.empty()) {
+    chunk = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  chunk.cells.clear();
+  chunk.bytes.clear();
+  chunk.rows = 0;
+  lock.unlock();
+  changed_.notify_all();
+  return true;
+}
+
+bool ReadAheadCursor::next() {
+  if (row_ < current_.rows) {
+    ++row_;
+    return true;
+  }
+  // This chunk's rows are over: the next one, as soon as it is there.
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !ready_.empty() || finished_; });
+  if (ready_.empty()) {
+    current_ = Chunk{};
+    row_ = 0;
+    if (error_) throw DataError(*error_);
+    return false;
+  }
+  // Chunks are big: the one read goes back to be filled again rather than
+  // to the allocator.
+  if (current_.cells.capacity() > 0 && spare_.size() < 2) spare_.push_back(std::move(current_));
+  current_ = std::move(ready_.front());
+  ready_.pop_front();
+  lock.unlock();
+  changed_.notify_all();
+  row_ = 1;
+  return true;
+}
+
+const ReadAheadCursor::Cell& ReadAheadCursor::cell(int i) const {
+  return current_.cells[(row_ - 1) * kinds_.size() + static_cast<std::size_t>(i)];
+}
+
+std::string ReadAheadCursor::columnName(int i) const {
+  return "COLUMNA" + std::to_string(i + 1);
+}
+
+std::string_view ReadAheadCursor::textView(int i) const {
+  const Cell& c = cell(i);
+  switch (kinds_[static_cast<std::size_t>(i)]) {
+    case Kind::Text:
+      return std::string_view(current_.bytes).substr(c.offset, c.length);
+    case Kind::Integer:
+      scratch_ = c.null ? std::string() : std::to_string(c.integer);
+      return scratch_;
+    case Kind::Real:
+      scratch_.clear();
+      if (!c.null) {
+        char buffer[32];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, c.real);
+        scratch_.assign(buffer, r.ptr);
+      }
+      return scratch_;
+  }
+  return {};
+}
+
+std::int64_t ReadAheadCursor::integer(int i) const {
+  const Cell& c = cell(i);
+  switch (kinds_[static_cast<std::size_t>(i)]) {
+    case Kind::Integer: return c.integer;
+    case Kind::Real: return static_cast<std::int64_t>(c.real);
+    case Kind::Text: return std::strtoll(std::string(textView(i)).c_str(), nullptr, 10);
+  }
+  return 0;
+}
+
+double ReadAheadCursor::real(int i) const {
+  const Cell& c = cell(i);
+  switch (kinds_[static_cast<std::size_t>(i)]) {
+    case Kind::Real: return c.real;
+    case Kind::Integer: return static_cast<double>(c.integer);
+    case Kind::Text: return std::strtod(std::string(textView(i)).c_str(), nullptr);
+  }
+  return 0;
+}
+
+}  // namespace qaru::data

@@ -1,0 +1,83 @@
+#pragma once
+// The rows of a long query read by a thread of its own, on a connection of
+// its own, and handed over in chunks: the database's work (sorting, stepping,
+// decoding its wire format) runs beside the loop that uses the rows instead
+// of inside it. The chunks waiting are few, so memory stays flat however
+// many rows come.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/data/connection.hpp"
+
+namespace qaru::data {
+
+class ReadAheadCursor : public Cursor {
+ public:
+  // How each column is kept: as the reader would ask for it.
+  enum class Kind : std::uint8_t { Text, Integer, Real };
+
+  // Runs sql with params on connection, which the cursor owns and which only
+  // its thread uses from now on. kinds has one entry per column. Throws the
+  // DataError of a statement the database refuses.
+  ReadAheadCursor(std::unique_ptr<Connection> connection, std::string sql, Params params,
+                  std::vector<Kind> kinds, int batchRows);
+  // Leaving before the end stops the reading thread, and the database's work
+  // with it.
+  ~ReadAheadCursor() override;
+  ReadAheadCursor(const ReadAheadCursor&) = delete;
+  ReadAheadCursor& operator=(const ReadAheadCursor&) = delete;
+
+  // The next row; throws the DataError the reading thread met, in its turn.
+  bool next() override;
+  int columnCount() const override { return static_cast<int>(kinds_.size()); }
+  std::string columnName(int i) const override;
+  bool isNull(int i) const override { return cell(i).null; }
+  std::string text(int i) const override { return std::string(textView(i)); }
+  std::string_view textView(int i) const override;
+  std::int64_t integer(int i) const override;
+  double real(int i) const override;
+
+ private:
+  struct Cell {
+    std::uint32_t offset = 0, length = 0;  // a text's bytes in the chunk
+    union {
+      std::int64_t integer = 0;
+      double real;
+    };
+    bool null = false;
+  };
+  struct Chunk {
+    std::vector<Cell> cells;  // rows * columns
+    std::string bytes;
+    std::size_t rows = 0;
+  };
+  static constexpr std::size_t kRowsPerChunk = 256;
+  static constexpr std::size_t kChunksAhead = 8;
+
+  void run(std::string sql, Params params, int batchRows);
+  void add(const Cursor& row, Chunk& chunk) const;
+  bool hand(Chunk& chunk);  // false when the reader is told to stop; chunk becomes a spare one
+  const Cell& cell(int i) const;
+
+  std::unique_ptr<Connection> connection_;
+  const std::vector<Kind> kinds_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Chunk> ready_;
+  std::vector<Chunk> spare_;  // read chunks, whose memory the reader fills again
+  bool opened_ = false, stop_ = false, finished_ = false;
+  std::optional<DataError> error_;
+  Chunk current_;
+  std::size_t row_ = 0;  // rows of current_ moved to; the row read is row_ - 1
+  mutable std::string scratch_;  // a number asked for as text
+  std::thread reader_;
+};
+
+}  // namespace qaru::data
