@@ -4,11 +4,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "frame/global_bindings.hpp"
 #include "frame/globals.hpp"
 #include "frame/module_queues.hpp"
 #include "frame/procedure_table.hpp"
+#include "framework/data/key_read_memory.hpp"
 #include "framework/expr/expression.hpp"
 #include "framework/runtime/picture.hpp"
 #include "framework/runtime/text.hpp"
@@ -132,40 +134,67 @@ void describeRaiseMotive() {
 
 using Describe = std::function<void()>;
 
-// A label of the employee reports' table that reads a code table.
-Describe code(const data::TableDef& (*table)(), std::vector<std::function<std::string()>> values,
-              const char* field) {
-  return [=] {
-    std::vector<std::string> codes;
-    for (const auto& v : values) codes.push_back(v());
-    appendDescription(codeDescription(table(), codes, field));
-  };
+// A label of the employee reports' table that reads a code table by the
+// record's codes and appends the named field.
+struct CodeLabel {
+  const data::TableDef& (*table)();
+  std::vector<std::function<std::string()>> values;
+  const char* field;
+
+  std::vector<std::string> codes() const {
+    std::vector<std::string> out;
+    out.reserve(values.size());
+    for (const auto& v : values) out.push_back(v());
+    return out;
+  }
+};
+
+// How a label is described: from a code table, or by a routine of its own.
+struct LabelDescriber {
+  std::optional<CodeLabel> code;
+  Describe other;
+
+  void operator()() const {
+    if (code)
+      appendDescription(codeDescription(code->table(), code->codes(), code->field));
+    else
+      other();
+  }
+};
+
+LabelDescriber code(const data::TableDef& (*table)(),
+                    std::vector<std::function<std::string()>> values, const char* field) {
+  return {CodeLabel{table, std::move(values), field}, {}};
 }
 
 // A list lookup: every row of the pick list whose code equals the value appends its description.
 // Marital-status codes are matched without regard to letter case: the pick
 // list holds "Ca" while employees may be stored with "CA".
 template <class Q, class Code, class Text, class ValueOf>
-Describe listLabel(Q& queue, Code code, Text text, ValueOf value, bool anyCase = false) {
-  return [&queue, code, text, value, anyCase] {
-    for (const auto& row : queue.rows()) {
-      const bool equal =
-          anyCase ? equalTextNoCase(code(row), value()) : equalText(code(row), value());
-      if (equal) appendDescription(text(row));
-    }
-  };
+LabelDescriber listLabel(Q& queue, Code code, Text text, ValueOf value, bool anyCase = false) {
+  return {std::nullopt, [&queue, code, text, value, anyCase] {
+            for (const auto& row : queue.rows()) {
+              const bool equal =
+                  anyCase ? equalTextNoCase(code(row), value()) : equalText(code(row), value());
+              if (equal) appendDescription(text(row));
+            }
+          }};
+}
+
+LabelDescriber routine(Describe d) {
+  return {std::nullopt, std::move(d)};
 }
 
 // The labels described from code tables, pick lists and dates, by upper-cased label.
-const std::map<std::string, Describe>& employeeLabels() {
-  static const std::map<std::string, Describe> labels = [] {
+const std::map<std::string, LabelDescriber>& employeeLabels() {
+  static const std::map<std::string, LabelDescriber> labels = [] {
     auto e = [](auto member) { return [member] { return (emp().*member).str(); }; };
     auto date = [](auto member) {
-      return [member] { appendDescription(dateText(emp().*member)); };
+      return routine([member] { appendDescription(dateText(emp().*member)); });
     };
     using dict::Emp;
     ModuleQueues& q = moduleQueues();
-    return std::map<std::string, Describe>{
+    return std::map<std::string, LabelDescriber>{
         {"AREA", code(dict::areTable, {e(&Emp::area)}, "AreaDescription")},
         {"DEPTO", code(dict::dptTable, {e(&Emp::dpto)}, "DepartmentDescription")},
         {"DEPARTAMENTO", code(dict::dptTable, {e(&Emp::dpto)}, "DepartmentDescription")},
@@ -185,7 +214,7 @@ const std::map<std::string, Describe>& employeeLabels() {
         {"BANCO", code(dict::bcoTable, {e(&Emp::banco)}, "DESCRIPCION")},
         {"AGRUPACION", code(dict::agrTable, {[] { return dict::ogr().agrupacion.str(); }},
                             "GroupingDescription")},
-        {"MOTIVO DE AUMENTO", describeRaiseMotive},
+        {"MOTIVO DE AUMENTO", routine(describeRaiseMotive)},
         {"ESTADO CIVIL",
          listLabel(
              q.qcli, [](const QcliRecord& r) { return r.est_civil.str(); },
@@ -201,7 +230,8 @@ const std::map<std::string, Describe>& employeeLabels() {
         {"FECHA DE INGRESO", date(&Emp::f_ingreso)},
         {"FECHA DE ANTIGUEDAD", date(&Emp::f_antiguedad)},
         {"FECHA DE NACIMIENTO", date(&Emp::f_nace)},
-        {"FECHA DEL AUMENTO", [] { appendDescription(dateText(dict::hsl().f_aumento)); }},
+        {"FECHA DEL AUMENTO",
+         routine([] { appendDescription(dateText(dict::hsl().f_aumento)); })},
         {"FECHA DE RETIRO", date(&Emp::f_retiro)},
         {"FECHA DE JUBILACION", date(&Emp::f_jubilado)},
     };
@@ -230,53 +260,191 @@ void startGroupTexts() {
   g.regla.clear();
 }
 
-// Steps shared by both procedures: walk the chosen rows, describe each and
-// leave the fields and the key in the globals.
-void walkChosenRows(bool rewriteColumns,
-                    const std::function<void(const std::string& label)>& describe) {
+// ZEBO:DISRMPTO's walk of the chosen rows: each is read into the buffer and
+// described; the fields and the key are left in the globals. Rows not chosen
+// are only looked at, and the buffer is left holding the last row, as a walk
+// that read every row would leave it.
+void walkChosenRows(const std::function<void(const std::string& label)>& describe) {
   ModuleGlobals& g = glo();
   std::string working;
-  for (std::size_t i = 1; i <= g.qcl.records(); ++i) {
+  const std::size_t records = g.qcl.records();
+  bool lastRead = false;
+  for (std::size_t i = 1; i <= records; ++i) {
+    lastRead = g.qcl.row(i).cns > 0;
+    if (!lastRead) continue;
     g.qcl.get(i);
-    QclRecord& row = g.qcl.buffer();
-    if (row.cns <= 0) continue;
-    if (rewriteColumns) row.campo = liquidation::oChgCampo(row.campo.str(), ".", ":");
+    const QclRecord& row = g.qcl.buffer();
     working = working.empty() ? row.campo.clipped() : clip(working) + "," + row.campo.clipped();
     working = leftChars(working, 255);
     describe(upper(row.clasifica.clipped()));
   }
+  if (records > 0 && !lastRead) g.qcl.get(records);
   if (clip(working).empty()) return;
   g.camrpmto = clip(working);
   g.rpmto = breakKey(splitFields(working));
 }
 
-}  // namespace
+std::vector<const expr::Expression*> compiledFields(const std::vector<std::string>& names) {
+  std::vector<const expr::Expression*> out;
+  for (const std::string& name : names) {
+    out.push_back(compiledField(name));
+    if (!out.back()) break;  // the key is empty: the names after it are not needed
+  }
+  return out;
+}
 
-std::string breakKey(const std::vector<std::string>& fieldNames) {
+std::string keyOf(const std::vector<const expr::Expression*>& fields, std::size_t names) {
   std::string key;
-  for (std::size_t i = 0; i < fieldNames.size(); ++i) {
-    const expr::Expression* e = compiledField(fieldNames[i]);
-    if (!e) return {};
-    const std::string value = e->evaluateText();
-    key += fieldNames.size() == 1 ? value : (i ? "," : "") + escaped(value);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!fields[i]) return {};
+    const std::string value = fields[i]->evaluateText();
+    key += names == 1 ? value : (i ? "," : "") + escaped(value);
   }
   return key;
 }
 
-void zebxDisRmpto() {
-  startGroupTexts();
+}  // namespace
+
+std::string breakKey(const std::vector<std::string>& fieldNames) {
+  return keyOf(compiledFields(fieldNames), fieldNames.size());
+}
+
+// What the break of a run works out from the chosen rows once.
+struct EmployeeGroupBreak::Plan {
+  struct Row {
+    std::size_t position = 0;  // in GLO:QCL, from 1
+    std::string campo;         // QCL:CAMPO as the expressions name it ("EMP:AREA")
+    CString<21> dict::Emp::*level = nullptr;  // an organisation level's field, or
+    const LabelDescriber* describe = nullptr;  // how the label is described
+    // The code table's reads for this row by their codes: the whole buffer
+    // each left and the description it gave. A run meets a handful of
+    // codes; past kCodes the reads kept are dropped and kept again.
+    struct Read {
+      std::vector<Value> buffer;
+      std::string description;
+    };
+    static constexpr std::size_t kCodes = 64;
+    std::map<std::vector<std::string>, Read> reads;
+  };
+
+  // Kept only while the same key-read memory is open on the same thread and
+  // the queue's rows stand.
+  const data::KeyReadMemory* memory = nullptr;
+  std::thread::id thread;
+  std::uint64_t stamp = 0;
+  dict::Vsv vsv;  // the buffer as the structure variable's read left it
+  bool levelsDescribed = false;
+  std::vector<Row> rows;
+  std::size_t records = 0;
+  bool lastChosen = false;
+  std::string fields;  // GLO:CAMRPMTO; empty: the texts stay empty
+  std::size_t keyNames = 0;
+  std::vector<const expr::Expression*> keyFields;
+
+  bool holds(const data::KeyReadMemory* open) const {
+    return memory && open == memory && thread == std::this_thread::get_id() &&
+           stamp == glo().qcl.stamp();
+  }
+  void describeCode(Row& row);
+};
+
+EmployeeGroupBreak::EmployeeGroupBreak() = default;
+EmployeeGroupBreak::~EmployeeGroupBreak() = default;
+
+void EmployeeGroupBreak::reset() {
+  plan_.reset();
+}
+
+EmployeeGroupBreak::Plan& EmployeeGroupBreak::plan(bool& fresh) {
+  const data::KeyReadMemory* memory = data::KeyReadMemory::active();
+  fresh = !plan_ || !plan_->holds(memory);
+  if (!fresh) return *plan_;
+  const ModuleGlobals& g = glo();
+  auto p = std::make_unique<Plan>();
+  p->memory = memory;
+  p->thread = std::this_thread::get_id();
+  p->stamp = g.qcl.stamp();
   const std::string structure =
       liquidation::leerVsv("NomEstruAdm", 0, "Estructura Administrativa", "Alfanumerica", "N");
-  const bool levelsDescribed = upper(clip(structure)) == "S";
-  walkChosenRows(true, [&](const std::string& label) {
-    if (auto level = employeeLevels().find(label); level != employeeLevels().end()) {
-      const std::string rowLabel = glo().qcl.buffer().clasifica.clipped();
-      if (!levelsDescribed || clip(liquidation::verDtr(rowLabel, 0)).empty()) return;
-      describeLevel(rowLabel, (emp().*(level->second)).str());
-    } else if (auto it = employeeLabels().find(label); it != employeeLabels().end()) {
-      it->second();
+  p->vsv = dict::vsv();
+  p->levelsDescribed = upper(clip(structure)) == "S";
+  std::string working;
+  p->records = g.qcl.records();
+  for (std::size_t i = 1; i <= p->records; ++i) {
+    const QclRecord& row = g.qcl.row(i);
+    p->lastChosen = row.cns > 0;
+    if (!p->lastChosen) continue;
+    Plan::Row r;
+    r.position = i;
+    decltype(QclRecord::campo) campo;
+    campo = liquidation::oChgCampo(row.campo.str(), ".", ":");
+    r.campo = campo.str();
+    working = working.empty() ? campo.clipped() : clip(working) + "," + campo.clipped();
+    working = leftChars(working, 255);
+    const std::string label = upper(row.clasifica.clipped());
+    if (auto level = employeeLevels().find(label); level != employeeLevels().end())
+      r.level = level->second;
+    else if (auto it = employeeLabels().find(label); it != employeeLabels().end())
+      r.describe = &it->second;
+    p->rows.push_back(std::move(r));
+  }
+  p->fields = clip(working);
+  const std::vector<std::string> names = splitFields(working);
+  p->keyNames = names.size();
+  p->keyFields = compiledFields(names);
+  plan_ = std::move(p);
+  return *plan_;
+}
+
+// A code label under the run's memory: the table is read only for codes it
+// has not been read for; otherwise its buffer gets back what that read left,
+// so it holds what a new read would give.
+void EmployeeGroupBreak::Plan::describeCode(Row& row) {
+  const CodeLabel& label = *row.describe->code;
+  std::vector<std::string> codes = label.codes();
+  const RecordRef buffer = dict::recordOf(label.table());
+  const int fields = static_cast<int>(buffer.def().fields.size());
+  if (auto kept = row.reads.find(codes); kept != row.reads.end()) {
+    for (int i = 0; i < fields; ++i)
+      buffer.set(i, kept->second.buffer[static_cast<std::size_t>(i)]);
+    appendDescription(kept->second.description);
+    return;
+  }
+  Row::Read read;
+  read.description = codeDescription(label.table(), codes, label.field);
+  for (int i = 0; i < fields; ++i) read.buffer.push_back(buffer.get(i));
+  appendDescription(read.description);
+  if (row.reads.size() >= Row::kCodes) row.reads.clear();
+  row.reads.emplace(std::move(codes), std::move(read));
+}
+
+void EmployeeGroupBreak::apply() {
+  startGroupTexts();
+  bool fresh = false;
+  Plan& p = plan(fresh);
+  if (!fresh) dict::vsv() = p.vsv;
+  ModuleGlobals& g = glo();
+  for (Plan::Row& row : p.rows) {
+    g.qcl.get(row.position);
+    g.qcl.buffer().campo = row.campo;
+    if (row.level) {
+      const std::string rowLabel = g.qcl.buffer().clasifica.clipped();
+      if (!p.levelsDescribed || clip(liquidation::verDtr(rowLabel, 0)).empty()) continue;
+      describeLevel(rowLabel, (emp().*(row.level)).str());
+    } else if (row.describe && row.describe->code && p.memory) {
+      p.describeCode(row);
+    } else if (row.describe) {
+      (*row.describe)();
     }
-  });
+  }
+  if (p.records > 0 && !p.lastChosen) g.qcl.get(p.records);
+  if (p.fields.empty()) return;
+  g.camrpmto = p.fields;
+  g.rpmto = keyOf(p.keyFields, p.keyNames);
+}
+
+void zebxDisRmpto() {
+  EmployeeGroupBreak().apply();
 }
 
 void zeboDisRmpto() {
@@ -287,7 +455,7 @@ void zeboDisRmpto() {
     if (row.clasifica.empty()) return;
     describeLevel(row.clasifica.clipped(), value);
   };
-  walkChosenRows(false, [&](const std::string& label) {
+  walkChosenRows([&](const std::string& label) {
     if (label == "CCOSTO")
       level(dict::hcc().ccosto.str());
     else if (label == "SECCION")

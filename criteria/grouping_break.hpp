@@ -4,6 +4,7 @@
 // its key (GLO:RPMTO) and the description of the key's values (GLO:DESCPMTO).
 // ZEBX:DISRMPTO serves the reports over employees (EMP, HSL, OGR buffers),
 // ZEBO:DISRMPTO the cost-history reports (HCC and EMP buffers).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,30 @@ namespace qaru::criteria {
 // ZEBX:DISRMPTO and ZEBO:DISRMPTO, exported.
 void zebxDisRmpto();
 void zeboDisRmpto();
+
+// ZEBX:DISRMPTO for the records of one run, which calls apply() for each:
+// the same texts and the same buffers, without working out again for every
+// record what stays the same. While one key-read memory is open (the run
+// writes nothing) and the rows of GLO:QCL stand, the chosen rows, their
+// describers and the key's fields are kept, the structure variable is read
+// once, and a code table is read again only when the record's codes differ
+// from the previous record's. Outside such a memory every call starts afresh.
+class EmployeeGroupBreak {
+ public:
+  EmployeeGroupBreak();
+  ~EmployeeGroupBreak();
+  EmployeeGroupBreak(const EmployeeGroupBreak&) = delete;
+  EmployeeGroupBreak& operator=(const EmployeeGroupBreak&) = delete;
+
+  void apply();
+  // Forgets what was kept: a new run starts from the tables.
+  void reset();
+
+ private:
+  struct Plan;
+  Plan& plan(bool& fresh);
+  std::unique_ptr<Plan> plan_;
+};
 
 // The break key of a list of field names: with one field its value as it
 // stands; with several, the values in order separated by ',' (a ',' or '\'

@@ -4,6 +4,7 @@
 
 #include "criteria/tests/grouping_break_fixture.hpp"
 #include "frame/procedure_table.hpp"
+#include "framework/data/key_read_memory.hpp"
 #include "framework/runtime/date.hpp"
 
 namespace qaru::criteria {
@@ -147,6 +148,65 @@ TEST_P(ZebxDisRmptoTest, SexAndGroupingDatumListsAndAnUnknownMotive) {
   EXPECT_EQ(glo().descpmto.str(), "");
   EXPECT_EQ(glo().rpmto.str(), "");
   EXPECT_EQ(dict::hsl().salario, 0);
+}
+
+// A run's break keeps its chosen rows and the code tables it has read: each
+// record must still get the texts and the buffers a fresh break gives.
+TEST_P(ZebxDisRmptoTest, ARunsKeptBreakFollowsTheRecordsAndTheQueue) {
+  EmployeeGroupBreak run;
+  chooseRows({{1, "Area", "EMP.AREA"}, {0, "Depto", "Emp:Dpto"}});
+  {
+    data::KeyReadMemory memory;
+    run.apply();
+    EXPECT_EQ(glo().camrpmto.str(), "EMP:AREA");
+    EXPECT_EQ(glo().descpmto.str(), "Ventas");
+    // The buffer is left on the last row, read as it stands.
+    EXPECT_EQ(glo().qcl.pointer(), 2u);
+    EXPECT_EQ(glo().qcl.buffer().campo.str(), "Emp:Dpto");
+    dict::are() = {};
+    dict::vsv() = {};
+    glo().qcl.clearBuffer();
+    run.apply();
+    EXPECT_EQ(glo().rpmto.str(), "A1");
+    EXPECT_EQ(glo().descpmto.str(), "Ventas");
+    EXPECT_EQ(dict::are().areaCode.str(), "A1");
+    EXPECT_EQ(dict::are().areaDescription.str(), "Ventas");
+    EXPECT_EQ(dict::vsv().valor.str(), "s");
+    EXPECT_EQ(glo().qcl.buffer().campo.str(), "Emp:Dpto");
+    dict::emp().area = "A";
+    run.apply();
+    EXPECT_EQ(glo().rpmto.str(), "A");
+    EXPECT_EQ(glo().descpmto.str(), "Produccion");
+    dict::emp().area = "A1";
+    run.apply();
+    EXPECT_EQ(glo().descpmto.str(), "Ventas");
+    EXPECT_EQ(dict::are().areaCode.str(), "A1");
+    // Other rows chosen: the break follows the queue.
+    chooseRows({{0, "Area", "EMP.AREA"}, {1, "Depto", "Emp.Dpto"}});
+    run.apply();
+    EXPECT_EQ(glo().camrpmto.str(), "Emp:Dpto");
+    EXPECT_EQ(glo().rpmto.str(), "B");
+    EXPECT_EQ(glo().descpmto.str(), "Cartera");
+    EXPECT_EQ(glo().qcl.buffer().campo.str(), "Emp:Dpto");  // the last row, rewritten
+  }
+  // Without a memory open nothing is kept: a changed row shows at once.
+  db().execute("UPDATE DPT SET DESCRIPCION = 'Cobranza' WHERE DPTO = 'B'");
+  run.apply();
+  EXPECT_EQ(glo().descpmto.str(), "Cobranza");
+  db().execute("UPDATE VSV SET VALOR = 'N'");
+  chooseRows({{1, "Ubicacion", "Emp:Ubicacion"}});
+  run.apply();
+  EXPECT_EQ(glo().descpmto.str(), "");
+  // A new run starts from the tables.
+  db().execute("UPDATE VSV SET VALOR = 'S'");
+  run.reset();
+  {
+    data::KeyReadMemory memory;
+    run.apply();
+    EXPECT_EQ(glo().descpmto.str(), "Planta principal");
+    run.apply();
+    EXPECT_EQ(glo().descpmto.str(), "Planta principal");
+  }
 }
 
 TEST_P(ZebxDisRmptoTest, CostHistoryBreak) {

@@ -181,7 +181,13 @@ bool FileManager::fetch(int key) {
   return found;
 }
 
-bool FileManager::fetch(std::string_view keyName) { return fetch(keyIndexOrThrow(keyName)); }
+bool FileManager::fetch(std::string_view keyName) {
+  if (lastKey_ < 0 || keyName != lastKeyName_) {
+    lastKey_ = keyIndexOrThrow(keyName);
+    lastKeyName_ = keyName;
+  }
+  return fetch(lastKey_);
+}
 
 bool FileManager::lookup(std::string_view keyName, const std::vector<Value>& values) {
   int key = keyIndexOrThrow(keyName);

@@ -94,6 +94,10 @@ class FileManager {
   std::unique_ptr<Statement> scan_;
   std::unique_ptr<Cursor> cursor_;
   Params memoryKey_;  // the key values of a fetch, for the key-read memory
+  // The key a fetch last named: a report fetches by the same name for every
+  // record, and the name is looked up once.
+  std::string lastKeyName_;
+  int lastKey_ = -1;
   FileNoticeHook hook_;
 };
 

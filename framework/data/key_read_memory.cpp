@@ -24,6 +24,12 @@ bool uniqueKey(const TableDef& table, int key) {
 }
 }  // namespace
 
+std::size_t KeyReadMemory::ParamsHash::operator()(const Params& values) const {
+  std::size_t h = values.size();
+  for (const Param& v : values) h = h * 1000003u ^ std::hash<Param>{}(v);
+  return h;
+}
+
 KeyReadMemory::KeyReadMemory() : outer_(innermost) { innermost = this; }
 
 KeyReadMemory::~KeyReadMemory() { innermost = outer_; }
@@ -34,8 +40,7 @@ void KeyReadMemory::keyValues(const TableDef& table, int key, const void* buffer
   const KeyDef& k = table.keys[static_cast<std::size_t>(key)];
   out.resize(k.fields.size());
   for (std::size_t i = 0; i < k.fields.size(); ++i) {
-    const FieldDef& f = table.record->fields[static_cast<std::size_t>(k.fields[i])];
-    out[i] = keyParam(f, f.get(buffer));
+    keyParamInto(table.record->fields[static_cast<std::size_t>(k.fields[i])], buffer, out[i]);
   }
 }
 
@@ -46,7 +51,7 @@ bool KeyReadMemory::viewRowMatches(const TableDef& table, const TableMemory& m, 
   if (values.size() != k.fields.size()) return false;
   for (std::size_t i = 0; i < k.fields.size(); ++i) {
     const auto field = static_cast<std::size_t>(k.fields[i]);
-    if (keyParam(table.record->fields[field], m.viewRow[field]) != values[i]) return false;
+    if (!keyParamEquals(table.record->fields[field], m.viewRow[field], values[i])) return false;
   }
   return true;
 }
@@ -63,8 +68,10 @@ bool KeyReadMemory::recall(const TableDef& table, int key, const Params& values,
     ++recalled_;
     return true;
   }
-  auto r = m.rows.find({key, values});
-  if (r == m.rows.end()) return false;
+  if (static_cast<std::size_t>(key) >= m.rows.size()) return false;
+  const auto& rows = m.rows[static_cast<std::size_t>(key)];
+  auto r = rows.find(values);
+  if (r == rows.end()) return false;
   if (r->second.found) {
     copyIn(table, r->second.values, buffer);
   } else {
@@ -81,8 +88,14 @@ void KeyReadMemory::remember(const TableDef& table, int key, const Params& value
   TableMemory& m = tables_[&table];
   // A table read by ever new keys (one row per record) would grow with the
   // run; starting over keeps the memory flat and the codes come back at once.
-  if (m.rows.size() >= kRowsPerTable) m.rows.clear();
-  Row& row = m.rows[{key, values}];
+  if (m.rowCount >= kRowsPerTable) {
+    m.rows.clear();
+    m.rowCount = 0;
+  }
+  if (m.rows.size() <= static_cast<std::size_t>(key)) m.rows.resize(static_cast<std::size_t>(key) + 1);
+  auto [place, added] = m.rows[static_cast<std::size_t>(key)].try_emplace(values);
+  if (added) ++m.rowCount;
+  Row& row = place->second;
   row.found = found;
   if (found) {
     copyOut(table, buffer, row.values);

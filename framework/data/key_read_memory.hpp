@@ -18,6 +18,7 @@
 // and one view row per table.
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,12 +59,18 @@ class KeyReadMemory {
   long recalled() const { return recalled_; }
 
  private:
+  struct ParamsHash {
+    std::size_t operator()(const Params& values) const;
+  };
   struct Row {
     bool found = false;
     std::vector<Value> values;  // one per field
   };
   struct TableMemory {
-    std::map<std::pair<int, Params>, Row> rows;
+    // By key number, then key values: a lookup hashes the values as they
+    // stand, with no copy of them.
+    std::vector<std::unordered_map<Params, Row, ParamsHash>> rows;
+    std::size_t rowCount = 0;  // over all keys
     bool hasViewRow = false;
     std::vector<Value> viewRow;
   };

@@ -14,6 +14,15 @@ std::string_view clippedView(std::string_view s) {
   return s.substr(0, n);
 }
 
+// A text as a key compares it: clipped, cut to the field's width, clipped.
+std::string_view keyText(const FieldDef& field, std::string_view s) {
+  s = clippedView(s);
+  // No more bytes than the width allows characters: nothing to cut.
+  const auto width = static_cast<std::size_t>(field.width());
+  if (s.size() <= width) return s;
+  return clippedView(s.substr(0, leftCharsLength(s, width)));
+}
+
 Param dateParam(const FieldDef& field, double day) {
   auto d = static_cast<Date>(day);
   if (d == 0) return Param{};
@@ -48,9 +57,7 @@ Param keyParam(const FieldDef& field, const Value& value) {
       // Every key read builds its values here: cut and clip on a view, one copy.
       std::string number;
       std::string_view s = value.isText() ? value.textView() : std::string_view(number = value.toText());
-      s = clippedView(s);
-      s = clippedView(s.substr(0, leftCharsLength(s, static_cast<std::size_t>(field.width()))));
-      return std::string(s);
+      return std::string(keyText(field, s));
     }
     case FieldType::Real:
       return value.toNumber();
@@ -59,6 +66,27 @@ Param keyParam(const FieldDef& field, const Value& value) {
     default:
       return static_cast<std::int64_t>(value.toNumber());
   }
+}
+
+void keyParamInto(const FieldDef& field, const void* record, Param& out) {
+  if (!field.getText) {
+    out = keyParam(field, field.get(record));
+    return;
+  }
+  const std::string_view s = keyText(field, field.getText(record));
+  if (auto* text = std::get_if<std::string>(&out)) {
+    text->assign(s);
+  } else {
+    out = std::string(s);
+  }
+}
+
+bool keyParamEquals(const FieldDef& field, const Value& value, const Param& param) {
+  if (field.isText() && value.isText()) {
+    const auto* text = std::get_if<std::string>(&param);
+    return text && *text == keyText(field, value.textView());
+  }
+  return keyParam(field, value) == param;
 }
 
 void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col) {

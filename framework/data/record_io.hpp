@@ -16,6 +16,11 @@ Param paramFromField(const FieldDef& field, const void* record);
 // A key value as the database compares it: clipped text cut to the field's
 // width, so a code longer than the key field finds the row of the cut code.
 Param keyParam(const FieldDef& field, const Value& value);
+// keyParam of the field's value in the record, into out (whose text room is
+// used again when it holds a text).
+void keyParamInto(const FieldDef& field, const void* record, Param& out);
+// keyParam(field, value) == param, without building the parameter.
+bool keyParamEquals(const FieldDef& field, const Value& value, const Param& param);
 // Reads column col of the cursor's row into the field; NULL gives blank or 0,
 // and a date column (PostgreSQL date or SQLite ISO text) a day number.
 void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/expr/semantics.hpp"
+#include "framework/runtime/text.hpp"
 
 namespace qaru::expr {
 
@@ -37,6 +38,31 @@ Value arith(const Node& n) {
   return Value(acc);
 }
 
+bool isTextField(const Node& n) {
+  return n.kind == NodeKind::Name && n.isField() && n.field.def().getText;
+}
+
+// A text field read where the record holds it.
+std::string_view fieldText(const Node& n) { return n.field.def().getText(n.field.record.data()); }
+
+// A comparison of two nodes. Literals and text fields are read in place
+// rather than copied (filters compare a field with a code for every record);
+// only when nothing else is evaluated, so nothing can move a text read.
+int compareNodes(const Node& left, const Node& right) {
+  const bool literalLeft = left.kind == NodeKind::Literal;
+  const bool literalRight = right.kind == NodeKind::Literal;
+  const bool textLeft = isTextField(left), textRight = isTextField(right);
+  if ((literalLeft || textLeft) && (literalRight || textRight)) {
+    if (literalLeft && literalRight) return compareValues(left.literal, right.literal);
+    if (literalLeft) return compareValueWithText(left.literal, fieldText(right));
+    if (literalRight) return compareTextWithValue(fieldText(left), right.literal);
+    return compareText(fieldText(left), fieldText(right));
+  }
+  if (literalLeft) return compareValues(left.literal, evaluateNode(right));
+  if (literalRight) return compareValues(evaluateNode(left), right.literal);
+  return compareValues(evaluateNode(left), evaluateNode(right));
+}
+
 }  // namespace
 
 Value evaluateNode(const Node& n) {
@@ -67,7 +93,7 @@ Value evaluateNode(const Node& n) {
       }
       return Value(0);
     case NodeKind::Compare:
-      return Value(compareHolds(n.compare, compareValues(evaluateNode(n.kids[0]), evaluateNode(n.kids[1]))) ? 1 : 0);
+      return Value(compareHolds(n.compare, compareNodes(n.kids[0], n.kids[1])) ? 1 : 0);
     case NodeKind::Concat: {
       std::string out;
       for (const Node& k : n.kids) out += evaluateNode(k).toText();

@@ -39,11 +39,23 @@ int compareNumbers(double a, double b) {
 
 int compareValues(const Value& a, const Value& b) {
   if (a.isNumber() && b.isNumber()) return compareNumbers(a.toNumber(), b.toNumber());
-  if (a.isText() && b.isText()) return compareText(a.toText(), b.toText());
+  // Texts are compared where they stand: a filter compares codes per record.
+  if (a.isText() && b.isText()) return compareText(a.textView(), b.textView());
   const Value& text = a.isText() ? a : b;
-  std::string t = text.toText();
-  if (isNumericText(t)) return compareNumbers(a.toNumber(), b.toNumber());
-  return compareText(a.toText(), b.toText());
+  if (isNumericText(text.textView())) return compareNumbers(a.toNumber(), b.toNumber());
+  return a.isText() ? compareText(a.textView(), b.toText()) : compareText(a.toText(), b.textView());
+}
+
+int compareTextWithValue(std::string_view text, const Value& b) {
+  if (b.isText()) return compareText(text, b.textView());
+  if (isNumericText(text)) return compareNumbers(numberFromText(text), b.toNumber());
+  return compareText(text, b.toText());
+}
+
+int compareValueWithText(const Value& a, std::string_view text) {
+  if (a.isText()) return compareText(a.textView(), text);
+  if (isNumericText(text)) return compareNumbers(a.toNumber(), numberFromText(text));
+  return compareText(a.toText(), text);
 }
 
 bool compareHolds(CompareOp op, int c) {

@@ -22,6 +22,10 @@ namespace qaru::expr {
 bool isNumericText(std::string_view s);
 // -1, 0 or 1.
 int compareValues(const Value& a, const Value& b);
+// compareValues with a text on one side, read where it stands (a record's
+// text field): compareValues(Value(text), b) and compareValues(a, Value(text)).
+int compareTextWithValue(std::string_view text, const Value& b);
+int compareValueWithText(const Value& a, std::string_view text);
 bool compareHolds(CompareOp op, int comparison);
 // The value of a listed function over its evaluated arguments.
 Value callFunction(Function f, const std::vector<Value>& args);

@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qaru::report {
 
 namespace {
-std::string withoutTrailingBlanks(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
+std::string_view withoutTrailingBlanks(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
 }  // namespace
@@ -15,7 +16,7 @@ std::string withoutTrailingBlanks(std::string s) {
 bool sameBreakValue(const Value& a, const Value& b) {
   if (a.isNumber() != b.isNumber()) return false;
   if (a.isNumber()) return a.toNumber() == b.toNumber();
-  return withoutTrailingBlanks(a.toText()) == withoutTrailingBlanks(b.toText());
+  return withoutTrailingBlanks(a.textView()) == withoutTrailingBlanks(b.textView());
 }
 
 std::size_t GroupBreaks::observe(const std::vector<Value>& keys) {

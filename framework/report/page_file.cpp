@@ -1,7 +1,10 @@
 #include "framework/report/page_file.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <string_view>
 
 #include "framework/report/error.hpp"
@@ -13,34 +16,70 @@ namespace {
 constexpr const char* kMagic = "QPAGE1";
 
 // A page file is written and read once per page of every run, so numbers go
-// through to_chars/from_chars rather than the stream formatters.
+// through to_chars/from_chars rather than the stream formatters, straight
+// into the page's buffer.
 class Writer {
  public:
-  std::string bytes;
+  explicit Writer(std::size_t expected) { bytes_.resize(expected); }
 
   template <class T>
   Writer& num(T v) {
-    char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    bytes += ' ';
-    bytes.append(buf, end);
+    char* p = room(kNumberRoom);
+    *p++ = ' ';
+    p = std::to_chars(p, p + kNumberRoom - 1, v).ptr;
+    used_ = static_cast<std::size_t>(p - bytes_.data());
     return *this;
   }
   Writer& flag(bool v) { return num(v ? 1 : 0); }
-  Writer& text(const std::string& s) {
+  Writer& text(std::string_view s) {
     num(s.size());
-    bytes += ':';
-    bytes += s;
-    return *this;
+    return tag(':').raw(s);
   }
   Writer& tag(char c) {
-    bytes += c;
+    *room(1) = c;
+    ++used_;
     return *this;
   }
-  Writer& font(const Font& f) {
-    text(f.face);
-    return num(f.points).flag(f.bold).flag(f.italic).flag(f.underline).num(f.color);
+  Writer& raw(std::string_view s) {
+    std::memcpy(room(s.size()), s.data(), s.size());
+    used_ += s.size();
+    return *this;
   }
+  // The items of a page nearly all share one font: its text is made once.
+  Writer& font(const Font& f) {
+    if (!lastFont_ || !sameFont(*lastFont_, f)) {
+      const std::size_t from = used_;
+      text(f.face);
+      num(f.points).flag(f.bold).flag(f.italic).flag(f.underline).num(f.color);
+      lastFontBytes_.assign(bytes_.data() + from, used_ - from);
+      lastFont_ = f;
+      return *this;
+    }
+    return raw(lastFontBytes_);
+  }
+  // The bytes written, the buffer cut to them.
+  const std::string& bytes() {
+    bytes_.resize(used_);
+    return bytes_;
+  }
+
+ private:
+  static constexpr std::size_t kNumberRoom = 48;  // a blank and any double's shortest text
+
+  static bool sameFont(const Font& a, const Font& b) {
+    return a.face == b.face && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.color == b.color;
+  }
+  char* room(std::size_t n) {
+    if (bytes_.size() - used_ < n) grow(n);
+    return bytes_.data() + used_;
+  }
+  [[gnu::noinline]] void grow(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), used_ + n)); }
+
+  std::string bytes_;  // written up to used_, room beyond
+  std::size_t used_ = 0;
+  std::optional<Font> lastFont_;
+  std::string lastFontBytes_;
 };
 
 class Reader {
@@ -154,17 +193,17 @@ PageItem readItem(char tag, Reader& in) {
 }  // namespace
 
 void writePageFile(const Page& page, const std::filesystem::path& file) {
-  Writer out;
-  out.bytes.reserve(64 * page.items.size() + 64);
-  out.bytes += kMagic;
+  Writer out(64 * page.items.size() + 64);
+  out.raw(kMagic);
   out.num(page.number).num(page.width).num(page.height).flag(page.landscape).num(page.items.size());
-  out.bytes += '\n';
+  out.tag('\n');
   for (const PageItem& item : page.items) {
     std::visit(ItemWriter{out}, item);
-    out.bytes += '\n';
+    out.tag('\n');
   }
+  const std::string& bytes = out.bytes();
   std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  if (!f || !f.write(out.bytes.data(), static_cast<std::streamsize>(out.bytes.size())) || !f.flush()) {
+  if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !f.flush()) {
     throw ReportError("No se pudo escribir el archivo de página " + file.string());
   }
 }

@@ -3,14 +3,15 @@
 #include "framework/report/error.hpp"
 #include "framework/report/format.hpp"
 #include "framework/runtime/cp1252.hpp"
+#include "framework/runtime/picture.hpp"
 
 namespace qaru::report {
 
 namespace {
-std::string clipped(std::string_view s) {
+std::string_view clipped(std::string_view s) {
   std::size_t end = s.size();
   while (end > 0 && s[end - 1] == ' ') --end;
-  return std::string(s.substr(0, end));
+  return s.substr(0, end);
 }
 }  // namespace
 
@@ -20,12 +21,15 @@ FileLine& FileLine::text(std::string_view value) {
   return *this;
 }
 
+// Every line of a report file writes these; they are read once.
 FileLine& FileLine::number(double value) {
-  return formatted("n015", Value(value));
+  static const Picture kNumber = Picture::parse("n015");
+  return text(kNumber.format(Value(value)));
 }
 
 FileLine& FileLine::amount(double value) {
-  return formatted("n015.2", Value(value));
+  static const Picture kAmount = Picture::parse("n015.2");
+  return text(kAmount.format(Value(value)));
 }
 
 FileLine& FileLine::date(Date value, std::string_view picture) {

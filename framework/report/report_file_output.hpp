@@ -18,6 +18,10 @@ namespace qaru::report {
 
 class FileLine {
  public:
+  // A line has room for a usual record from the start: it grows field by
+  // field, once per record of a report.
+  FileLine() { line_.reserve(kUsualLength); }
+
   // A text without its trailing blanks; leading blanks and commas stay.
   FileLine& text(std::string_view value);
   // An integer with the picture "n015": 15 characters, zero-filled.
@@ -34,6 +38,7 @@ class FileLine {
   const std::string& str() const { return line_; }  // UTF-8
 
  private:
+  static constexpr std::size_t kUsualLength = 256;
   std::string line_;
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "framework/report/error.hpp"
-#include "framework/report/format.hpp"
 #include "framework/runtime/picture.hpp"
 
 namespace qaru::report {
@@ -20,13 +19,12 @@ bool numericPicture(const std::string& picture) {
 }
 
 // Pictures pad to their width; on the page the control's position and
-// alignment place the text, so the padding goes.
-std::string trimmedForPage(std::string s, bool leadingToo) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  if (leadingToo) {
-    std::size_t i = s.find_first_not_of(' ');
-    s.erase(0, i == std::string::npos ? s.size() : i);
-  }
+// alignment place the text, so the padding goes: all of it around numbers
+// (and any value shown as a number), the trailing blanks after a text.
+std::string variableText(const Control& c, const Picture& picture, const Value& v) {
+  if (numericPicture(c.picture) || v.isNumber()) return picture.formatUnpadded(v);
+  std::string s = picture.format(v);
+  s.resize(s.find_last_not_of(' ') + 1);  // npos + 1 == 0: all blank
   return s;
 }
 
@@ -72,11 +70,15 @@ void ReportManager::open() {
     throw ReportError("El formato del reporte tiene demasiadas bandas de detalle");
   if (layout_.area.width <= 0 || layout_.area.height <= 0)
     throw ReportError("El área del reporte no tiene tamaño");
+  pictures_.clear();
   for (Band* band : layout_.allBands()) {
+    BandPictures& kept = pictures_.emplace_back();
+    kept.band = band;
     for (const Control& c : band->controls) {
       try {
-        Picture::parse(c.picture);
+        kept.pictures.push_back(Picture::parse(c.picture));
       } catch (const RuntimeError&) {
+        pictures_.clear();
         throw ReportError("La banda " + band->name +
                           " tiene un formato de presentación desconocido: " + c.picture);
       }
@@ -131,6 +133,10 @@ void ReportManager::prepareTotals() {
     Snapshot s;
     s.band = &band;
     s.values.resize(band.controls.size());
+    for (std::size_t i = 0; i < band.controls.size(); ++i) {
+      const Control& c = band.controls[i];
+      if (c.kind == ControlKind::Variable && c.value) s.variables.push_back(i);
+    }
     snapshots_.push_back(std::move(s));
   };
   if (layout_.pageHeader) addBand(*layout_.pageHeader, -1);
@@ -168,11 +174,13 @@ void ReportManager::print(std::string_view detailName) {
 
 void ReportManager::printDetail(std::size_t index) {
   const std::size_t levels = layout_.breaks.size();
-  std::vector<Value> keys;
-  keys.reserve(levels);
-  for (const Break& b : layout_.breaks) keys.push_back(b.key ? b.key() : Value());
+  keys_.resize(levels);
+  for (std::size_t i = 0; i < levels; ++i) {
+    const Break& b = layout_.breaks[i];
+    keys_[i] = b.key ? b.key() : Value();
+  }
   const bool first = !breaks_.started();
-  const std::size_t changed = breaks_.observe(keys);
+  const std::size_t changed = breaks_.observe(keys_);
   if (!first && changed < levels) printFooters(changed);
   if (changed < levels) {
     for (TotalState& t : totals_) {
@@ -256,6 +264,8 @@ int ReportManager::flowBottom() const {
 void ReportManager::startPage() {
   ++pageNumber_;
   page_ = Page{};
+  // Pages of a report hold about as many items as the one before.
+  page_->items.reserve(itemsPerPage_);
   page_->number = pageNumber_;
   page_->width = layout_.paper.width;
   page_->height = layout_.paper.height;
@@ -284,6 +294,7 @@ void ReportManager::endPage() {
       t.count = 0;
     }
   }
+  itemsPerPage_ = std::max(itemsPerPage_, page_->items.size());
   Page done = std::move(*page_);
   page_.reset();
   ++pagesEnded_;
@@ -306,10 +317,7 @@ void ReportManager::endCancelled() {
 
 void ReportManager::takeSnapshots() {
   for (Snapshot& s : snapshots_) {
-    for (std::size_t i = 0; i < s.band->controls.size(); ++i) {
-      const Control& c = s.band->controls[i];
-      if (c.kind == ControlKind::Variable && c.value) s.values[i] = c.value();
-    }
+    for (std::size_t i : s.variables) s.values[i] = s.band->controls[i].value();
   }
 }
 
@@ -329,16 +337,25 @@ const std::optional<Value>* ReportManager::snapshotFor(const Control& c) const {
   return nullptr;
 }
 
-std::string ReportManager::controlText(const Control& c) const {
+const std::vector<Picture>* ReportManager::picturesOf(const Band& band) const {
+  for (const BandPictures& p : pictures_) {
+    if (p.band == &band) return &p.pictures;
+  }
+  return nullptr;
+}
+
+std::string ReportManager::controlText(const Control& c, const Picture& picture) const {
   switch (c.kind) {
     case ControlKind::Text:
       return c.text;
     case ControlKind::PageNumber:
-      return trimmedForPage(formatValue(c.picture, Value(pageNumber_)), true);
+      return picture.formatUnpadded(Value(pageNumber_));
     case ControlKind::Variable: {
+      // A footer shows what its line showed at the last detail: the kept
+      // value, read in place.
       const std::optional<Value>* kept = snapshotFor(c);
-      Value v = kept && *kept ? **kept : (c.value ? c.value() : Value());
-      return trimmedForPage(formatValue(c.picture, v), numericPicture(c.picture) || v.isNumber());
+      if (kept && *kept) return variableText(c, picture, **kept);
+      return variableText(c, picture, c.value ? c.value() : Value());
     }
     case ControlKind::Total: {
       const TotalState* t = totalFor(c);
@@ -357,7 +374,7 @@ std::string ReportManager::controlText(const Control& c) const {
             break;
         }
       }
-      return trimmedForPage(formatValue(c.picture, Value(v)), true);
+      return picture.formatUnpadded(Value(v));
     }
     default:
       return {};
@@ -369,12 +386,15 @@ Font ReportManager::fontOf(const Control& c) const {
 }
 
 void ReportManager::render(const Band& band, int originX, int originY) {
-  for (const Control& c : band.controls) {
+  const std::vector<Picture>* pictures = picturesOf(band);
+  for (std::size_t i = 0; i < band.controls.size(); ++i) {
+    const Control& c = band.controls[i];
     if (c.hidden) continue;
     const int x = originX + c.x;
     const int y = originY + c.y;
     if (isTextKind(c.kind)) {
-      std::string text = controlText(c);
+      std::string text =
+          controlText(c, pictures ? (*pictures)[i] : Picture::cached(c.picture));
       if (text.empty()) continue;
       TextItem t;
       t.font = fontOf(c);

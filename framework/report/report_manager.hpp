@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/runtime/picture.hpp"
 #include "framework/report/group_breaks.hpp"
 #include "framework/report/layout.hpp"
 #include "framework/report/page.hpp"
@@ -68,6 +69,13 @@ class ReportManager {
   struct Snapshot {
     const Band* band = nullptr;
     std::vector<std::optional<Value>> values;  // per control; variables only
+    std::vector<std::size_t> variables;         // the controls that keep a value
+  };
+  // The pictures of a band's controls, read once when the report opens:
+  // every line of a report formats them again.
+  struct BandPictures {
+    const Band* band = nullptr;
+    std::vector<Picture> pictures;  // per control
   };
 
   void requireOpen(const char* what) const;
@@ -81,7 +89,8 @@ class ReportManager {
   void endPage();
   int flowBottom() const;
   void render(const Band& band, int originX, int originY);
-  std::string controlText(const Control& c) const;
+  std::string controlText(const Control& c, const Picture& picture) const;
+  const std::vector<Picture>* picturesOf(const Band& band) const;
   const TotalState* totalFor(const Control& c) const;
   const std::optional<Value>* snapshotFor(const Control& c) const;
   void takeSnapshots();
@@ -94,6 +103,9 @@ class ReportManager {
   GroupBreaks breaks_;
   std::vector<TotalState> totals_;
   std::vector<Snapshot> snapshots_;
+  std::vector<BandPictures> pictures_;
+  std::vector<Value> keys_;       // the break values of the line being printed
+  std::size_t itemsPerPage_ = 0;  // the most items a page has had
   std::optional<Page> page_;
   int cursor_ = 0;
   bool pageHasFlow_ = false;

@@ -51,13 +51,17 @@ bool validYmd(int y, int m, int d) {
          d <= daysInMonth(y, m);
 }
 
+namespace {
+Date validDate(int y, int m, int d) { return static_cast<Date>(daysFromCivil(y, m, d) - kEpochOffset); }
+}  // namespace
+
 Date dateFromYmd(int y, int m, int d) {
   if (!validYmd(y, m, d)) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "Fecha fuera de rango: %04d-%02d-%02d", y, m, d);
     throw RuntimeError(buf);
   }
-  return static_cast<Date>(daysFromCivil(y, m, d) - kEpochOffset);
+  return validDate(y, m, d);
 }
 
 Ymd ymdFromDate(Date d) {
@@ -113,7 +117,7 @@ std::optional<Date> dateFromIso(std::string_view s) {
   };
   int y = num(0, 4), m = num(5, 2), d = num(8, 2);
   if (!validYmd(y, m, d)) return std::nullopt;
-  return dateFromYmd(y, m, d);
+  return validDate(y, m, d);
 }
 
 Time timeFromHms(int h, int m, int s, int cs) {
@@ -146,11 +150,18 @@ ClockReading readClock() {
   }
   auto now = std::chrono::system_clock::now();
   std::time_t tt = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&tt, &local);
+  // Reports ask for the day once per record: within one second the local
+  // calendar reading is the same, and it is made once.
+  thread_local std::time_t lastSecond = -1;
+  thread_local std::tm local{};
+  thread_local Date day = 0;
+  if (tt != lastSecond) {
+    localtime_r(&tt, &local);
+    day = dateFromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    lastSecond = tt;
+  }
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-  return {dateFromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-          timeFromHms(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count() / 10))};
+  return {day, timeFromHms(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count() / 10))};
 }
 }  // namespace
 

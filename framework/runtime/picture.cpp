@@ -1,7 +1,12 @@
 #include "framework/runtime/picture.hpp"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/runtime/date.hpp"
@@ -62,16 +67,6 @@ bool separatorFrom(char c, char& out) {
     default:
       return false;
   }
-}
-
-std::string grouped(const std::string& digits) {
-  std::string out;
-  std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
-  }
-  return out;
 }
 
 Date lastDay() {
@@ -164,7 +159,7 @@ std::string Picture::format(const Value& v) const {
     case Kind::Text:
       return padRight(v.toText(), static_cast<std::size_t>(width_));
     case Kind::Number:
-      return formatNumber(v.toNumber());
+      return formatNumber(v.toNumber(), true);
     case Kind::Date:
       return formatDate(v.toNumber());
     case Kind::Time:
@@ -175,19 +170,70 @@ std::string Picture::format(const Value& v) const {
   return {};
 }
 
-std::string Picture::formatNumber(double v) const {
-  const auto width = static_cast<std::size_t>(width_);
+std::string Picture::formatUnpadded(const Value& v) const {
+  if (kind_ == Kind::Number) return formatNumber(v.toNumber(), false);
+  std::string s = format(v);
+  const std::size_t last = s.find_last_not_of(' ');
+  if (last == std::string::npos) return {};
+  s.resize(last + 1);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+std::string Picture::formatNumber(double v, bool padded) const {
+  // A whole number below 10^15 has its digits at hand without the general
+  // decimal reading (as in decimalDigits): counts and codes on every line.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    static constexpr char kZeros[] = "000000000000000";
+    static_assert(sizeof kZeros > kMaxDecimals);
+    const auto whole = static_cast<unsigned long long>(std::fabs(v));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    return layOutNumber(std::string_view(digits, static_cast<std::size_t>(end - digits)),
+                        std::string_view(kZeros, static_cast<std::size_t>(decimals_)),
+                        std::signbit(v) && whole != 0, whole == 0, padded);
+  }
   DecimalDigits d = decimalDigits(v, decimals_);
-  if (blankZero_ && d.isZero()) return std::string(width, ' ');
+  return layOutNumber(d.intDigits, d.fracDigits, d.negative, d.isZero(), padded);
+}
+
+std::string Picture::layOutNumber(std::string_view intDigits, std::string_view fracDigits,
+                                  bool negative, bool zero, bool padded) const {
+  const auto width = static_cast<std::size_t>(width_);
+  if (blankZero_ && zero) return padded ? std::string(width, ' ') : std::string();
   // A negative value keeps its minus sign whether or not the picture asks
   // for one: a report that silently drops a sign shows a wrong amount.
-  std::string body = zeroFill_ ? d.intDigits : grouped(d.intDigits);
-  if (decimals_ > 0) body += "." + d.fracDigits;
-  std::string sign = d.negative ? "-" : "";
-  if (sign.size() + body.size() > width) return std::string(width, '#');
-  std::size_t fill = width - sign.size() - body.size();
-  if (zeroFill_) return sign + std::string(fill, '0') + body;
-  return std::string(fill, ' ') + sign + body;
+  const std::size_t n = intDigits.size();
+  const std::size_t commas = zeroFill_ || n == 0 ? 0 : (n - 1) / 3;
+  const std::size_t body = n + commas + (decimals_ > 0 ? 1 + fracDigits.size() : 0);
+  const std::size_t sign = negative ? 1 : 0;
+  if (sign + body > width) return std::string(width, '#');
+  // Zero fill goes between the sign and the digits, blank fill before both.
+  const std::size_t fill = zeroFill_ || padded ? width - sign - body : 0;
+  std::string out(sign + fill + body, zeroFill_ ? '0' : ' ');
+  char* p = out.data();
+  if (zeroFill_) {
+    if (negative) p[0] = '-';
+    p += sign + fill;
+  } else {
+    p += fill;
+    if (negative) *p++ = '-';
+  }
+  // Commas between groups of three from the right: the first group may be
+  // shorter. Zero-filled numbers have none.
+  std::size_t groupEnd = zeroFill_ ? n : (n % 3 == 0 ? 3 : n % 3);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i == groupEnd) {
+      *p++ = ',';
+      groupEnd += 3;
+    }
+    *p++ = intDigits[i];
+  }
+  if (decimals_ > 0) {
+    *p++ = '.';
+    std::memcpy(p, fracDigits.data(), fracDigits.size());
+  }
+  return out;
 }
 
 std::string Picture::formatDate(double v) const {
@@ -364,8 +410,28 @@ Value Picture::deformatTime(std::string_view typed) const {
   return Value(timeFromHms(h, m, sec));
 }
 
+namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace
+
+const Picture& Picture::cached(std::string_view text) {
+  // Per thread, so the PDF thread and reports run side by side share nothing.
+  // Layouts bring a few dozen pictures; a bound keeps odd callers (a picture
+  // built from data) from growing it without end.
+  constexpr std::size_t kMaxKept = 256;
+  thread_local std::unordered_map<std::string, Picture, TextHash, std::equal_to<>> kept;
+  auto it = kept.find(text);
+  if (it != kept.end()) return it->second;
+  Picture p = parse(text);  // an unknown picture throws and is not kept
+  if (kept.size() >= kMaxKept) kept.clear();
+  return kept.emplace(std::string(text), std::move(p)).first->second;
+}
+
 std::string formatPicture(std::string_view picture, const Value& v) {
-  return Picture::parse(picture).format(v);
+  return Picture::cached(picture).format(v);
 }
 
 Value deformatPicture(std::string_view picture, std::string_view typed) {

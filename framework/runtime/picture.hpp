@@ -32,8 +32,16 @@ class Picture {
 
   // Throws RuntimeError for a picture it does not know.
   static Picture parse(std::string_view text);
+  // parse(text), kept per thread: a report formats the same few pictures for
+  // every line, and reading the text again each time was a good part of the
+  // formatting. The reference holds until the next cached() on this thread.
+  static const Picture& cached(std::string_view text);
 
   std::string format(const Value& v) const;
+  // format(v) without its leading and trailing blanks: what a page shows,
+  // where the control's place and alignment stand in for the padding. A
+  // number is laid out without the padding in the first place.
+  std::string formatUnpadded(const Value& v) const;
   // Reads what a person typed into an entry with this picture: "31/12/2024"
   // under d6 gives that day's number, "1,234.50" under n12.2 gives 1234.5.
   // A blank entry gives 0 (or empty text under s). Throws RuntimeError with
@@ -47,7 +55,12 @@ class Picture {
   const std::string& text() const { return text_; }
 
  private:
-  std::string formatNumber(double v) const;
+  std::string formatNumber(double v, bool padded = true) const;
+  // The number laid out in the picture's width from its digits (intDigits
+  // at least one digit, fracDigits exactly decimals() digits); unpadded, the
+  // blanks before it and a blank zero's blanks are left out.
+  std::string layOutNumber(std::string_view intDigits, std::string_view fracDigits, bool negative,
+                           bool zero, bool padded) const;
   std::string formatDate(double v) const;
   std::string formatTime(double v) const;
   std::string formatPattern(double v) const;
@@ -67,7 +80,7 @@ class Picture {
   std::string pattern_;
 };
 
-// Picture::parse(picture).format(v) in one call.
+// Picture::cached(picture).format(v) in one call.
 std::string formatPicture(std::string_view picture, const Value& v);
 Value deformatPicture(std::string_view picture, std::string_view typed);
 

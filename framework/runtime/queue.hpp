@@ -8,7 +8,9 @@
 //
 // No lock: a queue shared between threads is used by one feature at a time.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,11 @@ int compareMember(const M& a, const M& b) {
 int compareValues(const Value& a, const Value& b);
 // Splits "QCL:CNS, -QCL:CLASIFICA" into names with their direction.
 std::vector<std::pair<std::string, bool>> parseOrderList(std::string_view list);
+// A stamp no queue has had before, from any thread.
+inline std::uint64_t freshQueueStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 }  // namespace detail
 
 // The order of a keyed operation or a sort: fields compared one after the
@@ -123,10 +130,16 @@ class Queue {
   // Blank texts and zero numbers in the buffer.
   void clearBuffer() { buffer_ = T{}; }
 
+  // Changes whenever the rows change (added, written back, removed, sorted,
+  // emptied) and never comes back, so what was worked out from the rows can
+  // tell cheaply that it still holds. Changes to the buffer alone keep it.
+  std::uint64_t stamp() const { return stamp_; }
+
   // Appends a copy of the buffer; it becomes the current row.
   void add() {
     rows_.push_back(buffer_);
     current_ = rows_.size();
+    touch();
   }
   // Inserts a copy of the buffer after the last row whose key is not above
   // the buffer's (after the rows of equal key) in a queue standing in that
@@ -135,6 +148,7 @@ class Queue {
     auto at = insertionPoint(order, buffer_, rows_.begin(), rows_.end());
     auto placed = rows_.insert(at, buffer_);
     current_ = static_cast<std::size_t>(placed - rows_.begin()) + 1;
+    touch();
   }
 
   // Reads row i (1 = first) into the buffer and makes it the current row.
@@ -148,7 +162,10 @@ class Queue {
   }
 
   // Writes the buffer back over the current row.
-  void put() { rows_[checkedCurrent("escribir") - 1] = buffer_; }
+  void put() {
+    rows_[checkedCurrent("escribir") - 1] = buffer_;
+    touch();
+  }
   // Writes the buffer back over the current row and moves the row to its
   // place in the order when it no longer stands there: after the rows of
   // equal key. A row still in order between its neighbours stays where it is,
@@ -156,6 +173,7 @@ class Queue {
   void put(const Order& order) {
     std::size_t i = checkedCurrent("escribir") - 1;
     rows_[i] = buffer_;
+    touch();
     bool afterPrevious = i == 0 || order.compare(rows_[i - 1], buffer_) <= 0;
     bool beforeNext = i + 1 == rows_.size() || order.compare(buffer_, rows_[i + 1]) <= 0;
     if (afterPrevious && beforeNext) return;
@@ -170,6 +188,7 @@ class Queue {
     std::size_t i = checkedCurrent("borrar");
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i - 1));
     current_ = 0;
+    touch();
   }
 
   // Stable sort: rows of equal key keep their relative order. No row is
@@ -178,6 +197,7 @@ class Queue {
     std::stable_sort(rows_.begin(), rows_.end(),
                      [&](const T& a, const T& b) { return order.compare(a, b) < 0; });
     current_ = 0;
+    touch();
   }
   void sortDescending(const Order& order) { sort(order.reversed()); }
 
@@ -187,6 +207,7 @@ class Queue {
   void free() {
     rows_.clear();
     current_ = 0;
+    touch();
   }
   // Position of the current row, 0 when there is none.
   std::size_t pointer() const { return current_; }
@@ -216,10 +237,13 @@ class Queue {
     return current_;
   }
 
+  void touch() { stamp_ = detail::freshQueueStamp(); }
+
   const RecordDef* def_ = nullptr;
   T buffer_{};
   std::vector<T> rows_;
   std::size_t current_ = 0;
+  std::uint64_t stamp_ = detail::freshQueueStamp();
 };
 
 }  // namespace qaru

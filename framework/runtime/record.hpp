@@ -28,6 +28,9 @@ struct FieldDef {
   // Text fields: stores a text without making a Value of it (rows read from
   // the database); nullptr for numbers.
   void (*setText)(void* record, std::string_view v) = nullptr;
+  // Text fields: the text in place, without making a Value of it (key values
+  // taken from the buffer for every key read); nullptr for numbers.
+  std::string_view (*getText)(const void* record) = nullptr;
   bool isText() const { return type == FieldType::CString || type == FieldType::String; }
   // Characters the field can hold: n-1 for CSTRING(n), n for STRING(n).
   int width() const { return type == FieldType::CString ? size - 1 : size; }
@@ -98,6 +101,7 @@ FieldDef field(std::string name, FieldType numericType = FieldType::Long) {
     f.size = static_cast<int>(M::size);
     f.get = [](const void* r) -> Value { return Value((static_cast<const C*>(r)->*Member).str()); };
     f.setText = [](void* r, std::string_view v) { (static_cast<C*>(r)->*Member).assign(v); };
+    f.getText = [](const void* r) -> std::string_view { return (static_cast<const C*>(r)->*Member).str(); };
     f.set = [](void* r, const Value& v) {
       M& m = static_cast<C*>(r)->*Member;
       if (v.isText()) {

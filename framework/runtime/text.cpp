@@ -10,24 +10,18 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // Upper and lower case for ASCII and the Latin-1 letters Spanish uses
 // (á é í ó ú ü ñ and the rest of U+00E0..U+00FE), in UTF-8.
 std::string mapCase(std::string_view s, bool toUpper) {
-  std::string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
+  // Every mapping keeps its byte count: the copy is changed in place.
+  std::string out(s);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    auto c = static_cast<unsigned char>(out[i]);
     if (c < 0x80) {
-      if (toUpper && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-      if (!toUpper && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-      out.push_back(static_cast<char>(c));
-    } else if (c == 0xC3 && i + 1 < s.size()) {
-      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if (toUpper && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);
+      if (!toUpper && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      auto d = static_cast<unsigned char>(out[++i]);
       // U+00C0..U+00DE upper (but U+00D7 ×), U+00E0..U+00FE lower (but U+00F7 ÷)
-      if (toUpper && d >= 0xA0 && d <= 0xBE && d != 0xB7) d = static_cast<unsigned char>(d - 0x20);
-      if (!toUpper && d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
-      out.push_back(static_cast<char>(c));
-      out.push_back(static_cast<char>(d));
-      ++i;
-    } else {
-      out.push_back(static_cast<char>(c));
+      if (toUpper && d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i] = static_cast<char>(d - 0x20);
+      if (!toUpper && d >= 0x80 && d <= 0x9E && d != 0x97) out[i] = static_cast<char>(d + 0x20);
     }
   }
   return out;
@@ -94,6 +88,30 @@ int compareTextNoCase(std::string_view a, std::string_view b) {
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool equalTextNoCase(std::string_view a, std::string_view b) {
+  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+  // Case mapping keeps every byte count (see mapCase), so texts of other
+  // lengths never match; a byte after 0xC3 is the second half of a Latin-1
+  // letter, and it stands at the same place in both while they match.
+  if (a.size() != b.size()) return false;
+  bool latin = false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (latin) {
+      latin = false;
+      if (x >= 0xA0 && x <= 0xBE && x != 0xB7) x = static_cast<unsigned char>(x - 0x20);
+      if (y >= 0xA0 && y <= 0xBE && y != 0xB7) y = static_cast<unsigned char>(y - 0x20);
+    } else {
+      latin = x == 0xC3;
+      if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+      if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    }
+    if (x != y) return false;
+  }
+  return true;
 }
 
 }  // namespace qaru

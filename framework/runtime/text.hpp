@@ -5,6 +5,7 @@
 // (one byte each in Windows-1252), so a width cut never splits a character.
 #include <compare>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,24 @@ std::string padRight(std::string_view s, std::size_t n);
 int compareText(std::string_view a, std::string_view b);
 int compareTextNoCase(std::string_view a, std::string_view b);
 inline bool equalText(std::string_view a, std::string_view b) { return compareText(a, b) == 0; }
-inline bool equalTextNoCase(std::string_view a, std::string_view b) {
-  return compareTextNoCase(a, b) == 0;
+// compareTextNoCase(a, b) == 0, in one pass: names of fields and keys are
+// looked up this way for every record a report reads.
+bool equalTextNoCase(std::string_view a, std::string_view b);
+
+namespace detail {
+// to = from, through append where from lies outside to: the plain copy into
+// the room to already has, without assign's general replacement.
+inline void assignInPlace(std::string& to, std::string_view from) {
+  const char* own = to.data();
+  const std::less<const char*> before;
+  if (!before(from.data(), own) && !before(own + to.size(), from.data())) {
+    to.assign(from.data(), from.size());
+    return;
+  }
+  to.clear();
+  to.append(from.data(), from.size());
 }
+}  // namespace detail
 
 // CSTRING(N): at most N-1 characters, cut on assignment.
 template <std::size_t N>
@@ -48,7 +64,7 @@ class CString {
     // No more bytes than the width allows characters: nothing to cut. The
     // text goes into the room the value already has, which matters where
     // every row of a report is read into record buffers.
-    value_.assign(s.data(), s.size() <= N - 1 ? s.size() : leftCharsLength(s, N - 1));
+    detail::assignInPlace(value_, s.substr(0, s.size() <= N - 1 ? s.size() : leftCharsLength(s, N - 1)));
     return *this;
   }
   const std::string& str() const { return value_; }
@@ -81,7 +97,11 @@ class String {
   String& operator=(const char* s) { return assign(s); }
   String& operator=(const std::string& s) { return assign(s); }
   String& assign(std::string_view s) {
-    value_ = padRight(s, N);
+    // padRight(s, N), made in the room the value already has.
+    const std::size_t bytes = leftCharsLength(s, N);
+    const std::size_t chars = charCount(s.substr(0, bytes));
+    detail::assignInPlace(value_, s.substr(0, bytes));
+    if (chars < N) value_.append(N - chars, ' ');
     return *this;
   }
   const std::string& str() const { return value_; }

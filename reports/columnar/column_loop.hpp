@@ -38,7 +38,8 @@ class ColumnLoop {
   // One employee: answers how many columns were met.
   int run(BaseValue base, const EmployeeValues& values);
 
-  // The entry being evaluated, as "Vct_clo" shows it.
+  // The last column evaluated, as it stood before the employee was counted:
+  // "Vct_clo" to the report's other expressions.
   const ColumnEntry& current() const { return current_; }
 
  private:
@@ -54,6 +55,7 @@ class ColumnLoop {
   ColumnVector& columns_;
   MessageSink showMessage_;
   std::array<Column, kColumns> compiled_{};
+  int lastCompiled_ = 0;  // the last column with a compiled condition
   ColumnEntry current_{};
 };
 

@@ -65,6 +65,8 @@ void ColumnarReport::bind(expr::Binder& binder) {
 
 int ColumnarReport::prepare(expr::Binder& binder) {
   ModuleGlobals& g = glo();
+  salary_.reset();
+  groupBreak_.reset();
   if (kind_ == ColumnarKind::ChosenBase) {
     const AverageCaptions captions = averageCaptions(g.tip_dat.str());
     locals_.string = captions.title;
@@ -98,11 +100,11 @@ bool ColumnarReport::takeRecord() {
     locals_.t_servicio = wholeYears(e.f_antiguedad, now, glo().dias_ano);
     locals_.edad = ageInYears(e.f_nace, now);
   }
-  locals_.salario = reports::monthlySalary();
+  locals_.salario = salary_();
   const EmployeeValues values{locals_.salario, locals_.edad, locals_.t_servicio};
   const int met = loop_.run(base_, values);
   if (met <= 0) return false;
-  criteria::zebxDisRmpto();
+  groupBreak_.apply();
   return true;
 }
 
@@ -118,8 +120,13 @@ report::FileLine columnarFileLine(const ColumnVector& columns) {
   return line;
 }
 
+// columnarFileLine(columns_), made once for each combination of marks.
 report::FileLine ColumnarReport::fileLine() const {
-  return columnarFileLine(columns_);
+  std::array<std::int32_t, kColumns> marks{};
+  for (int n = 1; n <= kColumns; ++n) marks[static_cast<std::size_t>(n - 1)] = columns_.at(n).ahora;
+  if (auto it = lines_.find(marks); it != lines_.end()) return it->second;
+  if (lines_.size() >= kLines) lines_.clear();
+  return lines_.emplace(marks, columnarFileLine(columns_)).first->second;
 }
 
 report::ReportLayout ColumnarReport::layout() const {

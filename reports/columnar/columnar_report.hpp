@@ -8,15 +8,20 @@
 //   r.bind(binder);                      // after the tables are open
 //   if (r.prepare(binder) != 0) stop;    // no columns: message shown, level 3
 //   per record: if (r.takeRecord()) print the detail;  out.add(r.fileLine());
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "framework/expr/binder.hpp"
 #include "framework/report/layout.hpp"
 #include "framework/report/report_file_output.hpp"
 #include "framework/runtime/text.hpp"
+#include "criteria/grouping_break.hpp"
 #include "framework/window/message_box.hpp"
+#include "reports/common/monthly_salary.hpp"
 #include "reports/columnar/base_values.hpp"
 #include "reports/columnar/column_loop.hpp"
 #include "reports/columnar/column_vector.hpp"
@@ -81,6 +86,14 @@ class ColumnarReport {
   ColumnLoop loop_;
   BaseValue base_ = BaseValue::Salary;
   int columnCount_ = 0;
+  // The run's own monthly salary and grouping break: what stays the same
+  // from one employee to the next is not read again (prepare() forgets it).
+  reports::RunMonthlySalary salary_;
+  criteria::EmployeeGroupBreak groupBreak_;
+  // The file lines already made, by the marks they show: the lines of a run
+  // repeat a few combinations of marks. Past kLines they are made again.
+  static constexpr std::size_t kLines = 256;
+  mutable std::map<std::array<std::int32_t, kColumns>, report::FileLine> lines_;
 };
 
 // The column marks as the comma-separated file writes them.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
@@ -118,9 +119,14 @@ ModuleReport::ModuleReport() = default;
 ModuleReport::~ModuleReport() = default;
 
 ModuleReport::ThreadUnit& ModuleReport::unit() {
+  // Asked for every record's line: the unit found once serves the rest of
+  // the run on this thread (units live as long as their thread).
+  if (unit_ && unitThread_ == std::this_thread::get_id()) return *unit_;
   auto& units = threadUnits().get();
   auto& slot = units[upper(name_)];
   if (!slot) slot = std::make_unique<ThreadUnit>();
+  unit_ = slot.get();
+  unitThread_ = std::this_thread::get_id();
   return *slot;
 }
 
@@ -131,6 +137,7 @@ void ModuleReport::tell(const std::string& text) {
 int ModuleReport::run() {
   spec_ = setup();
   name_ = spec_.procedureName;
+  unit_ = nullptr;  // found again for this name
   progress_ = std::make_unique<ProgressWindow>(name_, spec_.progressCaption);
   progress_->setWindowEventHandler([this](const Event& e) { return windowEvent(e); });
   // ViewBindingStub: the view's joins are made the first time this thread runs the report.

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "framework/data/table_def.hpp"
@@ -149,6 +150,8 @@ class ModuleReport {
 
   ReportSpec spec_;
   std::string name_;
+  ThreadUnit* unit_ = nullptr;  // unit() of name_ on unitThread_
+  std::thread::id unitThread_;
   expr::Binder binder_;
   std::unique_ptr<ProgressWindow> progress_;
   std::unique_ptr<data::ViewManager> view_;

@@ -1,5 +1,6 @@
 #include "reports/common/monthly_salary.hpp"
 
+#include "framework/data/key_read_memory.hpp"
 #include "platform/dictionary/code_tables.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
@@ -16,11 +17,19 @@ void readPayrollType() {
   dict::fileOf(dict::tnmTable()).fetch("TNMLLAVE");
 }
 
-double formulaOnBuffers() {
+double formulaOnBuffers(double workingDayFactor) {
   const dict::Tnm& t = dict::tnm();
-  const double factor = liquidation::oFactor(dict::emp().jornada.str());
   return monthlySalaryFormula(dict::hsl().salario, t.payrollTypeDivisorA, t.payrollTypeDivisorB,
-                              t.payrollTypeMultiplier, factor);
+                              t.payrollTypeMultiplier, workingDayFactor);
+}
+
+double formulaOnBuffers() {
+  return formulaOnBuffers(liquidation::oFactor(dict::emp().jornada.str()));
+}
+
+void readSalaryHistory() {
+  dict::hsl() = {};
+  if (liquidation::oCnsHsl() != 0) dict::hsl() = {};
 }
 
 }  // namespace
@@ -39,9 +48,57 @@ double monthlySalaryFormula(double perCycleSalary, double divisorA, double divis
 
 double monthlySalary() {
   readPayrollType();
-  dict::hsl() = {};
-  if (liquidation::oCnsHsl() != 0) dict::hsl() = {};
+  readSalaryHistory();
   return formulaOnBuffers();
+}
+
+template <class Row>
+auto RunMonthlySalary::KeptReads<Row>::find(const data::KeyReadMemory* open,
+                                            const std::string& code) const -> const Read* {
+  if (!open || open != memory_ || thread_ != std::this_thread::get_id()) return nullptr;
+  auto it = reads_.find(code);
+  return it == reads_.end() ? nullptr : &it->second;
+}
+
+template <class Row>
+void RunMonthlySalary::KeptReads<Row>::keep(const data::KeyReadMemory* open,
+                                            const std::string& code, const Row& row,
+                                            double answer) {
+  if (!open) return;
+  if (open != memory_ || thread_ != std::this_thread::get_id()) {
+    reads_.clear();
+    memory_ = open;
+    thread_ = std::this_thread::get_id();
+  }
+  if (reads_.size() >= kCodes) reads_.clear();
+  reads_[code] = Read{row, answer};
+}
+
+// The same reads in the same order as monthlySalary().
+double RunMonthlySalary::operator()() {
+  const data::KeyReadMemory* memory = data::KeyReadMemory::active();
+  const dict::Emp& e = dict::emp();
+  if (const auto* kept = payrollTypes_.find(memory, e.tipo_nom.str())) {
+    dict::tnm() = kept->row;
+  } else {
+    readPayrollType();
+    payrollTypes_.keep(memory, e.tipo_nom.str(), dict::tnm(), 0);
+  }
+  readSalaryHistory();
+  double factor = 0;
+  if (const auto* kept = workingDays_.find(memory, e.jornada.str())) {
+    dict::jor() = kept->row;
+    factor = kept->answer;
+  } else {
+    factor = liquidation::oFactor(e.jornada.str());
+    workingDays_.keep(memory, e.jornada.str(), dict::jor(), factor);
+  }
+  return formulaOnBuffers(factor);
+}
+
+void RunMonthlySalary::reset() {
+  payrollTypes_.clear();
+  workingDays_.clear();
 }
 
 void readRaiseMotive() {

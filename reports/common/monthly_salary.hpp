@@ -2,6 +2,18 @@
 // MonthlySalary: the per-cycle salary of the employee in this thread's EMP
 // buffer turned into a monthly one by the factors of the payroll type (TNM)
 // and the multiplier of the working-day type.
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "platform/dictionary/payroll_tables.hpp"
+
+namespace qaru::data {
+class KeyReadMemory;
+}
+
 namespace qaru::reports {
 
 // Reads the payroll type into TNM (cleared when there is none), loads the
@@ -18,6 +30,43 @@ double monthlySalaryOfCurrentRow();
 // For the reports that show the salary-change motive, after the salary:
 // TMT read by HSL:COD_MOTIVO, cleared when there is none.
 void readRaiseMotive();
+
+// monthlySalary() for the records of one run, which calls it for each. While
+// one key-read memory is open (the run writes nothing), a payroll type or a
+// working-day type already read is not read again: its buffer gets back what
+// that read left, so every buffer and every answer is what monthlySalary()
+// gives. The salary history is read for every record, as there.
+class RunMonthlySalary {
+ public:
+  double operator()();
+  // Forgets the reads: a new run starts from the tables.
+  void reset();
+
+ private:
+  // The reads of one table by code, kept while the memory they were made
+  // under is open on this thread. A run meets a handful of codes; past
+  // kCodes the reads kept are dropped and kept again as they are made.
+  template <class Row>
+  class KeptReads {
+   public:
+    static constexpr std::size_t kCodes = 64;
+    struct Read {
+      Row row{};
+      double answer = 0;
+    };
+    const Read* find(const data::KeyReadMemory* open, const std::string& code) const;
+    void keep(const data::KeyReadMemory* open, const std::string& code, const Row& row,
+              double answer);
+    void clear() { reads_.clear(); }
+
+   private:
+    const data::KeyReadMemory* memory_ = nullptr;
+    std::thread::id thread_;
+    std::map<std::string, Read, std::less<>> reads_;
+  };
+  KeptReads<dict::Tnm> payrollTypes_;
+  KeptReads<dict::Jor> workingDays_;
+};
 
 // The formula alone.
 double monthlySalaryFormula(double perCycleSalary, double divisorA, double divisorB,

@@ -259,3 +259,37 @@ TEST(Evaluator, AMalformedStoredConditionIsReportedOnceAndTheOtherColumnsGoOn) {
   }
   EXPECT_EQ(counts, (std::vector<int>{2, 0, 3}));
 }
+
+// A comparison reads text fields and literals where they stand; it must
+// answer as the comparison of the values they hold does, whatever the mix of
+// number-like texts, numbers, blanks and sides.
+TEST(Evaluator, FieldsComparedInPlaceAnswerAsTheirValues) {
+  const char* texts[] = {"", " ", "10", "9", "10 ", "abc", "ABC", "-2", "1.50", "01"};
+  const char* literals[] = {"'10'", "10", "9.5", "'abc'", "''", "0", "'01'", "-2"};
+  const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+  Report r;
+  for (const char* a : texts) {
+    for (const char* b : texts) {
+      r.emp.area = a;
+      r.emp.dpto = b;
+      for (const char* op : ops) {
+        const std::string fieldField = std::string("emp:area ") + op + " emp:dpto";
+        const std::string asLiterals = "'" + std::string(a) + "' " + op + " '" + b + "'";
+        EXPECT_EQ(r.eval(fieldField), r.eval(asLiterals)) << fieldField << " with " << a << ", " << b;
+      }
+    }
+    for (const char* literal : literals) {
+      for (const char* op : ops) {
+        const std::string quoted = "'" + std::string(a) + "'";
+        const std::string left = std::string("emp:area ") + op + " " + literal;
+        const std::string right = std::string(literal) + " " + op + " emp:area";
+        // The field's text copied into a concatenation is evaluated, not read in place.
+        const std::string leftCopied = std::string("emp:area & '' ") + op + " " + literal;
+        const std::string rightCopied = std::string(literal) + " " + op + " emp:area & ''";
+        EXPECT_EQ(r.eval(left), r.eval(leftCopied)) << left << " with " << a;
+        EXPECT_EQ(r.eval(right), r.eval(rightCopied)) << right << " with " << a;
+        EXPECT_EQ(r.eval(left), r.eval(quoted + " " + op + " " + literal)) << left << " with " << a;
+      }
+    }
+  }
+}

@@ -33,6 +33,11 @@ class PictureFormat : public ::testing::TestWithParam<Case> {};
 TEST_P(PictureFormat, ShowsTheValue) {
   const Case& c = GetParam();
   EXPECT_EQ(formatPicture(c.picture, c.value), c.expected) << c.picture;
+  // Unpadded, the same text without the blanks around it.
+  std::string_view unpadded = c.expected;
+  while (!unpadded.empty() && unpadded.front() == ' ') unpadded.remove_prefix(1);
+  while (!unpadded.empty() && unpadded.back() == ' ') unpadded.remove_suffix(1);
+  EXPECT_EQ(Picture::parse(c.picture).formatUnpadded(c.value), unpadded) << c.picture;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"n12.2", 0.5, "        0.50"}, Case{"n-13.2", 2.675, "         2.68"},
         Case{"n-13.2", -2.675, "        -2.68"}, Case{"n11", 999.5, "      1,000"},
         Case{"n12.2", 1.005, "        1.01"}, Case{"n17.2", 1e20, "#################"},
-        Case{"n11", Value("1234"), "      1,234"}, Case{"n11", -3, "         -3"}));
+        Case{"n11", Value("1234"), "      1,234"}, Case{"n11", -3, "         -3"},
+        // Whole numbers, whose digits are taken without the decimal reading.
+        Case{"n-14.2", -1234567, " -1,234,567.00"}, Case{"n015", -42, "-00000000000042"},
+        Case{"n-5", -0.0, "    0"}, Case{"n19", 999999999999999, "999,999,999,999,999"},
+        Case{"n18", 999999999999999, "##################"}, Case{"n5", 1000, "1,000"},
+        Case{"n22", 1e15, " 1,000,000,000,000,000"}, Case{"n12.2b", -0.0, "            "}));
 
 INSTANTIATE_TEST_SUITE_P(
     TextsDatesTimesPatterns, PictureFormat,
@@ -186,6 +196,23 @@ TEST(Picture, TypedEntriesThatDoNotFitAreErrors) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+// The pictures kept per thread answer for the text they were read from, also
+// once more pictures have passed than are kept, and an unknown picture is
+// refused every time rather than remembered.
+TEST(Picture, KeptPicturesStayTrueToTheirText) {
+  EXPECT_EQ(formatPicture("n6", 1234), " 1,234");
+  EXPECT_EQ(formatPicture("n06", 1234), "001234");
+  for (int w = 1; w <= 600; ++w) {
+    const std::string picture = "n" + std::to_string(w % 300 + 6) + ".1";
+    ASSERT_EQ(formatPicture(picture, 12.25), std::string(static_cast<std::size_t>(w % 300 + 2), ' ') + "12.3")
+        << picture;
+  }
+  EXPECT_EQ(formatPicture("n6", 1234), " 1,234");
+  EXPECT_EQ(&Picture::cached("s4"), &Picture::cached("s4"));
+  EXPECT_EQ(Picture::cached("S4").format(Value("abcdef")), "abcd");
+  for (int i = 0; i < 2; ++i) EXPECT_THROW(formatPicture("n-", 1), RuntimeError);
 }
 
 TEST(Picture, FormattedValuesReadBack) {

@@ -192,3 +192,42 @@ TEST(Queue, BufferIsReachableByFieldName) {
   EXPECT_EQ(ref.get(1).toText(), "Depto");
   EXPECT_FALSE(Queue<Criteria>().bufferRef().valid());
 }
+
+// What is worked out from a queue's rows (the grouping break's chosen rows)
+// is kept while the stamp stands: every change of the rows must move it, and
+// reading rows or changing the buffer must not.
+TEST(Queue, StampMovesWithEveryChangeOfTheRows) {
+  Queue<Criteria> q = queueOf({{"Area", 2}, {"Depto", 1}});
+  std::uint64_t seen = q.stamp();
+  auto moved = [&] {
+    const bool m = q.stamp() != seen;
+    seen = q.stamp();
+    return m;
+  };
+  q.get(1);
+  q.buffer().desde = "01";
+  q.row(2);
+  EXPECT_FALSE(moved());
+  q.put();
+  EXPECT_TRUE(moved());
+  q.get(1);
+  q.put(byPriority());  // moved to its place
+  EXPECT_TRUE(moved());
+  q.get(1);
+  q.put(byPriority());  // written back where it stands
+  EXPECT_TRUE(moved());
+  q.sort(byPriority());
+  EXPECT_TRUE(moved());
+  q.add();
+  EXPECT_TRUE(moved());
+  q.add(byPriority());
+  EXPECT_TRUE(moved());
+  q.get(1);
+  q.remove();
+  EXPECT_TRUE(moved());
+  q.free();
+  EXPECT_TRUE(moved());
+  // Another queue, even one filled alike, never shows an earlier stamp.
+  Queue<Criteria> other = queueOf({{"Area", 2}, {"Depto", 1}});
+  EXPECT_NE(other.stamp(), seen);
+}

@@ -51,6 +51,24 @@ TEST_F(ColumnLoopTest, WorkedExampleOfThreeSalaries) {
   EXPECT_TRUE(messages.empty());
 }
 
+// Each condition names its own column as Vct_clo, as it stands before the
+// employee is counted in it; the report's other expressions see the last
+// column so.
+TEST_F(ColumnLoopTest, EachConditionSeesItsOwnColumn) {
+  rules({"Vct_clo:CONTADOR < 1", "", "Vct_clo:CONTADOR < 3 AND Vct_clo:PRMCOL = 'Tres'"});
+  columns.at(3).prmcol = "Tres";
+  loop.compile(binder);
+  const expr::Expression other = expr::Expression::compile("Vct_clo:CONTADOR", binder);
+  const int met[] = {2, 1, 1, 0};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(employee(BaseValue::None, 0), met[i]) << i;
+    EXPECT_EQ(other.evaluate().toNumber(), i) << i;  // column 3 before counting
+  }
+  EXPECT_EQ(columns.at(1).contador, 1);
+  EXPECT_EQ(columns.at(3).contador, 3);
+  EXPECT_EQ(loop.current().prmcol.str(), columns.at(3).prmcol.str());
+}
+
 TEST_F(ColumnLoopTest, BaseValueByKind) {
   rules({"1 = 1"});
   loop.compile(binder);

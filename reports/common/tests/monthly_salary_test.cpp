@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/data/key_read_memory.hpp"
 #include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/tests/dictionary_fixture.hpp"
 
@@ -69,6 +70,50 @@ TEST_P(MonthlySalaryTest, FractionKeptInTheFormulasGrouping) {
   hsl().salario = 10;
   emp().tipo_nom = "Q";
   EXPECT_EQ(monthlySalaryOfCurrentRow(), 30);
+}
+
+// A run keeps the payroll and working-day types it has read: each answer
+// and each buffer must still be what a fresh read gives, whatever the
+// record's codes and whatever was done to the buffers in between.
+TEST_P(MonthlySalaryTest, ARunsKeptReadsGiveWhatAReadGives) {
+  RunMonthlySalary salary;
+  {
+    data::KeyReadMemory memory;
+    EXPECT_EQ(salary(), 3000);
+    tnm() = {};
+    jor() = {};
+    EXPECT_EQ(salary(), 3000);
+    EXPECT_EQ(tnm().payrollTypeDescription.str(), "Quincenal");
+    EXPECT_EQ(jor().workingDayDescription.str(), "Diurna");
+    emp().tipo_nom = "T";
+    EXPECT_EQ(salary(), 1000.0 / 3.0);
+    EXPECT_EQ(tnm().payrollTypeCode.str(), "T");
+    emp().jornada = "X";  // factor 0
+    EXPECT_EQ(salary(), 0);
+    emp().jornada = "N";  // no such type: factor 1, buffer cleared
+    EXPECT_EQ(salary(), 1000.0 / 3.0);
+    jor().workingDayDescription = "otra";
+    EXPECT_EQ(salary(), 1000.0 / 3.0);
+    EXPECT_TRUE(jor().workingDayType.empty());
+    EXPECT_TRUE(jor().workingDayDescription.empty());
+    emp().tipo_nom = "NO";
+    EXPECT_EQ(salary(), 0);
+    EXPECT_TRUE(tnm().payrollTypeCode.empty());
+    emp().tipo_nom = "Q";
+    emp().jornada = "D";
+    EXPECT_EQ(salary(), 3000);
+    EXPECT_EQ(tnm().payrollTypeCode.str(), "Q");
+    EXPECT_EQ(jor().workingDayFactor, 1);
+  }
+  // Without a memory open nothing is kept: a changed row shows at once.
+  db().execute("UPDATE TNM SET MULTIPLICADOR = 60 WHERE TIPO_NOM = 'Q'");
+  EXPECT_EQ(salary(), 6000);
+  // A new run starts from the tables.
+  salary.reset();
+  {
+    data::KeyReadMemory memory;
+    EXPECT_EQ(salary(), 6000);
+  }
 }
 
 QARU_DATABASE_TEST_SUITE(MonthlySalaryTest);
