@@ -208,6 +208,9 @@ class ColumnarRun {
   std::vector<expr::Expression> conditions_;
   Locals loc_;
   std::optional<data::ViewManager> view_;
+  // What the report keeps from record to record, as the columnar report does.
+  criteria::EmployeeGroupBreak groupBreak_;
+  reports::RunMonthlySalary monthlySalary_;
   std::optional<expr::Binder> binder_;
   expr::Expression filter_;
   bool filterInSql_ = false;
@@ -267,7 +270,7 @@ void ColumnarRun::takeRecord() {
   const Date now = glo().fecha;
   loc_.tServicio = static_cast<std::int32_t>((now - emp.f_antiguedad) / glo().dias_ano);
   loc_.edad = (now - emp.f_nace) / 365;
-  loc_.salario = reports::monthlySalary();
+  loc_.salario = monthlySalary_();
   columnLoop();
 }
 
@@ -295,6 +298,9 @@ int ColumnarRun::run() {
   // The report writes nothing to the database: its lookups may be remembered.
   std::optional<data::KeyReadMemory> memory;
   if (!options_.noMemory) memory.emplace();
+  groupBreak_.reset();
+  monthlySalary_.reset();
+  view_->setReadAhead(true);
   view_->open();
   const double openSeconds = secondsSince(start);
   long records = 0;
@@ -302,7 +308,7 @@ int ColumnarRun::run() {
     ++records;
     takeRecord();
     if (met_ > 0) {
-      criteria::zebxDisRmpto();
+      groupBreak_.apply();
       rm.print("detail");
       ++printed_;
     }
