@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 
 #include "framework/report/error.hpp"
 
@@ -20,15 +18,6 @@ constexpr const char* kMagic = "QPAGE1";
 // A page file is written and read once per page of every run, so numbers go
 // through to_chars/from_chars rather than the stream formatters, straight
 // into the page's buffer.
-template <class T>
-bool smallNumber(T v) {
-  if constexpr (std::is_signed_v<T>) {
-    return v >= 0 && v < 10000;
-  } else {
-    return v < 10000;
-  }
-}
-
 class Writer {
  public:
   explicit Writer(std::size_t expected) { bytes_.resize(expected); }
@@ -37,17 +26,6 @@ class Writer {
   Writer& num(T v) {
     char* p = room(kNumberRoom);
     *p++ = ' ';
-    if constexpr (std::is_integral_v<T>) {
-      // Positions and sizes are small: their digits are placed directly.
-      if (smallNumber(v)) {
-        const auto u = static_cast<unsigned>(v);
-        const int digits = u < 10 ? 1 : u < 100 ? 2 : u < 1000 ? 3 : 4;
-        for (unsigned rest = u, i = static_cast<unsigned>(digits); i-- > 0; rest /= 10)
-          p[i] = static_cast<char>('0' + rest % 10);
-        used_ = static_cast<std::size_t>(p + digits - bytes_.data());
-        return *this;
-      }
-    }
     p = std::to_chars(p, p + kNumberRoom - 1, v).ptr;
     used_ = static_cast<std::size_t>(p - bytes_.data());
     return *this;
@@ -224,11 +202,10 @@ void writePageFile(const Page& page, const std::filesystem::path& file) {
     out.tag('\n');
   }
   const std::string& bytes = out.bytes();
-  // A plain stdio write: a stream's set-up cost more than the page's bytes.
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  bool written = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (f && std::fclose(f) != 0) written = false;
-  if (!written) throw ReportError("No se pudo escribir el archivo de página " + file.string());
+  std::ofstream f(file, std::ios::binary | std::ios::trunc);
+  if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !f.flush()) {
+    throw ReportError("No se pudo escribir el archivo de página " + file.string());
+  }
 }
 
 Page readPageFile(const std::filesystem::path& file) {
