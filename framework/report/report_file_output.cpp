@@ -1,5 +1,7 @@
 #include "framework/report/report_file_output.hpp"
 
+#include <algorithm>
+
 #include "framework/report/error.hpp"
 #include "framework/report/format.hpp"
 #include "framework/runtime/cp1252.hpp"
@@ -62,11 +64,18 @@ void ReportFileOutput::add(const FileLine& line) {
 
 void ReportFileOutput::addText(std::string_view utf8Line) {
   if (!file_) throw ReportError("El archivo del reporte no está abierto");
-  std::string bytes = toWindows1252(utf8Line);
-  if (bytes.size() > kRecordSize) bytes.resize(kRecordSize);
-  while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
-  bytes += "\r\n";
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+  // A plain ASCII line is its own Windows-1252 text: it is written as it
+  // stands, without a converted copy (one line per record of a report).
+  std::string converted;
+  std::string_view bytes = utf8Line;
+  if (!std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    converted = toWindows1252(utf8Line);
+    bytes = converted;
+  }
+  if (bytes.size() > kRecordSize) bytes = bytes.substr(0, kRecordSize);
+  while (!bytes.empty() && bytes.back() == ' ') bytes.remove_suffix(1);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
+      std::fwrite("\r\n", 1, 2, file_) != 2) {
     throw ReportError("No se pudo escribir en el archivo " + path_.string());
   }
   ++lines_;

@@ -381,10 +381,6 @@ std::string ReportManager::controlText(const Control& c, const Picture& picture)
   }
 }
 
-Font ReportManager::fontOf(const Control& c) const {
-  return c.font.value_or(layout_.font);
-}
-
 void ReportManager::render(const Band& band, int originX, int originY) {
   const std::vector<Picture>* pictures = picturesOf(band);
   for (std::size_t i = 0; i < band.controls.size(); ++i) {
@@ -396,15 +392,15 @@ void ReportManager::render(const Band& band, int originX, int originY) {
       std::string text =
           controlText(c, pictures ? (*pictures)[i] : Picture::cached(c.picture));
       if (text.empty()) continue;
-      TextItem t;
-      t.font = fontOf(c);
+      // Made in its place on the page: every line of a report adds a few.
+      auto& t = std::get<TextItem>(page_->items.emplace_back(std::in_place_type<TextItem>));
+      t.font = c.font ? *c.font : layout_.font;
       t.x = x;
       t.y = y;
       t.width = c.width;
       t.height = c.height > 0 ? c.height : lineHeight(t.font);
       t.text = std::move(text);
       t.align = c.align;
-      page_->items.emplace_back(std::move(t));
     } else if (c.kind == ControlKind::Image) {
       if (!c.text.empty()) page_->items.emplace_back(ImageItem{x, y, c.width, c.height, c.text});
     } else if (c.kind == ControlKind::Line) {

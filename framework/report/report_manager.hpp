@@ -94,7 +94,6 @@ class ReportManager {
   const TotalState* totalFor(const Control& c) const;
   const std::optional<Value>* snapshotFor(const Control& c) const;
   void takeSnapshots();
-  Font fontOf(const Control& c) const;
 
   ReportLayout layout_;
   PageSink& sink_;

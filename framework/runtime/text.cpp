@@ -10,9 +10,13 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // Upper and lower case for ASCII and the Latin-1 letters Spanish uses
 // (á é í ó ú ü ñ and the rest of U+00E0..U+00FE), in UTF-8.
 std::string mapCase(std::string_view s, bool toUpper) {
-  // Every mapping keeps its byte count: the copy is changed in place.
+  // Every mapping keeps its byte count: the copy is changed in place, from
+  // the first byte that may change (codes mostly are in the case asked for).
+  const char low = toUpper ? 'a' : 'A', high = toUpper ? 'z' : 'Z';
+  std::size_t first = 0;
+  while (first < s.size() && (s[first] < low || s[first] > high) && s[first] != '\xC3') ++first;
   std::string out(s);
-  for (std::size_t i = 0; i < out.size(); ++i) {
+  for (std::size_t i = first; i < out.size(); ++i) {
     auto c = static_cast<unsigned char>(out[i]);
     if (c < 0x80) {
       if (toUpper && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);

@@ -68,6 +68,38 @@ TEST(PageFile, TheWrittenFormIsStable) {
             "L 10 20 30 40 15 1122867\n");
 }
 
+// Numbers of every size, and a font shared by items or changed between them,
+// are written the same whichever way the writer takes to them.
+TEST(PageFile, NumbersAndRepeatedFontsKeepTheirWrittenForm) {
+  PageFileSink sink;
+  Page p;
+  p.number = 10000;
+  p.width = 9999;
+  p.height = 0;
+  TextItem a;
+  a.x = -1;
+  a.y = 10;
+  a.width = 99;
+  a.height = 100;
+  a.text = "a";
+  TextItem b = a;
+  b.font.italic = true;
+  b.text = "b";
+  p.items.emplace_back(a);
+  p.items.emplace_back(b);
+  p.items.emplace_back(a);
+  p.items.emplace_back(LineItem{-10000, 2147483647, -2147483647 - 1, 1000, 9, 0xFFFFFF});
+  sink.takePage(p);
+  std::ifstream f(sink.pageFiles()[0], std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes,
+            "QPAGE1 10000 9999 0 0 4\n"
+            "T -1 10 99 100 0 5:Arial 8 0 0 0 0 1:a\n"
+            "T -1 10 99 100 0 5:Arial 8 0 1 0 0 1:b\n"
+            "T -1 10 99 100 0 5:Arial 8 0 0 0 0 1:a\n"
+            "L -10000 2147483647 -2147483648 1000 9 16777215\n");
+}
+
 TEST(PageFile, DamagedOrMissingFileIsReported) {
   PageFileSink sink;
   sink.takePage(samplePage());
