@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "frame/global_bindings.hpp"
 #include "frame/globals.hpp"
@@ -327,10 +326,11 @@ struct EmployeeGroupBreak::Plan {
     std::map<std::vector<std::string>, Read> reads;
   };
 
-  // Kept only while the same key-read memory is open on the same thread and
-  // the queue's rows stand.
+  // Kept only while the same key-read memory is open, nothing has been
+  // written under it (its serial says both, on whatever thread) and the
+  // queue's rows stand.
   const data::KeyReadMemory* memory = nullptr;
-  std::thread::id thread;
+  std::uint64_t serial = 0;
   std::uint64_t stamp = 0;
   dict::Vsv vsv;  // the buffer as the structure variable's read left it
   bool levelsDescribed = false;
@@ -342,8 +342,7 @@ struct EmployeeGroupBreak::Plan {
   std::vector<const expr::Expression*> keyFields;
 
   bool holds(const data::KeyReadMemory* open) const {
-    return memory && open == memory && thread == std::this_thread::get_id() &&
-           stamp == glo().qcl.stamp();
+    return memory && open == memory && open->serial() == serial && stamp == glo().qcl.stamp();
   }
   void describeCode(Row& row);
 };
@@ -362,7 +361,7 @@ EmployeeGroupBreak::Plan& EmployeeGroupBreak::plan(bool& fresh) {
   const ModuleGlobals& g = glo();
   auto p = std::make_unique<Plan>();
   p->memory = memory;
-  p->thread = std::this_thread::get_id();
+  p->serial = memory ? memory->serial() : 0;
   p->stamp = g.qcl.stamp();
   const std::string structure =
       liquidation::leerVsv("NomEstruAdm", 0, "Estructura Administrativa", "Alfanumerica", "N");

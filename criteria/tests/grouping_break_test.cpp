@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "criteria/tests/grouping_break_fixture.hpp"
 #include "frame/procedure_table.hpp"
 #include "framework/data/key_read_memory.hpp"
@@ -207,6 +209,31 @@ TEST_P(ZebxDisRmptoTest, ARunsKeptBreakFollowsTheRecordsAndTheQueue) {
     run.apply();
     EXPECT_EQ(glo().descpmto.str(), "Planta principal");
   }
+}
+
+// What a run's break keeps belongs to the memory it was kept under: a new
+// memory opened where the last one stood, or a row written under the open
+// one, reads the tables again even when nobody forgot what was kept.
+TEST_P(ZebxDisRmptoTest, AKeptBreakHoldsOnlyUnderItsOwnMemory) {
+  EmployeeGroupBreak run;
+  chooseRows({{1, "Depto", "Emp:Dpto"}});
+  std::optional<data::KeyReadMemory> memory;  // the next memory at the same address
+  memory.emplace();
+  run.apply();
+  EXPECT_EQ(glo().descpmto.str(), "Cartera");
+  memory.reset();
+  db().execute("UPDATE DPT SET DESCRIPCION = 'Cobranza' WHERE DPTO = 'B'");
+  memory.emplace();
+  run.apply();
+  EXPECT_EQ(glo().descpmto.str(), "Cobranza");
+  EXPECT_EQ(dict::dpt().departmentDescription.str(), "Cobranza");
+  dict::emp().dpto = "Z";
+  run.apply();
+  EXPECT_EQ(glo().descpmto.str(), "");
+  put(dict::dpt(), dict::dptTable(), dict::Dpt{"Z", "Nuevo"});
+  run.apply();
+  EXPECT_EQ(glo().descpmto.str(), "Nuevo");
+  EXPECT_EQ(dict::dpt().departmentDescription.str(), "Nuevo");
 }
 
 TEST_P(ZebxDisRmptoTest, CostHistoryBreak) {

@@ -1,11 +1,18 @@
 #include "framework/data/key_read_memory.hpp"
 
+#include <atomic>
+
 #include "framework/data/record_io.hpp"
 
 namespace qaru::data {
 
 namespace {
 thread_local KeyReadMemory* innermost = nullptr;
+
+std::uint64_t freshSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void copyOut(const TableDef& table, const void* buffer, std::vector<Value>& values) {
   const auto& fields = table.record->fields;
@@ -30,7 +37,7 @@ std::size_t KeyReadMemory::ParamsHash::operator()(const Params& values) const {
   return h;
 }
 
-KeyReadMemory::KeyReadMemory() : outer_(innermost) { innermost = this; }
+KeyReadMemory::KeyReadMemory() : outer_(innermost), serial_(freshSerial()) { innermost = this; }
 
 KeyReadMemory::~KeyReadMemory() { innermost = outer_; }
 
@@ -115,7 +122,10 @@ void KeyReadMemory::rememberViewRow(const TableDef& table, const void* buffer) {
 }
 
 void KeyReadMemory::tableWritten(const TableDef& table) {
-  for (KeyReadMemory* m = innermost; m; m = m->outer_) m->tables_.erase(&table);
+  for (KeyReadMemory* m = innermost; m; m = m->outer_) {
+    m->tables_.erase(&table);
+    m->serial_ = freshSerial();
+  }
 }
 
 }  // namespace qaru::data

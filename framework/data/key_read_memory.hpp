@@ -17,6 +17,7 @@
 // forget. Memory stays flat: at most kRowsPerTable remembered rows per table,
 // and one view row per table.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -58,6 +59,13 @@ class KeyReadMemory {
 
   long recalled() const { return recalled_; }
 
+  // Names what this memory holds: no other memory, on any thread, has had
+  // it, and it changes when a table is written under it. What a run keeps
+  // beside the memory (reads by code) holds while the serial is the one it
+  // was kept under: a memory opened later where an earlier one stood, or a
+  // write in between, tells itself apart without anyone being told.
+  std::uint64_t serial() const { return serial_; }
+
  private:
   struct ParamsHash {
     std::size_t operator()(const Params& values) const;
@@ -79,6 +87,7 @@ class KeyReadMemory {
   std::map<const TableDef*, TableMemory> tables_;
   KeyReadMemory* outer_ = nullptr;
   long recalled_ = 0;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace qaru::data

@@ -55,7 +55,7 @@ double monthlySalary() {
 template <class Row>
 auto RunMonthlySalary::KeptReads<Row>::find(const data::KeyReadMemory* open,
                                             const std::string& code) const -> const Read* {
-  if (!open || open != memory_ || thread_ != std::this_thread::get_id()) return nullptr;
+  if (!open || open->serial() != serial_) return nullptr;
   auto it = reads_.find(code);
   return it == reads_.end() ? nullptr : &it->second;
 }
@@ -65,10 +65,9 @@ void RunMonthlySalary::KeptReads<Row>::keep(const data::KeyReadMemory* open,
                                             const std::string& code, const Row& row,
                                             double answer) {
   if (!open) return;
-  if (open != memory_ || thread_ != std::this_thread::get_id()) {
+  if (open->serial() != serial_) {
     reads_.clear();
-    memory_ = open;
-    thread_ = std::this_thread::get_id();
+    serial_ = open->serial();
   }
   if (reads_.size() >= kCodes) reads_.clear();
   reads_[code] = Read{row, answer};

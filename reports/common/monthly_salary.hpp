@@ -3,10 +3,10 @@
 // buffer turned into a monthly one by the factors of the payroll type (TNM)
 // and the multiplier of the working-day type.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 
 #include "platform/dictionary/payroll_tables.hpp"
 
@@ -44,7 +44,7 @@ class RunMonthlySalary {
 
  private:
   // The reads of one table by code, kept while the memory they were made
-  // under is open on this thread. A run meets a handful of codes; past
+  // under is open and nothing has been written under it. A run meets a handful of codes; past
   // kCodes the reads kept are dropped and kept again as they are made.
   template <class Row>
   class KeptReads {
@@ -60,8 +60,9 @@ class RunMonthlySalary {
     void clear() { reads_.clear(); }
 
    private:
-    const data::KeyReadMemory* memory_ = nullptr;
-    std::thread::id thread_;
+    // The serial of the memory the reads were made under (0: none): a
+    // memory opened later at the same place, or a write, has another.
+    std::uint64_t serial_ = 0;
     std::map<std::string, Read, std::less<>> reads_;
   };
   KeptReads<dict::Tnm> payrollTypes_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "framework/data/key_read_memory.hpp"
 #include "platform/dictionary/tables.hpp"
@@ -114,6 +115,31 @@ TEST_P(MonthlySalaryTest, ARunsKeptReadsGiveWhatAReadGives) {
     data::KeyReadMemory memory;
     EXPECT_EQ(salary(), 6000);
   }
+}
+
+// The kept reads belong to the memory they were made under: a new memory
+// opened where the last one stood, or a row written under the open one,
+// reads the tables again even when nobody forgot what was kept.
+TEST_P(MonthlySalaryTest, KeptReadsHoldOnlyUnderTheirOwnMemory) {
+  RunMonthlySalary salary;
+  std::optional<data::KeyReadMemory> memory;  // the next memory at the same address
+  memory.emplace();
+  EXPECT_EQ(salary(), 3000);
+  memory.reset();
+  db().execute("UPDATE TNM SET MULTIPLICADOR = 60 WHERE TIPO_NOM = 'Q'");
+  db().execute("UPDATE JOR SET FACTOR = 2 WHERE JORNADA = 'D'");
+  memory.emplace();
+  EXPECT_EQ(salary(), 12000);
+  EXPECT_EQ(tnm().payrollTypeMultiplier, 60);
+  EXPECT_EQ(jor().workingDayFactor, 2);
+  emp().tipo_nom = "W";
+  emp().jornada = "V";
+  EXPECT_EQ(salary(), 0);
+  put(tnm(), tnmTable(), Tnm{"W", "Semanal", 30, 2, 5});
+  put(jor(), jorTable(), Jor{"V", "Variable", 3});
+  EXPECT_EQ(salary(), 9000);
+  EXPECT_EQ(tnm().payrollTypeDescription.str(), "Semanal");
+  EXPECT_EQ(jor().workingDayDescription.str(), "Variable");
 }
 
 QARU_DATABASE_TEST_SUITE(MonthlySalaryTest);
