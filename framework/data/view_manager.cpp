@@ -269,6 +269,13 @@ void ViewManager::open() {
 }
 
 void ViewManager::close() {
+  if (cursor_) {
+    // The count is for the rows being read: once they are over, a count
+    // still running stops, and its connection (and on SQLite its read lock)
+    // goes, before whatever the caller writes next.
+    countIfReady();
+    sideCount_.reset();
+  }
   cursor_.reset();
   statement_.reset();
 }

@@ -92,7 +92,8 @@ class ViewManager {
   // bar needs it, the rows do not wait for it). Inside a transaction, whose
   // rows no other connection sees, or where no second connection is to be
   // had, it counts here and now. countIfReady() gives the count once it is
-  // known; a count that failed stays unknown.
+  // known; a count that failed, or that was still running when the rows
+  // were over (close()), stays unknown.
   void countBeside();
   std::optional<long long> countIfReady();
   long long rowsRead() const { return rowsRead_; }

@@ -159,9 +159,14 @@ TEST_P(ViewManagerTest, TheCountMadeBesideIsTheViewsCountAndRowsStillCome) {
   auto v = employeesWithHistory(JoinKind::Inner);
   v.setSqlFilter("EMP.AREA = ?", {std::string("A2")});
   v.countBeside();
-  EXPECT_EQ(rows(v), (std::vector<std::string>{"E1:1000", "E1:1100", "E1:1200"}));
-  EXPECT_EQ(countWhenReady(v), 3);
-  EXPECT_EQ(v.countIfReady(), 3);  // kept once known
+  v.open();
+  ASSERT_TRUE(v.next());
+  EXPECT_EQ(e.empleado.str() + ":" + std::to_string(static_cast<int>(h.salario)), "E1:1000");
+  EXPECT_EQ(countWhenReady(v), 3);  // while the rows are read
+  ASSERT_TRUE(v.next());
+  ASSERT_TRUE(v.next());
+  EXPECT_FALSE(v.next());
+  EXPECT_EQ(v.countIfReady(), 3);  // kept once known, after the rows too
 }
 
 TEST_P(ViewManagerTest, InsideATransactionTheCountSeesWhatIsNotCommitted) {
