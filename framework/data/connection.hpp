@@ -92,6 +92,10 @@ class Connection {
   virtual void rollback() = 0;
   // Whether begin() has been called without its commit() or rollback().
   virtual bool inTransaction() const = 0;
+  // Whether rows written here may not be committed yet: inside begin(), or,
+  // without it, while the database holds what was written until a read
+  // still open on this connection ends. Another connection would not see them.
+  virtual bool mayHoldUncommitted() const { return inTransaction(); }
   // A second connection to the same database, for work on another thread
   // beside this one (a view counts its rows while they stream); it sees what
   // is committed. Null where there is none to be had (a database in memory).

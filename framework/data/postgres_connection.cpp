@@ -417,6 +417,10 @@ class PgConnection : public Connection {
   bool inTransaction() const override {
     return s_->owner == PgSession::Owner::Caller || s_->callerSavepoint;
   }
+  // The streams' own transaction carries what is written while they read.
+  bool mayHoldUncommitted() const override {
+    return inTransaction() || s_->owner == PgSession::Owner::Streams;
+  }
   std::unique_ptr<Connection> openSibling() const override { return openPostgres(s_->url); }
   void interrupt() override {
     char message[256];

@@ -133,6 +133,9 @@ class SqliteConnection : public Connection {
   void commit() override { run("COMMIT"); }
   void rollback() override { run("ROLLBACK"); }
   bool inTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
+  bool mayHoldUncommitted() const override {
+    return inTransaction() || sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE;
+  }
   std::unique_ptr<Connection> openSibling() const override {
     // A database in memory or in a temporary file is this connection's alone.
     if (path_.empty() || path_ == ":memory:" || path_.rfind("file:", 0) == 0) return nullptr;

@@ -235,7 +235,7 @@ std::string ViewManager::selectSql() const {
 
 // A second connection for work beside this one, when it sees the same rows.
 static std::unique_ptr<Connection> siblingOf(Connection& connection) {
-  if (connection.inTransaction()) return nullptr;
+  if (connection.mayHoldUncommitted()) return nullptr;
   try {
     return connection.openSibling();
   } catch (const DataError&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "framework/report/error.hpp"
 #include "framework/runtime/picture.hpp"
@@ -389,8 +390,11 @@ void ReportManager::render(const Band& band, int originX, int originY) {
     const int x = originX + c.x;
     const int y = originY + c.y;
     if (isTextKind(c.kind)) {
-      std::string text =
-          controlText(c, pictures ? (*pictures)[i] : Picture::cached(c.picture));
+      // A band without its pictures read at open takes a copy: the value's
+      // own formatting may reuse the thread's kept pictures meanwhile.
+      std::optional<Picture> own;
+      if (!pictures) own = Picture::cached(c.picture);
+      std::string text = controlText(c, pictures ? (*pictures)[i] : *own);
       if (text.empty()) continue;
       // Made in its place on the page: every line of a report adds a few.
       auto& t = std::get<TextItem>(page_->items.emplace_back(std::in_place_type<TextItem>));

@@ -265,6 +265,21 @@ TEST_P(ReadAheadTest, InsideATransactionTheRowsAreReadHere) {
   EXPECT_EQ(salaryRows(true).size(), 3006u);  // another connection would not see E11
 }
 
+TEST_P(ReadAheadTest, RowsWrittenWhileAReadIsOpenAreSeen) {
+  // A read left open on the connection can keep what is written meanwhile
+  // uncommitted: the rows are then read on this connection.
+  auto reading = db().stream("SELECT EMPLEADO FROM HSL", {}, 10);
+  ASSERT_TRUE(reading->next());
+  {
+    TableWriter w(db(), hslTable());
+    Hsl x;
+    x.empleado = "E12";
+    w.add(&x);
+    w.finish();
+  }
+  EXPECT_EQ(salaryRows(true).size(), 3006u);
+}
+
 TEST_P(ReadAheadTest, AStatementTheDatabaseRefusesFailsAtOpen) {
   ViewManager v(db(), hslTable(), &h);
   v.setSqlFilter("HSL.NO_SUCH_COLUMN = ?", {std::int64_t{1}});
