@@ -74,6 +74,13 @@ class Statement {
   // browse): on PostgreSQL the server keeps its rows apart from any
   // transaction, so leaving it half-read never holds other work uncommitted.
   virtual std::unique_ptr<Cursor> holdStream(int batchRows = 1000);
+  // A stream that has the connection to itself: nothing else runs on the
+  // connection until its last row is read or the cursor goes (another
+  // command first drops the rows left, and the cursor then says it was
+  // interrupted). On PostgreSQL it is a plain query read row by row, which
+  // the server may plan in parallel, where a server-side cursor may not.
+  // Leaving it early reads what is left unless the connection is interrupted.
+  virtual std::unique_ptr<Cursor> streamAlone(int batchRows = 1000);
   // A cursor reads from its statement: re-executing or destroying the
   // statement ends the cursor.
 };

@@ -24,6 +24,7 @@ std::string trimMessage(const char* m) {
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 class PgStreamCursor;
+class PgRowCursor;
 
 // What statements and cursors of one connection share. Streaming cursors
 // read through server-side cursors, which live inside a transaction: when
@@ -43,6 +44,9 @@ struct PgSession {
   // The stream whose next batch is on its way: the connection carries one
   // command at a time, so any other command waits for that batch first.
   PgStreamCursor* ahead = nullptr;
+  // The query whose rows come one by one, holding the connection until its
+  // last row (a stream that has the connection to itself).
+  PgRowCursor* alone = nullptr;
 
   ~PgSession() {
     if (cancel) PQfreeCancel(cancel);
@@ -263,8 +267,94 @@ class PgStreamCursor : public Cursor {
   Result stored_{nullptr, &PQclear};  // the batch taken early by settleAhead()
 };
 
+// A plain query read row by row: no server-side cursor, so the server may
+// plan it like any query (in parallel), and rows come as the server makes
+// them. The connection carries nothing else until the last row.
+class PgRowCursor : public Cursor {
+ public:
+  PgRowCursor(std::shared_ptr<PgSession> session, std::string sql)
+      : session_(std::move(session)), sql_(std::move(sql)) {
+    session_->alone = this;
+  }
+  ~PgRowCursor() override { abandon(); }
+  bool next() override {
+    if (row_ && reader_.advance()) return true;
+    if (over_) {
+      if (!error_.empty()) throw DataError(error_, sql_);
+      return false;
+    }
+    Result r = nextResult();
+    if (!r) return false;
+    reader_.reset(std::move(r));
+    row_ = true;
+    return reader_.advance();
+  }
+  int columnCount() const override {
+    ensureColumns();
+    return reader_.columnCount();
+  }
+  std::string columnName(int i) const override {
+    ensureColumns();
+    return reader_.columnName(i);
+  }
+  bool isNull(int i) const override { return reader_.isNull(i); }
+  std::string text(int i) const override { return reader_.text(i); }
+  std::string_view textView(int i) const override { return reader_.textView(i); }
+  std::int64_t integer(int i) const override { return reader_.integer(i); }
+  double real(int i) const override { return reader_.real(i); }
+
+  // Another command needs the connection (or the cursor goes): what is left
+  // of the rows is read and dropped, and a later next() says so.
+  void abandon() {
+    if (over_) return;
+    while (PGresult* r = PQgetResult(session_->conn)) PQclear(r);
+    finish("la lectura se interrumpió: otra orden ocupó la conexión");
+  }
+
+ private:
+  // The next row's result; null at the end. Throws on an error.
+  Result nextResult() {
+    Result r(PQgetResult(session_->conn), &PQclear);
+    if (!r) {
+      finish("");
+      return r;
+    }
+    const ExecStatusType st = PQresultStatus(r.get());
+    if (st == PGRES_SINGLE_TUPLE) return r;
+    // The closing result (no rows) or an error: the rest is read to its end.
+    std::string text;
+    if (st != PGRES_TUPLES_OK) text = trimMessage(PQresultErrorMessage(r.get()));
+    r.reset();
+    while (PGresult* rest = PQgetResult(session_->conn)) PQclear(rest);
+    finish("");
+    if (!text.empty()) throw DataError(text, sql_);
+    return r;
+  }
+  void finish(std::string error) {
+    over_ = true;
+    error_ = std::move(error);
+    if (session_->alone == this) session_->alone = nullptr;
+  }
+  void ensureColumns() const {
+    if (row_ || over_) return;
+    auto* self = const_cast<PgRowCursor*>(this);
+    Result r = self->nextResult();
+    if (!r) return;
+    // The first row is kept for next(): the reader stands before it.
+    self->reader_.reset(std::move(r));
+    self->row_ = true;
+  }
+  std::shared_ptr<PgSession> session_;
+  std::string sql_;
+  PgResultReader reader_;
+  bool row_ = false;   // reader_ holds a row result
+  bool over_ = false;  // no more results on the connection
+  std::string error_;
+};
+
 void PgSession::settle() {
   if (ahead) ahead->settleAhead();
+  if (alone) alone->abandon();
 }
 
 bool isSelect(const std::string& sql) {
@@ -337,6 +427,20 @@ class PgStatement : public Statement {
   }
   // With no transaction open, a cursor WITH HOLD: the server computes the
   // rows at once and keeps them for later fetches, holding no transaction.
+  std::unique_ptr<Cursor> streamAlone(int batchRows) override {
+    if (!isSelect(sql_)) return query();
+    if (session_->owner != PgSession::Owner::None) return stream(batchRows);
+    auto pointers = valuePointers();
+    session_->settle();
+    if (PQsendQueryParams(session_->conn, numbered_.c_str(), static_cast<int>(values_.size()), types_.data(),
+                          pointers.data(), nullptr, nullptr, 0) != 1 ||
+        PQsetSingleRowMode(session_->conn) != 1) {
+      std::string text = trimMessage(PQerrorMessage(session_->conn));
+      while (PGresult* r = PQgetResult(session_->conn)) PQclear(r);
+      throw DataError(text, sql_);
+    }
+    return std::make_unique<PgRowCursor>(session_, sql_);
+  }
   std::unique_ptr<Cursor> holdStream(int batchRows) override {
     if (!isSelect(sql_) || session_->owner != PgSession::Owner::None) return stream(batchRows);
     std::string cursorName = session_->newName("qaru_h");

@@ -41,19 +41,22 @@ void ReadAheadCursor::run(std::string sql, Params params, int batchRows) {
   try {
     auto statement = connection_->prepare(sql);
     for (std::size_t i = 0; i < params.size(); ++i) statement->bind(static_cast<int>(i) + 1, params[i]);
-    auto rows = statement->stream(batchRows);
+    auto rows = statement->streamAlone(batchRows);
+    // A statement the database refuses may say so only with its first row.
+    bool more = rows->next();
     {
       std::lock_guard lock(mutex_);
       opened_ = true;
     }
     changed_.notify_all();
     Chunk chunk;
-    bool more = true;
-    while (more && rows->next()) {
+    bool going = true;
+    while (going && more) {
       add(*rows, chunk);
-      if (chunk.rows == kRowsPerChunk) more = hand(chunk);
+      if (chunk.rows == kRowsPerChunk) going = hand(chunk);
+      if (going) more = rows->next();
     }
-    if (more && chunk.rows > 0) hand(chunk);
+    if (going && chunk.rows > 0) hand(chunk);
   } catch (const DataError& e) {
     std::lock_guard lock(mutex_);
     error_.emplace(e);

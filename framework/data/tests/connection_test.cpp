@@ -250,6 +250,64 @@ TEST_P(ConnectionTest, AFailedStreamLeavesNoTransactionBehind) {
   }
 }
 
+TEST_P(ConnectionTest, AStreamAloneReadsEveryRowAndNamesItsColumns) {
+  makeTable();
+  for (int i = 1; i <= 2500; ++i)
+    db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)",
+                 {std::int64_t{i}, i % 5 ? Param{std::string("N") + std::to_string(i)} : Param{}, i * 0.5});
+  auto s = db().prepare("SELECT ID, NAME, AMOUNT FROM T WHERE ID > ? ORDER BY ID");
+  s->bind(1, std::int64_t{500});
+  auto c = s->streamAlone(100);
+  ASSERT_EQ(c->columnCount(), 3);  // before the first row
+  EXPECT_EQ(upper(c->columnName(2)), "AMOUNT");
+  int n = 0;
+  while (c->next()) {
+    ++n;
+    ASSERT_EQ(c->integer(0), 500 + n);
+    ASSERT_EQ(c->isNull(1), (500 + n) % 5 == 0);
+    ASSERT_DOUBLE_EQ(c->real(2), (500 + n) * 0.5);
+  }
+  EXPECT_EQ(n, 2000);
+  EXPECT_FALSE(c->next());
+  c.reset();
+  EXPECT_EQ(count("T"), 2500);  // the connection is free again
+}
+
+TEST_P(ConnectionTest, AStreamAloneLeftEarlyOrRefusedLeavesTheConnectionUsable) {
+  makeTable();
+  for (int i = 1; i <= 300; ++i) db().execute("INSERT INTO T (ID) VALUES (?)", {std::int64_t{i}});
+  {
+    auto s = db().prepare("SELECT ID FROM T ORDER BY ID");
+    auto c = s->streamAlone();
+    ASSERT_TRUE(c->next());
+  }
+  EXPECT_EQ(count("T"), 300);
+  EXPECT_THROW(
+      {
+        // Told when prepared, or with the first row.
+        auto bad = db().prepare("SELECT ID FROM T WHERE NO_SUCH_COLUMN = 1");
+        auto c = bad->streamAlone();
+        c->next();
+      },
+      DataError);
+  EXPECT_EQ(count("T"), 300);
+  if (db().dialect() == Dialect::Postgres) {
+    // Another command takes the connection: the rows left are dropped and
+    // the reading says it was cut, never that the rows ended.
+    auto s = db().prepare("SELECT ID FROM T ORDER BY ID");
+    auto c = s->streamAlone();
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(count("X"), 0);
+    try {
+      while (c->next()) {
+      }
+      ADD_FAILURE() << "the cut reading ended as if complete";
+    } catch (const DataError& e) {
+      EXPECT_NE(e.driverText().find("se interrumpió"), std::string::npos);
+    }
+  }
+}
+
 TEST_P(ConnectionTest, StatementsMayOutliveTheirConnection) {
   makeTable();
   auto other = database().openAnother();
