@@ -143,24 +143,30 @@ class PgResultReader {
   int rows_ = 0;
 };
 
-class PgCursor : public Cursor {
+// A cursor whose current row stands in a result: the values of the row are
+// read the same way whatever brought the result.
+class PgReaderCursor : public Cursor {
  public:
-  explicit PgCursor(Result r) { reader_.reset(std::move(r)); }
-  bool next() override { return reader_.advance(); }
-  int columnCount() const override { return reader_.columnCount(); }
-  std::string columnName(int i) const override { return reader_.columnName(i); }
   bool isNull(int i) const override { return reader_.isNull(i); }
   std::string text(int i) const override { return reader_.text(i); }
   std::string_view textView(int i) const override { return reader_.textView(i); }
   std::int64_t integer(int i) const override { return reader_.integer(i); }
   double real(int i) const override { return reader_.real(i); }
 
- private:
+ protected:
   PgResultReader reader_;
 };
 
+class PgCursor : public PgReaderCursor {
+ public:
+  explicit PgCursor(Result r) { reader_.reset(std::move(r)); }
+  bool next() override { return reader_.advance(); }
+  int columnCount() const override { return reader_.columnCount(); }
+  std::string columnName(int i) const override { return reader_.columnName(i); }
+};
+
 // A server-side cursor fetched batchRows rows at a time.
-class PgStreamCursor : public Cursor {
+class PgStreamCursor : public PgReaderCursor {
  public:
   PgStreamCursor(std::shared_ptr<PgSession> session, std::string name, std::string sql, int batchRows,
                  bool held = false)
@@ -193,11 +199,6 @@ class PgStreamCursor : public Cursor {
     ensureColumns();
     return reader_.columnName(i);
   }
-  bool isNull(int i) const override { return reader_.isNull(i); }
-  std::string text(int i) const override { return reader_.text(i); }
-  std::string_view textView(int i) const override { return reader_.textView(i); }
-  std::int64_t integer(int i) const override { return reader_.integer(i); }
-  double real(int i) const override { return reader_.real(i); }
 
  private:
   void fetchBatch() {
@@ -261,7 +262,6 @@ class PgStreamCursor : public Cursor {
   int batchRows_;
   std::string fetch_;
   unsigned generation_;
-  PgResultReader reader_;
   bool fetched_ = false, finished_ = false;
   bool sent_ = false;                   // the next FETCH is on its way
   Result stored_{nullptr, &PQclear};  // the batch taken early by settleAhead()
@@ -270,7 +270,7 @@ class PgStreamCursor : public Cursor {
 // A plain query read row by row: no server-side cursor, so the server may
 // plan it like any query (in parallel), and rows come as the server makes
 // them. The connection carries nothing else until the last row.
-class PgRowCursor : public Cursor {
+class PgRowCursor : public PgReaderCursor {
  public:
   PgRowCursor(std::shared_ptr<PgSession> session, std::string sql)
       : session_(std::move(session)), sql_(std::move(sql)) {
@@ -297,11 +297,6 @@ class PgRowCursor : public Cursor {
     ensureColumns();
     return reader_.columnName(i);
   }
-  bool isNull(int i) const override { return reader_.isNull(i); }
-  std::string text(int i) const override { return reader_.text(i); }
-  std::string_view textView(int i) const override { return reader_.textView(i); }
-  std::int64_t integer(int i) const override { return reader_.integer(i); }
-  double real(int i) const override { return reader_.real(i); }
 
   // Another command needs the connection (or the cursor goes): what is left
   // of the rows is read and dropped, and a later next() says so.
@@ -346,7 +341,6 @@ class PgRowCursor : public Cursor {
   }
   std::shared_ptr<PgSession> session_;
   std::string sql_;
-  PgResultReader reader_;
   bool row_ = false;   // reader_ holds a row result
   bool over_ = false;  // no more results on the connection
   std::string error_;
