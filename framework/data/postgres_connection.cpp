@@ -147,6 +147,14 @@ class PgResultReader {
 // read the same way whatever brought the result.
 class PgReaderCursor : public Cursor {
  public:
+  int columnCount() const override {
+    ensureColumns();
+    return reader_.columnCount();
+  }
+  std::string columnName(int i) const override {
+    ensureColumns();
+    return reader_.columnName(i);
+  }
   bool isNull(int i) const override { return reader_.isNull(i); }
   std::string text(int i) const override { return reader_.text(i); }
   std::string_view textView(int i) const override { return reader_.textView(i); }
@@ -154,6 +162,8 @@ class PgReaderCursor : public Cursor {
   double real(int i) const override { return reader_.real(i); }
 
  protected:
+  // A cursor that reads its first result late brings it in for the names.
+  virtual void ensureColumns() const {}
   PgResultReader reader_;
 };
 
@@ -161,8 +171,6 @@ class PgCursor : public PgReaderCursor {
  public:
   explicit PgCursor(Result r) { reader_.reset(std::move(r)); }
   bool next() override { return reader_.advance(); }
-  int columnCount() const override { return reader_.columnCount(); }
-  std::string columnName(int i) const override { return reader_.columnName(i); }
 };
 
 // A server-side cursor fetched batchRows rows at a time.
@@ -190,14 +198,6 @@ class PgStreamCursor : public PgReaderCursor {
     if (finished_) return false;
     fetchBatch();
     return reader_.advance();
-  }
-  int columnCount() const override {
-    ensureColumns();
-    return reader_.columnCount();
-  }
-  std::string columnName(int i) const override {
-    ensureColumns();
-    return reader_.columnName(i);
   }
 
  private:
@@ -253,7 +253,7 @@ class PgStreamCursor : public PgReaderCursor {
     return r;
   }
   // Column names before the first row: fetch the first batch early.
-  void ensureColumns() const {
+  void ensureColumns() const override {
     if (!fetched_) const_cast<PgStreamCursor*>(this)->fetchBatch();
   }
   bool held_;  // WITH HOLD: outside any transaction, not counted among the streams
@@ -289,14 +289,6 @@ class PgRowCursor : public PgReaderCursor {
     row_ = true;
     return reader_.advance();
   }
-  int columnCount() const override {
-    ensureColumns();
-    return reader_.columnCount();
-  }
-  std::string columnName(int i) const override {
-    ensureColumns();
-    return reader_.columnName(i);
-  }
 
   // Another command needs the connection (or the cursor goes): what is left
   // of the rows is read and dropped, and a later next() says so.
@@ -330,7 +322,7 @@ class PgRowCursor : public PgReaderCursor {
     error_ = std::move(error);
     if (session_->alone == this) session_->alone = nullptr;
   }
-  void ensureColumns() const {
+  void ensureColumns() const override {
     if (row_ || over_) return;
     auto* self = const_cast<PgRowCursor*>(this);
     Result r = self->nextResult();
