@@ -72,9 +72,10 @@ class ViewManager {
   void setSqlFilter(std::string condition, Params params = {});
   void setBatchRows(int rows) { batchRows_ = rows > 0 ? rows : 1000; }
   // Rows read by a thread and a connection of their own while the caller
-  // works on the ones before (a report's long loop). Inside a transaction,
-  // whose rows no other connection sees, or where no second connection is
-  // to be had, the rows are read here as always.
+  // works on the ones before (a report's long loop). Where this connection
+  // may hold rows not yet committed (a transaction, or writes behind a read
+  // still open), which no other connection sees, or where no second
+  // connection is to be had, the rows are read here as always.
   void setReadAhead(bool on) { readAhead_ = on; }
 
   void open();
@@ -89,9 +90,9 @@ class ViewManager {
   long long count();
   // The same count made on a connection of its own on another thread, so the
   // database counts while this view's rows are sorted and read (a progress
-  // bar needs it, the rows do not wait for it). Inside a transaction, whose
-  // rows no other connection sees, or where no second connection is to be
-  // had, it counts here and now. countIfReady() gives the count once it is
+  // bar needs it, the rows do not wait for it). Where this connection may
+  // hold rows not yet committed, or no second connection is to be had, it
+  // counts here and now. countIfReady() gives the count once it is
   // known; a count that failed, or that was still running when the rows
   // were over (close()), stays unknown.
   void countBeside();
