@@ -397,12 +397,7 @@ class PgStatement : public Statement {
     session_->openStream();
     const unsigned generation = session_->transactionGeneration;
     std::string cursorName = session_->newName("qaru_c");
-    std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR FOR " + numbered_;
-    auto pointers = valuePointers();
-    session_->settle();
-    Result r(PQexecParams(session_->conn, declare.c_str(), static_cast<int>(values_.size()), types_.data(),
-                          pointers.data(), nullptr, nullptr, 0),
-             &PQclear);
+    Result r = declare(cursorName, "NO SCROLL CURSOR FOR ");
     try {
       session_->check(r.get(), sql_);
     } catch (...) {
@@ -411,8 +406,6 @@ class PgStatement : public Statement {
     }
     return std::make_unique<PgStreamCursor>(session_, std::move(cursorName), sql_, batchRows);
   }
-  // With no transaction open, a cursor WITH HOLD: the server computes the
-  // rows at once and keeps them for later fetches, holding no transaction.
   std::unique_ptr<Cursor> streamAlone(int batchRows) override {
     if (!isSelect(sql_)) return query();
     if (session_->owner != PgSession::Owner::None) return stream(batchRows);
@@ -427,15 +420,12 @@ class PgStatement : public Statement {
     }
     return std::make_unique<PgRowCursor>(session_, sql_);
   }
+  // With no transaction open, a cursor WITH HOLD: the server computes the
+  // rows at once and keeps them for later fetches, holding no transaction.
   std::unique_ptr<Cursor> holdStream(int batchRows) override {
     if (!isSelect(sql_) || session_->owner != PgSession::Owner::None) return stream(batchRows);
     std::string cursorName = session_->newName("qaru_h");
-    std::string declare = "DECLARE " + cursorName + " NO SCROLL CURSOR WITH HOLD FOR " + numbered_;
-    auto pointers = valuePointers();
-    session_->settle();
-    Result r(PQexecParams(session_->conn, declare.c_str(), static_cast<int>(values_.size()), types_.data(),
-                          pointers.data(), nullptr, nullptr, 0),
-             &PQclear);
+    Result r = declare(cursorName, "NO SCROLL CURSOR WITH HOLD FOR ");
     session_->check(r.get(), sql_);
     return std::make_unique<PgStreamCursor>(session_, std::move(cursorName), sql_, batchRows, true);
   }
@@ -447,6 +437,15 @@ class PgStatement : public Statement {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.17g", d);
     return buffer;
+  }
+  // DECLARE name KIND the statement, with the bound values; checked by the caller.
+  Result declare(const std::string& cursorName, const char* kind) {
+    const std::string sql = "DECLARE " + cursorName + " " + kind + numbered_;
+    auto pointers = valuePointers();
+    session_->settle();
+    return Result(PQexecParams(session_->conn, sql.c_str(), static_cast<int>(values_.size()), types_.data(),
+                               pointers.data(), nullptr, nullptr, 0),
+                  &PQclear);
   }
   std::vector<const char*> valuePointers() const {
     std::vector<const char*> p(values_.size());
