@@ -35,21 +35,6 @@ Param dateParam(const FieldDef& field, double day) {
 
 }  // namespace
 
-Param paramFromField(const FieldDef& field, const void* record) {
-  Value v = field.get(record);
-  switch (field.type) {
-    case FieldType::CString:
-    case FieldType::String:
-      return clip(v.toText());
-    case FieldType::Real:
-      return v.toNumber();
-    case FieldType::Date:
-      return dateParam(field, v.toNumber());
-    default:
-      return static_cast<std::int64_t>(v.toNumber());
-  }
-}
-
 Param keyParam(const FieldDef& field, const Value& value) {
   switch (field.type) {
     case FieldType::CString:
@@ -66,6 +51,11 @@ Param keyParam(const FieldDef& field, const Value& value) {
     default:
       return static_cast<std::int64_t>(value.toNumber());
   }
+}
+
+// A field holds no more than its width: written, it is what a key read binds.
+Param paramFromField(const FieldDef& field, const void* record) {
+  return keyParam(field, field.get(record));
 }
 
 void keyParamInto(const FieldDef& field, const void* record, Param& out) {
