@@ -39,29 +39,62 @@ QPageLayout pageLayoutOf(const report::Page& page) {
                      QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
+struct PdfPageWriter::State {
+  explicit State(const std::string& p) : path(p), writer(qs(p)) {
+    writer.setResolution(1200);
+    writer.setCreator("QARU");
+  }
+  std::string path;
+  QPdfWriter writer;
+  QPainter painter;
+  bool begun = false, ended = false;
+  ShapeCache shapes;  // one device for the whole file
+  int width = 0, height = 0;
+  QRectF paper;
+};
+
+PdfPageWriter::PdfPageWriter(const std::string& path) : state_(std::make_unique<State>(path)) {}
+
+PdfPageWriter::~PdfPageWriter() { abandon(); }
+
+void PdfPageWriter::add(const report::Page& page) {
+  State& s = *state_;
+  // A file's pages are nearly always of one size: its layout is made once.
+  if (!s.begun || page.width != s.width || page.height != s.height) {
+    s.writer.setPageLayout(pageLayoutOf(page));
+    s.width = page.width;
+    s.height = page.height;
+    s.paper = fullPage(s.writer, s.writer.resolution());
+  }
+  if (!s.begun) {
+    if (!s.painter.begin(&s.writer)) throw QtError("No se pudo crear el archivo PDF " + s.path);
+    s.begun = true;
+  } else {
+    s.writer.newPage();
+  }
+  paintPage(page, s.painter, s.paper, s.shapes);
+}
+
+void PdfPageWriter::finish() {
+  State& s = *state_;
+  if (!s.begun && !s.painter.begin(&s.writer)) throw QtError("No se pudo crear el archivo PDF " + s.path);
+  s.begun = true;
+  s.painter.end();
+  s.ended = true;
+  if (!QFileInfo(qs(s.path)).isFile()) throw QtError("No se pudo crear el archivo PDF " + s.path);
+}
+
+void PdfPageWriter::abandon() {
+  State& s = *state_;
+  if (s.begun && !s.ended) s.painter.end();
+  s.ended = true;
+}
+
 void writePdf(const PageSource& pages, const std::string& path) {
   ensureApplication();
-  QPdfWriter writer(qs(path));
-  writer.setResolution(1200);
-  writer.setCreator("QARU");
-  const int count = pages.pageCount();
-  if (count > 0) writer.setPageLayout(pageLayoutOf(pages.page(0)));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    throw QtError("No se pudo crear el archivo PDF " + path);
-  }
-  for (int i = 0; i < count; ++i) {
-    const report::Page page = pages.page(i);
-    if (i > 0) {
-      writer.setPageLayout(pageLayoutOf(page));
-      writer.newPage();
-    }
-    paintPage(page, painter, fullPage(writer, writer.resolution()));
-  }
-  painter.end();
-  if (!QFileInfo(qs(path)).isFile()) {
-    throw QtError("No se pudo crear el archivo PDF " + path);
-  }
+  PdfPageWriter writer(path);
+  for (int i = 0; i < pages.pageCount(); ++i) writer.add(pages.page(i));
+  writer.finish();
 }
 
 void writePdf(const std::vector<report::Page>& pages, const std::string& path) {

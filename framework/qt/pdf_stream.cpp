@@ -2,11 +2,6 @@
 // as it ends; a thread of its own paints it on a QPdfWriter (QPainter works
 // off the GUI thread on a PDF device), so the run's wall time is the longer
 // of the two instead of their sum.
-#include <QFileInfo>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -16,7 +11,6 @@
 
 #include "framework/qt/backend.hpp"
 #include "framework/qt/page_output.hpp"
-#include "framework/qt/page_painter.hpp"
 #include "framework/qt/qt_app.hpp"
 #include "framework/qt/qt_error.hpp"
 
@@ -110,41 +104,15 @@ class ThreadPdfStream : public PdfStream {
   }
 
   void paintAll() {
-    const QString file = QString::fromStdString(path_);
-    QPdfWriter writer(file);
-    writer.setResolution(1200);
-    writer.setCreator("QARU");
-    QPainter painter;
-    bool begun = false;
-    ShapeCache shapes;  // one device for the whole run
+    PdfPageWriter writer(path_);
     report::Page page;
-    // A run's pages are nearly always of one size: its layout is made once.
-    int width = 0, height = 0;
-    QRectF paper;
-    while (next(page)) {
-      const bool resized = !begun || page.width != width || page.height != height;
-      if (resized) {
-        writer.setPageLayout(pageLayoutOf(page));
-        width = page.width;
-        height = page.height;
-        paper = writer.pageLayout().fullRectPixels(writer.resolution()).toRectF();
-      }
-      if (!begun) {
-        if (!painter.begin(&writer)) throw QtError("No se pudo crear el archivo PDF " + path_);
-        begun = true;
-      } else {
-        writer.newPage();
-      }
-      paintPage(page, painter, paper, shapes);
-    }
+    while (next(page)) writer.add(page);
     if (aborted_) {
-      if (begun) painter.end();
+      writer.abandon();
       return;
     }
     // A run without pages still gets its (blank) file, as writePdf gives it.
-    if (!begun && !painter.begin(&writer)) throw QtError("No se pudo crear el archivo PDF " + path_);
-    painter.end();
-    if (!QFileInfo(file).isFile()) throw QtError("No se pudo crear el archivo PDF " + path_);
+    writer.finish();
   }
 
   const std::string path_;
