@@ -9,7 +9,7 @@ packages=(
   libpq-dev postgresql
   libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
-  libwmf-bin poppler-utils
+  libwmf-bin fonts-urw-base35 poppler-utils
   python3 python3-aiosmtpd
   time
 )
