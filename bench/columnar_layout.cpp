@@ -15,20 +15,20 @@ Band pageHeader(const ColumnVector& columns) {
   b.name = "pageHeader";
   b.at = At{240, 200, 13313, 1450};
   auto& c = b.controls;
-  c.push_back(variableAt(0, 0, [] { return Value(glo().empresa.str()); }, "s40"));
+  c.push_back(variableAt(0, 0, [] { return Value(dict::glo().empresa.str()); }, "s40"));
   c.push_back(textAt(10000, 0, "Sistema - Tornavex"));
   c.push_back(textAt(10000, 170, "Fecha :"));
-  c.push_back(variableAt(10600, 170, [] { return Value(glo().fecha); }, "d6."));
+  c.push_back(variableAt(10600, 170, [] { return Value(dict::glo().fecha); }, "d6."));
   c.push_back(textAt(4500, 250, "INFORME COLUMNARIO RESUMIDO"));
   c.push_back(textAt(0, 420, "Ref - Zebx:RptRPAnt"));
-  c.push_back(variableAt(10000, 340, [] { return Value(glo().usuario.str()); }, "s12"));
-  c.push_back(variableAt(10600, 340, [] { return Value(glo().hora); }, "t4."));
+  c.push_back(variableAt(10000, 340, [] { return Value(dict::glo().usuario.str()); }, "s12"));
+  c.push_back(variableAt(10600, 340, [] { return Value(dict::glo().hora); }, "t4."));
   c.push_back(pageNumberAt(10000, 510));
   c.push_back(textAt(0, 700, "EMPLEADOS"));
   c.push_back(textAt(0, 870, "Desde"));
-  c.push_back(variableAt(450, 870, [] { return Value(glo().e_d.str()); }, "s12"));
+  c.push_back(variableAt(450, 870, [] { return Value(dict::glo().e_d.str()); }, "s12"));
   c.push_back(textAt(1300, 870, "Hasta"));
-  c.push_back(variableAt(1750, 870, [] { return Value(glo().e_h.str()); }, "s12"));
+  c.push_back(variableAt(1750, 870, [] { return Value(dict::glo().e_h.str()); }, "s12"));
   for (std::size_t i = 0; i < kColumns; ++i) {
     const ColumnEntry* e = &columns[i];
     c.push_back(variableAt(kColumnX[i], 1100, [e] { return Value(e->heading1); }, "s15"));
@@ -52,12 +52,12 @@ Band detail(const ColumnVector& columns) {
 Break groupBreak(const ColumnVector& columns) {
   Break br;
   br.name = "rpmto";
-  br.key = [] { return Value(glo().rpmto.str()); };
+  br.key = [] { return Value(dict::glo().rpmto.str()); };
   Band f;
   f.name = "footer";
   f.at.height = 170;
-  f.controls.push_back(variableAt(0, 20, [] { return Value(glo().rpmto.str()); }, "s20"));
-  f.controls.push_back(variableAt(900, 20, [] { return Value(glo().descpmto.str()); }, "s50"));
+  f.controls.push_back(variableAt(0, 20, [] { return Value(dict::glo().rpmto.str()); }, "s20"));
+  f.controls.push_back(variableAt(900, 20, [] { return Value(dict::glo().descpmto.str()); }, "s50"));
   for (std::size_t i = 0; i < kColumns; ++i) {
     const ColumnEntry* e = &columns[i];
     f.controls.push_back(sumAt(kColumnX[i], 20, [e] { return Value(e->now); }, "n-10b"));

@@ -80,31 +80,32 @@ long peakKb() {
 // What the columnar window and its criteria chain leave for the report.
 void prepareCriteria(const Options& o) {
   ModuleGlobals& g = glo();
+  dict::Globals& dg = dict::glo();
   g.informe = o.informe;
   g.tip_dat = o.tipDat;
   g.dias_ano = 365;
-  g.e_d = o.employeeFrom;
-  g.e_h = o.employeeTo;
-  g.empresa = "Empresa de demostracion";
-  g.usuario = "BENCH";
-  g.fecha = today();
-  g.hora = clockTime();
+  dg.e_d = o.employeeFrom;
+  dg.e_h = o.employeeTo;
+  dg.empresa = "Empresa de demostracion";
+  dg.usuario = "BENCH";
+  dg.fecha = today();
+  dg.hora = clockTime();
   // The definition's own filter and order come first, as the window reads them.
   dict::Lgj& lgj = dict::lgj();
   lgj = {};
   lgj.columnarReportCode = o.informe;
   if (!dict::fileOf(dict::lgjTable()).fetch("LGJLLAVE")) lgj = {};
-  g.filtrado = clip(lgj.columnarReportFilter.str());
-  g.orden = clip(lgj.columnarReportOrder.str());
-  g.qcl.free();
-  g.qcl.clearBuffer();
-  g.qcl.buffer().cns = 1;
-  g.qcl.buffer().criteriaSavedPriority = 1;
-  g.qcl.buffer().clasifica = "Area";
-  g.qcl.buffer().campo = "Emp:Area";
-  g.qcl.buffer().desde = o.areaFrom;
-  g.qcl.buffer().hasta = o.areaTo;
-  g.qcl.add();
+  dg.filtrado = clip(lgj.columnarReportFilter.str());
+  dg.orden = clip(lgj.columnarReportOrder.str());
+  dg.qcl.free();
+  dg.qcl.clearBuffer();
+  dg.qcl.buffer().cns = 1;
+  dg.qcl.buffer().criteriaSavedPriority = 1;
+  dg.qcl.buffer().clasifica = "Area";
+  dg.qcl.buffer().campo = "Emp:Area";
+  dg.qcl.buffer().desde = o.areaFrom;
+  dg.qcl.buffer().hasta = o.areaTo;
+  dg.qcl.add();
   for (auto build : {criteria::employeeRangeCondition, criteria::criteriaFilterBuilder,
                      criteria::currentSalaryJoin}) {
     criteria::BuildResult r = build();
@@ -222,9 +223,9 @@ void ColumnarRun::prepareView(data::Connection& db) {
   view_.emplace(db, dict::empTable(), &dict::emp());
   view_->join(data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"}));
   view_->setSortKey("EMP:EMPLLAVE");
-  view_->setOrder(glo().orden.str());
+  view_->setOrder(dict::glo().orden.str());
   binder_.emplace(reportBinder(*view_, loc_));
-  filter_ = expr::Expression::compile(glo().filtrado.str(), *binder_);
+  filter_ = expr::Expression::compile(dict::glo().filtrado.str(), *binder_);
   auto sql = filter_.toSql(db.dialect(), expr::tableColumns({&dict::empTable(), &dict::hslTable()}));
   filterInSql_ = sql.has_value();
   if (sql) {
@@ -267,7 +268,7 @@ void ColumnarRun::columnLoop() {
 void ColumnarRun::takeRecord() {
   met_ = 0;
   const dict::Emp& emp = dict::emp();
-  const Date now = glo().fecha;
+  const Date now = dict::glo().fecha;
   loc_.tServicio = static_cast<std::int32_t>((now - emp.f_antiguedad) / glo().dias_ano);
   loc_.edad = (now - emp.f_nace) / 365;
   loc_.salario = monthlySalary_();

@@ -1,7 +1,7 @@
 #include "criteria/classification_chooser.hpp"
 
 #include "criteria/range_form.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/window/message_box.hpp"
 #include "layouts/criteria_layouts.hpp"
 
@@ -26,12 +26,12 @@ ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout)
 }  // namespace
 
 ClassificationChooser::ClassificationChooser(ChooserSpec setup)
-    : ParameterWindow(setup.window), chooser_(std::move(setup)), rows_(glo().qcl, kListColumns) {
+    : ParameterWindow(setup.window), chooser_(std::move(setup)), rows_(dict::glo().qcl, kListColumns) {
   win().setRows("?LIST1", &rows_);
 }
 
 void ClassificationChooser::askDefaults() {
-  addCatalogIfEmpty(glo().qcl, chooser_.catalog);
+  addCatalogIfEmpty(dict::glo().qcl, chooser_.catalog);
   win().display();
 }
 
@@ -45,7 +45,7 @@ int ClassificationChooser::takeAccepted(int level) {
 }
 
 void ClassificationChooser::indicate() {
-  QclQueue& q = glo().qcl;
+  QclQueue& q = dict::glo().qcl;
   if (q.empty()) return;
   int row = win().selectedRow("?LIST1");
   if (row < 1 || static_cast<std::size_t>(row) > q.records()) row = 1;
@@ -62,9 +62,9 @@ void ClassificationChooser::indicate() {
 
 int ClassificationChooser::proceed(int level) {
   Update();
-  glo().filtrado = "";
-  glo().orden = "";
-  if (!anyChosen(glo().qcl)) {
+  dict::glo().filtrado = "";
+  dict::glo().orden = "";
+  if (!anyChosen(dict::glo().qcl)) {
     message("No Indico Clasificacion", chooser_.messageCaption, MessageIcon::Asterisk,
             buttons::kOk);
     switch (chooser_.nothingChosen) {

@@ -7,7 +7,7 @@
 namespace qaru::criteria {
 
 int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageSink& showMessage) {
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   const int response = chooser ? chooser() : 2;
   if (response != 1) g.qcl.free();
   g.orden.clear();
@@ -34,12 +34,13 @@ int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageS
 
 BuildResult columnarDefinitionPreparation() {
   ModuleGlobals& g = glo();
+  dict::Globals& dg = dict::glo();
   dict::Lgj& l = dict::lgj();
   l = {};
   l.columnarReportCode = g.informe.str();
   dict::fileOf(dict::lgjTable()).fetch("LGJLLAVE");
-  g.filtrado = l.columnarReportFilter.clipped();
-  g.orden = l.columnarReportOrder.clipped();
+  dg.filtrado = l.columnarReportFilter.clipped();
+  dg.orden = l.columnarReportOrder.clipped();
   return employeeRangeCondition();
 }
 

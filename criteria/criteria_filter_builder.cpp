@@ -85,7 +85,7 @@ std::string sqlOperand(const std::vector<std::string>& columns) {
 }  // namespace
 
 BuildResult criteriaFilterBuilder() {
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   std::string filter = g.filtrado.str();
   std::string order = g.orden.str();
   int chosen = 0;
@@ -115,7 +115,7 @@ BuildResult criteriaFilterBuilder() {
 }
 
 BuildResult currentSalaryJoin() {
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   int dated = 0;
   for (std::size_t i = 1; i <= g.qcl.records(); ++i) {
     g.qcl.get(i);
@@ -131,7 +131,7 @@ BuildResult currentSalaryJoin() {
 }
 
 BuildResult employeeRangeCondition() {
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   const std::string filter = g.filtrado.empty() ? std::string(kEmployeeRange)
                                                 : g.filtrado.clipped() + kJoiner + kEmployeeRange;
   if (!fits(filter)) return refused(kFilterTooLong);
@@ -140,7 +140,7 @@ BuildResult employeeRangeCondition() {
 }
 
 BuildResult criteriaSqlFilterBuilder(data::Dialect dialect) {
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   std::string filter;
   std::string order;
   int chosen = 0;

@@ -4,7 +4,7 @@
 // archive names them here so that their registrations are linked in.
 #include <span>
 
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 
 namespace qaru::criteria {
 

@@ -1,7 +1,7 @@
 #include "criteria/employee_pick_list.hpp"
 
 #include "frame/parameter_window.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/window/browse.hpp"
 #include "layouts/criteria_layouts.hpp"
 #include "platform/dictionary/table_files.hpp"

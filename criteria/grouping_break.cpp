@@ -8,7 +8,7 @@
 #include "frame/global_bindings.hpp"
 #include "frame/globals.hpp"
 #include "frame/module_queues.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/data/key_read_memory.hpp"
 #include "framework/expr/expression.hpp"
 #include "framework/runtime/picture.hpp"
@@ -81,7 +81,7 @@ std::vector<std::string> splitFields(std::string_view list) {
 // The description appended by the rule of the group texts: the first alone,
 // each further one after ','; an empty one still gets its ','.
 void appendDescription(const std::string& description) {
-  BreakText& d = glo().descpmto;
+  BreakText& d = dict::glo().descpmto;
   d = d.empty() ? clip(description) : d.clipped() + "," + clip(description);
 }
 
@@ -101,12 +101,12 @@ std::string dateText(std::int32_t day) {
 // An organisation level's value description from DTS, or DTX when the
 // level keeps its values per company.
 void describeLevel(const std::string& levelLabel, const std::string& value) {
-  QclRecord& row = glo().qcl.buffer();
+  QclRecord& row = dict::glo().qcl.buffer();
   row.criteriaCompanyLevelFlag = dict::dtr().levelCompanyFlag;
   if (row.criteriaCompanyLevelFlag) {
     dict::Dtx& x = dict::dtx();
     x = {};
-    x.companyLevelCompany = glo().ciausr.str();
+    x.companyLevelCompany = dict::glo().ciausr.str();
     x.companyLevelLabel = levelLabel;
     x.companyLevelValue = value;
     dict::fileOf(dict::dtxTable()).fetch("DTXLLAVE");
@@ -252,10 +252,11 @@ const std::map<std::string, CString<21> dict::Emp::*>& employeeLevels() {
 
 void startGroupTexts() {
   ModuleGlobals& g = glo();
-  g.rpmto.clear();
-  g.descpmto.clear();
-  g.camrpmto.clear();
-  g.string99 = "Definida";
+  dict::Globals& dg = dict::glo();
+  dg.rpmto.clear();
+  dg.descpmto.clear();
+  dg.camrpmto.clear();
+  dg.string99 = "Definida";
   g.regla.clear();
 }
 
@@ -264,7 +265,7 @@ void startGroupTexts() {
 // are only looked at, and the buffer is left holding the last row, as a walk
 // that read every row would leave it.
 void walkChosenRows(const std::function<void(const std::string& label)>& describe) {
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   std::string working;
   const std::size_t records = g.qcl.records();
   bool lastRead = false;
@@ -342,7 +343,7 @@ struct EmployeeGroupBreak::Plan {
   std::vector<const expr::Expression*> keyFields;
 
   bool holds(const data::KeyReadMemory* open) const {
-    return memory && open == memory && open->serial() == serial && stamp == glo().qcl.stamp();
+    return memory && open == memory && open->serial() == serial && stamp == dict::glo().qcl.stamp();
   }
   void describeCode(Row& row);
 };
@@ -358,7 +359,7 @@ EmployeeGroupBreak::Plan& EmployeeGroupBreak::plan(bool& fresh) {
   const data::KeyReadMemory* memory = data::KeyReadMemory::active();
   fresh = !plan_ || !plan_->holds(memory);
   if (!fresh) return *plan_;
-  const ModuleGlobals& g = glo();
+  const dict::Globals& g = dict::glo();
   auto p = std::make_unique<Plan>();
   p->memory = memory;
   p->serial = memory ? memory->serial() : 0;
@@ -422,7 +423,7 @@ void EmployeeGroupBreak::apply() {
   bool fresh = false;
   Plan& p = plan(fresh);
   if (!fresh) dict::vsv() = p.vsv;
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   for (Plan::Row& row : p.rows) {
     g.qcl.get(row.position);
     g.qcl.buffer().campo = row.campo;
@@ -449,7 +450,7 @@ void zebxDisRmpto() {
 void zeboDisRmpto() {
   startGroupTexts();
   auto level = [](const std::string& value) {
-    QclRecord& row = glo().qcl.buffer();
+    QclRecord& row = dict::glo().qcl.buffer();
     row.clasifica = clip(liquidation::verDtr(row.clasifica.clipped(), 0));
     if (row.clasifica.empty()) return;
     describeLevel(row.clasifica.clipped(), value);

@@ -1,7 +1,7 @@
 #include "criteria/lookup_call.hpp"
 
 #include "frame/globals.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 
 namespace qaru::criteria {
 

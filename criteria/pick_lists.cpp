@@ -6,7 +6,7 @@
 
 #include "frame/module_queues.hpp"
 #include "frame/parameter_window.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/window/queue_rows.hpp"
 #include "layouts/criteria_layouts.hpp"
@@ -52,7 +52,7 @@ class PickList : public ParameterWindow {
     if (row < 1 && !queue_.empty()) row = 1;
     if (row >= 1 && static_cast<std::size_t>(row) <= queue_.records())
       queue_.get(static_cast<std::size_t>(row));
-    glo().string99 = spec_.code(queue_.buffer());
+    dict::glo().string99 = spec_.code(queue_.buffer());
     queue_.sort(spec_.order);
     win().display();
     return level;

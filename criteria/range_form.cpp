@@ -5,8 +5,8 @@
 
 #include "criteria/classification_catalog.hpp"
 #include "criteria/lookup_call.hpp"
-#include "frame/procedure_table.hpp"
-#include "frame/system_services.hpp"
+#include "framework/runtime/procedure_table.hpp"
+#include "platform/services/system_services.hpp"
 #include "layouts/criteria_layouts.hpp"
 #include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
@@ -16,7 +16,7 @@ namespace qaru::criteria {
 namespace {
 
 std::vector<std::pair<std::string, Binding>> formUses(FormKind kind) {
-  QclRecord& b = glo().qcl.buffer();
+  QclRecord& b = dict::glo().qcl.buffer();
   std::vector<std::pair<std::string, Binding>> uses = {{"?QCL:CLASIFICA", bind(b.clasifica)},
                                                        {"?QCL:CNS", bind(b.cns)},
                                                        {"?QCL:CAMPO", bind(b.campo)},
@@ -80,11 +80,11 @@ std::string dayDigits(Date d) {
 RangeForm::RangeForm(FormKind kind) : ParameterWindow(formSpec(kind)), kind_(kind) {}
 
 std::string RangeForm::label() const {
-  return clip(glo().qcl.buffer().clasifica.str());
+  return clip(dict::glo().qcl.buffer().clasifica.str());
 }
 
 CString<21>& RangeForm::limit(bool lower) {
-  QclRecord& b = glo().qcl.buffer();
+  QclRecord& b = dict::glo().qcl.buffer();
   return lower ? b.desde : b.hasta;
 }
 
@@ -114,8 +114,8 @@ bool RangeForm::nameLevel(bool replaceLabel) {
   // A level the structure does not name keeps its label, so the row stays
   // recognisable to the filter and the group texts.
   if (name.empty()) return false;
-  if (replaceLabel) glo().qcl.buffer().clasifica = name;
-  glo().qcl.buffer().criteriaCompanyLevelFlag = dict::dtr().levelCompanyFlag;
+  if (replaceLabel) dict::glo().qcl.buffer().clasifica = name;
+  dict::glo().qcl.buffer().criteriaCompanyLevelFlag = dict::dtr().levelCompanyFlag;
   return true;
 }
 
@@ -205,9 +205,9 @@ int RangeForm::takeAccepted(int level) {
 // code of another list or "Definida" from a grouping break: it is primed with
 // the limit, so that a cancelled pick leaves the limit as it was.
 bool RangeForm::pickInto(bool lower, const char* procedure) {
-  glo().string99 = clip(limit(lower).str());
+  dict::glo().string99 = clip(limit(lower).str());
   int r = callProcedure(procedure);
-  limit(lower) = glo().string99.str();
+  limit(lower) = dict::glo().string99.str();
   return r == 1;
 }
 
@@ -223,7 +223,7 @@ bool RangeForm::pickMaritalStatus(bool lower) {
 bool RangeForm::checkTyped(bool lower) {
   const std::string l = label();
   const std::string v = clip(limit(lower).str());
-  QclRecord& b = glo().qcl.buffer();
+  QclRecord& b = dict::glo().qcl.buffer();
   if (isLevelLabel(kind_, l)) {
     const bool perCompany = b.criteriaCompanyLevelFlag != 0;
     if (levelFound(l, v, perCompany)) return true;
@@ -253,7 +253,7 @@ bool RangeForm::checkTyped(bool lower) {
     }
     if (l == "Dato") {
       bool completed = pickInto(lower, "ZEBO:BRWAGD");
-      if (completed) limit(lower) = glo().string99.str();
+      if (completed) limit(lower) = dict::glo().string99.str();
       return completed;
     }
   }
@@ -270,7 +270,7 @@ bool RangeForm::checkTyped(bool lower) {
 
 void RangeForm::lookupButton(bool lower) {
   const std::string l = label();
-  QclRecord& b = glo().qcl.buffer();
+  QclRecord& b = dict::glo().qcl.buffer();
   if (isLevelLabel(kind_, l)) {
     const bool perCompany = b.criteriaCompanyLevelFlag != 0;
     primeLevel(l, clip(limit(lower).str()), perCompany);
@@ -305,6 +305,7 @@ void RangeForm::lookupButton(bool lower) {
 
 void RangeForm::calendar(bool lower) {
   ModuleGlobals& g = glo();
+  dict::Globals& dg = dict::glo();
   if (kind_ == FormKind::Grouping) {
     // The calendar starts at the day number the limit holds; a limit
     // without one starts at the last date chosen for that end.
@@ -320,14 +321,14 @@ void RangeForm::calendar(bool lower) {
   win().setText("?Button4", "C");
   if (lower) {
     g.f_d = oCalendar(g.f_d);
-    g.qcl.buffer().desde = dayDigits(g.f_d);
-    if (clip(g.qcl.buffer().hasta.str()).empty()) {
+    dg.qcl.buffer().desde = dayDigits(g.f_d);
+    if (clip(dg.qcl.buffer().hasta.str()).empty()) {
       g.f_h = g.f_d;
-      g.qcl.buffer().hasta = g.qcl.buffer().desde.str();
+      dg.qcl.buffer().hasta = dg.qcl.buffer().desde.str();
     }
   } else {
     g.f_h = oCalendar(g.f_h);
-    g.qcl.buffer().hasta = dayDigits(g.f_h);
+    dg.qcl.buffer().hasta = dayDigits(g.f_h);
   }
   win().display();
 }
@@ -335,17 +336,18 @@ void RangeForm::calendar(bool lower) {
 // A date typed into a date entry is taken as the limit, as a calendar pick is.
 void RangeForm::typedDate(bool lower) {
   ModuleGlobals& g = glo();
+  dict::Globals& dg = dict::glo();
   Date d = lower ? g.f_d : g.f_h;
   limit(lower) = d > 0 ? dayDigits(d) : std::string();
-  if (lower && clip(g.qcl.buffer().hasta.str()).empty()) {
+  if (lower && clip(dg.qcl.buffer().hasta.str()).empty()) {
     g.f_h = g.f_d;
-    g.qcl.buffer().hasta = g.qcl.buffer().desde.str();
+    dg.qcl.buffer().hasta = dg.qcl.buffer().desde.str();
   }
   win().display();
 }
 
 void RangeForm::fillUpper() {
-  QclRecord& b = glo().qcl.buffer();
+  QclRecord& b = dict::glo().qcl.buffer();
   const std::string lower = clip(b.desde.str());
   const std::string upper = clip(b.hasta.str());
   const bool fill = kind_ == FormKind::CostHistory ? upper < lower : upper.empty();
@@ -354,7 +356,7 @@ void RangeForm::fillUpper() {
 
 void RangeForm::accept() {
   Update();
-  acceptBufferedRow(glo().qcl);
+  acceptBufferedRow(dict::glo().qcl);
   SetResponse(response());
 }
 

@@ -126,24 +126,24 @@ std::string chosenCode(const CodeRow& row) {
 }
 
 bool levelFound(const std::string& label, const std::string& limit, bool perCompany) {
-  glo().indice = label;
-  const std::string level = glo().indice.str();  // the label cut to 20 characters
+  dict::glo().indice = label;
+  const std::string level = dict::glo().indice.str();  // the label cut to 20 characters
   if (perCompany)
     return dict::fileOf("DTX").lookup("DTX:DTXLLAVE",
-                                      {Value(level), Value(limit), Value(glo().ciausr.str())});
+                                      {Value(level), Value(limit), Value(dict::glo().ciausr.str())});
   return dict::fileOf("DTS").lookup("DTS:DTSLLAVE", {Value(level), Value(limit)});
 }
 
 void primeLevel(const std::string& label, const std::string& limit, bool perCompany) {
-  glo().indice = label;
+  dict::glo().indice = label;
   if (perCompany) {
     dict::fileOf("DTX").clear();
-    dict::dtx().companyLevelLabel = glo().indice.str();
+    dict::dtx().companyLevelLabel = dict::glo().indice.str();
     dict::dtx().companyLevelValue = limit;
-    dict::dtx().companyLevelCompany = glo().ciausr.str();
+    dict::dtx().companyLevelCompany = dict::glo().ciausr.str();
   } else {
     dict::fileOf("DTS").clear();
-    dict::dts().levelLabel = glo().indice.str();
+    dict::dts().levelLabel = dict::glo().indice.str();
     dict::dts().levelValue = limit;
   }
 }

@@ -61,54 +61,6 @@ const RecordDef& moduleGlobalsDef() {
                                  field<&ModuleGlobals::clase_d>("CLASE_D"),
                                  field<&ModuleGlobals::anos_desc>("ANOS_DESC"),
                                  field<&ModuleGlobals::anos1>("ANOS1"),
-                                 field<&ModuleGlobals::string99>("STRING99"),
-                                 field<&ModuleGlobals::indice>("INDICE"),
-                                 field<&ModuleGlobals::ciausr>("CIAUSR"),
-                                 field<&ModuleGlobals::e_d>("E_D"),
-                                 field<&ModuleGlobals::e_h>("E_H"),
-                                 field<&ModuleGlobals::tipo_nom>("TIPO_NOM"),
-                                 field<&ModuleGlobals::clase_nom>("CLASE_NOM"),
-                                 field<&ModuleGlobals::clase_antg>("CLASE_ANTG"),
-                                 field<&ModuleGlobals::driverpegar>("DRIVERPEGAR"),
-                                 dateField<&ModuleGlobals::fecha>("FECHA"),
-                                 timeField<&ModuleGlobals::hora>("HORA"),
-                                 field<&ModuleGlobals::empresa>("EMPRESA"),
-                                 field<&ModuleGlobals::usuario>("USUARIO"),
-                                 field<&ModuleGlobals::filtrado>("FILTRADO"),
-                                 field<&ModuleGlobals::orden>("ORDEN"),
-                                 field<&ModuleGlobals::camrpmto>("CAMRPMTO"),
-                                 field<&ModuleGlobals::rpmto>("RPMTO"),
-                                 field<&ModuleGlobals::descpmto>("DESCPMTO"),
-                             }};
-  return def;
-}
-
-// KWD:SELFSV is a group of keys that no expression names; it stays out.
-const RecordDef& serviceGlobalsDef() {
-  static const RecordDef def{"KWD",
-                             {
-                                 field<&ServiceGlobals::proceso>("PROCESO"),
-                                 field<&ServiceGlobals::aplicacion>("APLICACION"),
-                                 field<&ServiceGlobals::usuario>("USUARIO"),
-                                 field<&ServiceGlobals::grupo>("GRUPO"),
-                                 field<&ServiceGlobals::a_adi>("A_ADI"),
-                                 field<&ServiceGlobals::a_mod>("A_MOD"),
-                                 field<&ServiceGlobals::a_bor>("A_BOR"),
-                                 field<&ServiceGlobals::a_veronly>("A_VERONLY"),
-                                 field<&ServiceGlobals::cnfopcion>("CNFOPCION"),
-                                 field<&ServiceGlobals::destino>("DESTINO"),
-                                 field<&ServiceGlobals::tmpfile>("TMPFILE"),
-                                 field<&ServiceGlobals::ncopias>("NCOPIAS"),
-                                 field<&ServiceGlobals::genprint>("GENPRINT"),
-                                 field<&ServiceGlobals::savprinter>("SAVPRINTER"),
-                                 field<&ServiceGlobals::compania>("COMPANIA"),
-                                 field<&ServiceGlobals::logo>("LOGO"),
-                                 field<&ServiceGlobals::landscape>("LANDSCAPE"),
-                                 field<&ServiceGlobals::slcfont>("SLCFONT"),
-                                 field<&ServiceGlobals::typeface>("TYPEFACE"),
-                                 field<&ServiceGlobals::fontsize>("FONTSIZE"),
-                                 field<&ServiceGlobals::fontcolor>("FONTCOLOR"),
-                                 field<&ServiceGlobals::fontstyle>("FONTSTYLE"),
                              }};
   return def;
 }
@@ -122,6 +74,7 @@ const std::vector<GlobalVariable>& globalVariables() {
       }
     };
     add(moduleGlobalsDef(), &glo());
+    add(dict::globalsDef(), &dict::glo());
     add(serviceGlobalsDef(), &kwd());
     return all;
   }();

@@ -13,18 +13,19 @@ namespace qaru {
 struct GlobalVariable {
   std::string name;  // "GLO:TIPO_INF"
   const FieldDef* field = nullptr;
-  void* data = nullptr;  // the ModuleGlobals or ServiceGlobals the field lives in
+  void* data = nullptr;  // the group of globals the field lives in
 
   Value get() const { return field->get(data); }
   // Stores with the global's own width and type rules.
   void set(const Value& v) const { field->set(data, v); }
 };
 
-// The descriptors of the two groups of globals, prefixes "GLO" and "KWD".
+// The descriptor of the module's own globals, prefix "GLO" (the dictionary's
+// and the system services' describe theirs).
 const RecordDef& moduleGlobalsDef();
-const RecordDef& serviceGlobalsDef();
 
-// Every scalar global, GLO: names first, in declaration order.
+// Every scalar global: the module's GLO: names, then the dictionary's, then
+// the KWD: names, each in declaration order.
 const std::vector<GlobalVariable>& globalVariables();
 // The global of that name in any letter case, or nullptr.
 const GlobalVariable* findGlobalVariable(std::string_view name);

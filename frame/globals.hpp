@@ -1,31 +1,28 @@
 #pragma once
 // The process-wide variables through which windows hand their choices to the
-// reports and to each other: the module's own GLO: globals, the GLO: globals
-// of the data dictionary and the KWD: globals of the system services.
+// reports and to each other: the module's own GLO: globals here, and beside
+// them (included for every user of this header) the GLO: globals and request
+// variables of the data dictionary and the KWD: globals of the system
+// services, which those libraries own.
 //
 // Naming: a global is its suite name in lower case, as the dictionary's
 // record fields are: GLO:TIPO_INF is glo().tipo_inf, GLO:F_D is glo().f_d,
-// KWD:A_VERONLY is kwd().a_veronly. Widths and types are the suite's:
-// CString<N> for CSTRING(N), String<N> for STRING(N), std::uint8_t for BYTE,
-// std::int16_t for SHORT, std::int32_t for LONG, Date / Time (LONG day numbers
-// and times) and double for REAL.
+// the dictionary's GLO:QCL is dict::glo().qcl, KWD:A_VERONLY is
+// kwd().a_veronly. Widths and types are the suite's: CString<N> for
+// CSTRING(N), String<N> for STRING(N), std::uint8_t for BYTE, std::int32_t
+// for LONG, Date (LONG day numbers) and double for REAL.
 //
 // Everything here exists once per process, starts zero or empty and has no
 // lock: one feature at a time uses it, and values stay from one feature to the
-// next. The request variables are the exception: one set per thread.
+// next.
 #include <cstdint>
 
-#include "frame/queue_records.hpp"
 #include "framework/runtime/date.hpp"
-#include "framework/runtime/queue.hpp"
 #include "framework/runtime/text.hpp"
+#include "platform/dictionary/dictionary_globals.hpp"
+#include "platform/services/service_globals.hpp"
 
 namespace qaru {
-
-// Filter and order texts hold at most 10,039 characters.
-using FilterText = CString<10040>;
-// The grouping-break texts and their working copies.
-using BreakText = CString<256>;
 
 struct ModuleGlobals {
   // Options shared by many features.
@@ -87,71 +84,8 @@ struct ModuleGlobals {
   CString<3> clase_d;           // GLO:CLASE_D
   CString<51> anos_desc;        // GLO:ANOS_DESC
   double anos1 = 0;             // GLO:ANOS1
-
-  // Globals of the data dictionary.
-  CString<21> string99;             // GLO:STRING99: a pick list's answer
-  CString<21> indice;               // GLO:INDICE: level label for structure lookups
-  CString<21> ciausr;               // GLO:CIAUSR: the user's company
-  CString<21> e_d;                  // GLO:E_D: first employee of the range
-  CString<21> e_h;                  // GLO:E_H: last employee of the range
-  CString<5> tipo_nom;              // GLO:TIPO_NOM: payroll type
-  CString<5> clase_nom;             // GLO:CLASE_NOM: payroll class
-  CString<3> clase_antg;            // GLO:CLASE_ANTG: seniority class
-  CString<11> driverpegar;          // GLO:DRIVERPEGAR: SQL text-concatenation operator
-  Date fecha = 0;                   // GLO:FECHA: date of the report run
-  Time hora = 0;                    // GLO:HORA: time of the report run
-  CString<61> empresa;              // GLO:EMPRESA: company printed in page headers
-  CString<31> usuario;              // GLO:USUARIO: user name printed in page headers
-  FilterText filtrado;              // GLO:FILTRADO: the report's filter
-  FilterText orden;                 // GLO:ORDEN: the report's sort order
-  BreakText camrpmto;               // GLO:CAMRPMTO: the group's fields
-  BreakText rpmto;                  // GLO:RPMTO: the group's key
-  BreakText descpmto;               // GLO:DESCPMTO: the group's description
-  Queue<QclRecord> qcl{&qclDef()};  // the criteria queue GLO:QCL, with its buffer
-};
-
-// KWD:SELFSV: the keys of the record whose visibility is asked for.
-struct SelfsvKeys {
-  CString<21> firstKey;
-  CString<21> secondKey;
-  CString<21> thirdKey;
-};
-
-struct ServiceGlobals {
-  String<25> proceso;          // KWD:PROCESO: the procedure running
-  String<12> aplicacion;       // KWD:APLICACION
-  CString<21> usuario;         // KWD:USUARIO
-  String<4> grupo;             // KWD:GRUPO
-  std::uint8_t a_adi = 0;      // KWD:A_ADI
-  std::uint8_t a_mod = 0;      // KWD:A_MOD
-  std::uint8_t a_bor = 0;      // KWD:A_BOR
-  std::uint8_t a_veronly = 0;  // KWD:A_VERONLY
-  String<60> cnfopcion;        // KWD:CNFOPCION: version text
-  String<9> destino;           // KWD:DESTINO: output destination
-  String<60> tmpfile;          // KWD:TMPFILE: base name of output files
-  std::int16_t ncopias = 0;    // KWD:NCOPIAS
-  CString<31> genprint;        // KWD:GENPRINT
-  String<30> savprinter;       // KWD:SAVPRINTER
-  CString<61> compania;        // KWD:COMPANIA
-  CString<256> logo;           // KWD:LOGO: logo image file
-  std::uint8_t landscape = 0;  // KWD:LANDSCAPE
-  std::uint8_t slcfont = 0;    // KWD:SLCFONT
-  String<20> typeface;         // KWD:TYPEFACE
-  std::int32_t fontsize = 0;   // KWD:FONTSIZE
-  std::int32_t fontcolor = 0;  // KWD:FONTCOLOR
-  std::int32_t fontstyle = 0;  // KWD:FONTSTYLE
-  SelfsvKeys selfsv;           // KWD:SELFSV
-};
-
-// GLOBALREQUEST, GLOBALRESPONSE and VCRREQUEST of the calling thread.
-struct RequestVariables {
-  std::uint8_t globalRequest = 0;   // 0 nothing, 2 change, 4 select a record, 6 view only
-  std::uint8_t globalResponse = 0;  // 1 completed, 2 cancelled
-  std::int32_t vcrRequest = 0;
 };
 
 ModuleGlobals& glo();
-ServiceGlobals& kwd();
-RequestVariables& requests();
 
 }  // namespace qaru

@@ -6,7 +6,7 @@
 
 #include "frame/dictionary_library.hpp"
 #include "frame/module_objects.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "frame/sibling_libraries.hpp"
 
 namespace qaru {

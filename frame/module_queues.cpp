@@ -41,7 +41,7 @@ const std::vector<BoundRecord>& boundRecords() {
   static const std::vector<BoundRecord> records = [] {
     ModuleQueues& q = moduleQueues();
     return std::vector<BoundRecord>{
-        {"glo:qcl", glo().qcl.bufferRef()}, {"qcll", q.qcll.bufferRef()},
+        {"glo:qcl", dict::glo().qcl.bufferRef()}, {"qcll", q.qcll.bufferRef()},
         {"qcli", q.qcli.bufferRef()},       {"qcls", q.qcls.bufferRef()},
         {"qcla", q.qcla.bufferRef()},       {"qsal", q.qsal.bufferRef()},
         {"qag", q.qag.bufferRef()},         {"qcon", q.qcon.bufferRef()},

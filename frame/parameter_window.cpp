@@ -4,7 +4,7 @@
 
 #include "frame/module_objects.hpp"
 #include "frame/sibling_lookup.hpp"
-#include "frame/system_services.hpp"
+#include "platform/services/system_services.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/keys.hpp"

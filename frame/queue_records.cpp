@@ -2,18 +2,6 @@
 
 namespace qaru {
 
-const RecordDef& qclDef() {
-  static const RecordDef def{
-      "QCL",
-      {field<&QclRecord::cns>("CNS"), field<&QclRecord::clasifica>("CLASIFICA"),
-       field<&QclRecord::desde>("DESDE"), field<&QclRecord::hasta>("HASTA"),
-       field<&QclRecord::campo>("CAMPO"),
-       field<&QclRecord::criteriaSavedPriority>("CriteriaSavedPriority"),
-       field<&QclRecord::criteriaSortLabel>("CriteriaSortLabel"),
-       field<&QclRecord::criteriaCompanyLevelFlag>("CriteriaCompanyLevelFlag")}};
-  return def;
-}
-
 const RecordDef& qcllDef() {
   static const RecordDef def{
       "QCLL",

@@ -1,24 +1,11 @@
 #pragma once
-// The records of the criteria queue GLO:QCL and of the module's seven small
-// queues, with the descriptors through which reports name their fields
+// The records of the module's seven small queues, with the descriptors through which reports name their fields
 // ("QCL:CNS", "QCLI:EST_CIVIL") once they bind the records.
 #include <cstdint>
 
 #include "framework/runtime/record.hpp"
 
 namespace qaru {
-
-// One candidate classification field of the criteria queue.
-struct QclRecord {
-  std::int32_t cns = 0;                       // QCL:CNS: priority, above 0 = chosen
-  CString<61> clasifica;                      // QCL:CLASIFICA: the label
-  CString<21> desde;                          // QCL:DESDE: lower limit
-  CString<21> hasta;                          // QCL:HASTA: upper limit
-  CString<41> campo;                          // QCL:CAMPO: field expression
-  std::int32_t criteriaSavedPriority = 0;     // the priority as accepted; key of the queue
-  String<20> criteriaSortLabel;               // first 20 characters of the label
-  std::uint8_t criteriaCompanyLevelFlag = 0;  // level values exist per company
-};
 
 // Year ranges, at most 99.
 struct QcllRecord {
@@ -72,7 +59,6 @@ struct QconRecord {
   std::int32_t contador = 0;  // QCON:CONTADOR
 };
 
-const RecordDef& qclDef();
 const RecordDef& qcllDef();
 const RecordDef& qcliDef();
 const RecordDef& qclsDef();

@@ -1,6 +1,6 @@
 #include "host/headless_run.hpp"
 
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/window/script_driver.hpp"
 #include "framework/window/window_error.hpp"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/qt/backend.hpp"
 #include "framework/qt/qt_window_driver.hpp"

@@ -79,10 +79,10 @@ HostSession::HostSession(const std::string& databaseUrl, const std::string& user
   k.usuario = user_;
   k.grupo = services::userGroup(*db_, user_);
   k.cnfopcion = kVersion;
-  glo().usuario = user_;
+  dict::glo().usuario = user_;
   // The company every page header names is the suite's, kept among its system
   // variables; the module itself never sets it.
-  glo().empresa = liquidation::leerVsv("NomEmpresa", 0, "Nombre de la empresa", "Alfanumerica", "");
+  dict::glo().empresa = liquidation::leerVsv("NomEmpresa", 0, "Nombre de la empresa", "Alfanumerica", "");
   // Loading libqaru.so has set the module's objects up; QARU:INIT adopts ours.
   qaruInit(&errors_, &settings_);
 }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
 
 namespace qaru::host {

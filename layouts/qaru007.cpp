@@ -18,7 +18,7 @@ Getter columnGetter(const std::function<Value(int)>& f, int n) {
 }
 
 Band pageHeader(const ColumnarValues& v, const ColumnarVariant& variant) {
-  const ModuleGlobals& g = glo();
+  const dict::Globals& g = dict::glo();
   Band b;
   b.name = "RPT:HEADER";
   b.at.y = 240;
@@ -88,7 +88,7 @@ Band detail(const ColumnarValues& v) {
 }
 
 Band groupFooter(const ColumnarValues& v) {
-  const ModuleGlobals& g = glo();
+  const dict::Globals& g = dict::glo();
   Band b;
   b.name = kColumnarFooter;
   b.at.height = 200;
@@ -141,7 +141,7 @@ ReportLayout columnarReportLayout(const ColumnarValues& values, const ColumnarVa
   l.pageFooter = pageFooter(values, variant);
   Break grouping;
   grouping.name = kColumnarBreak;
-  grouping.key = [] { return Value(glo().rpmto.str()); };
+  grouping.key = [] { return Value(dict::glo().rpmto.str()); };
   grouping.footer = groupFooter(values);
   l.breaks.push_back(std::move(grouping));
   l.details.push_back(detail(values));

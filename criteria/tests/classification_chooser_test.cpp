@@ -28,18 +28,18 @@ TEST_P(ChooserTest, EmptyQueueOpensWithTheCatalogInOrder) {
   s.window("Zebo:wincla").press("?Cancel");
   run(s, "ZEBO:WINCLA");
   EXPECT_EQ(requests().globalResponse, 2);
-  ASSERT_EQ(glo().qcl.records(), 24u);
+  ASSERT_EQ(dict::glo().qcl.records(), 24u);
   EXPECT_EQ(labels(), catalogLabels(classificationCatalog()));
   EXPECT_EQ(labels().front(), "Nomina");
   EXPECT_EQ(labels().back(), "Sexo");
-  for (const QclRecord& r : glo().qcl.rows()) {
+  for (const QclRecord& r : dict::glo().qcl.rows()) {
     EXPECT_EQ(r.cns, 0);
     EXPECT_EQ(r.criteriaSavedPriority, 0);
     EXPECT_EQ(r.desde.str(), "");
     EXPECT_EQ(clip(r.criteriaSortLabel.str()), r.clasifica.str());
   }
-  EXPECT_EQ(glo().qcl.row(1).campo.str(), "Emp:tipo_nom,Emp:clase_nom");
-  EXPECT_EQ(glo().qcl.row(18).campo.str(), "hsl:f_aumento");
+  EXPECT_EQ(dict::glo().qcl.row(1).campo.str(), "Emp:tipo_nom,Emp:clase_nom");
+  EXPECT_EQ(dict::glo().qcl.row(18).campo.str(), "hsl:f_aumento");
 }
 
 TEST_P(ChooserTest, AFailingScriptStepLeavesTheChooserCleanly) {
@@ -49,23 +49,23 @@ TEST_P(ChooserTest, AFailingScriptStepLeavesTheChooserCleanly) {
   ASSERT_NE(p, nullptr);
   DriverScope scope(s);
   EXPECT_ANY_THROW(p->procedure());
-  EXPECT_EQ(glo().qcl.records(), 24u);
+  EXPECT_EQ(dict::glo().qcl.records(), 24u);
 }
 
 TEST_P(ChooserTest, QueueLeftByAnotherChooserIsShownUnchanged) {
-  addCatalog(glo().qcl, costHistoryCatalog());
-  glo().qcl.get(2);
-  glo().qcl.buffer().cns = 3;
-  glo().qcl.buffer().desde = "0100";
-  glo().qcl.put();
-  const auto before = glo().qcl.rows();
+  addCatalog(dict::glo().qcl, costHistoryCatalog());
+  dict::glo().qcl.get(2);
+  dict::glo().qcl.buffer().cns = 3;
+  dict::glo().qcl.buffer().desde = "0100";
+  dict::glo().qcl.put();
+  const auto before = dict::glo().qcl.rows();
   ScriptDriver s;
   s.window("Zebo:wincla").press("?Cancel");
   run(s, "ZEBO:WINCLA");
-  ASSERT_EQ(glo().qcl.records(), before.size());
+  ASSERT_EQ(dict::glo().qcl.records(), before.size());
   EXPECT_EQ(labels(), (std::vector<std::string>{"Ccosto", "Concepto", "Grupo", "Subgrupo"}));
-  EXPECT_EQ(glo().qcl.row(2).cns, 3);
-  EXPECT_EQ(glo().qcl.row(2).desde.str(), "0100");
+  EXPECT_EQ(dict::glo().qcl.row(2).cns, 3);
+  EXPECT_EQ(dict::glo().qcl.row(2).desde.str(), "0100");
 }
 
 TEST_P(ChooserTest, ChosenRowsGoAfterTheUnchosenInAscendingPriority) {
@@ -102,8 +102,8 @@ TEST_P(ChooserTest, EqualPrioritiesKeepTheirOrder) {
 }
 
 TEST_P(ChooserTest, ContinuarWithNothingChosenTellsOnceAndEndsCompleted) {
-  glo().filtrado = "EMP:AREA = 'X'";
-  glo().orden = "EMP:AREA";
+  dict::glo().filtrado = "EMP:AREA = 'X'";
+  dict::glo().orden = "EMP:AREA";
   ScriptDriver s;
   s.window("Zebo:wincla").press("?Button3").message("No Indico Clasificacion", "OK");
   run(s, "ZEBO:WINCLA");
@@ -113,8 +113,8 @@ TEST_P(ChooserTest, ContinuarWithNothingChosenTellsOnceAndEndsCompleted) {
       EXPECT_EQ(e.caption, "!Atencion");
     }
   EXPECT_EQ(requests().globalResponse, 1);
-  EXPECT_EQ(glo().filtrado.str(), "");
-  EXPECT_EQ(glo().orden.str(), "");
+  EXPECT_EQ(dict::glo().filtrado.str(), "");
+  EXPECT_EQ(dict::glo().orden.str(), "");
 }
 
 TEST_P(ChooserTest, CancelledFormLeavesTheRowAndTheQueueIsStillSorted) {
@@ -170,10 +170,10 @@ TEST_P(ChooserTest, SocialSecurityChooserOffersTheColumnsOfEmp) {
   ScriptDriver s;
   s.window("Zebo:WinclaSegSocial").press("?Cancel");
   run(s, "ZEBO:WINCLASEGSOCIAL");
-  ASSERT_EQ(glo().qcl.records(), 21u);
-  EXPECT_EQ(glo().qcl.row(3).clasifica.str(), "Departamento");
-  EXPECT_EQ(glo().qcl.row(3).campo.str(), "EMP.DPTO");
-  EXPECT_EQ(glo().qcl.row(21).campo.str(), "EMP.SEXO");
+  ASSERT_EQ(dict::glo().qcl.records(), 21u);
+  EXPECT_EQ(dict::glo().qcl.row(3).clasifica.str(), "Departamento");
+  EXPECT_EQ(dict::glo().qcl.row(3).campo.str(), "EMP.DPTO");
+  EXPECT_EQ(dict::glo().qcl.row(21).campo.str(), "EMP.SEXO");
 }
 
 TEST_P(ChooserTest, WithoutTheRightNoWindowOpensAndNothingIsAdded) {
@@ -182,7 +182,7 @@ TEST_P(ChooserTest, WithoutTheRightNoWindowOpensAndNothingIsAdded) {
   run(s, "ZEBO:WINCLA");
   EXPECT_TRUE(s.windowsOpened().empty());
   EXPECT_NE(requests().globalResponse, 1);
-  EXPECT_TRUE(glo().qcl.empty());
+  EXPECT_TRUE(dict::glo().qcl.empty());
 }
 
 TEST_P(ChooserTest, PerControlRightsHideTheIndicateButton) {

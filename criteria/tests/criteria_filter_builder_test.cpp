@@ -21,7 +21,7 @@ struct Row {
 };
 
 void fillQueue(const std::vector<Row>& rows) {
-  Queue<QclRecord>& q = glo().qcl;
+  Queue<QclRecord>& q = dict::glo().qcl;
   q.free();
   for (const Row& r : rows) {
     q.clearBuffer();
@@ -36,8 +36,8 @@ void fillQueue(const std::vector<Row>& rows) {
 }
 
 void resetTexts() {
-  glo().filtrado.clear();
-  glo().orden.clear();
+  dict::glo().filtrado.clear();
+  dict::glo().orden.clear();
 }
 
 class CriteriaChainTest : public liquidation::testing::DictionaryTest {
@@ -49,10 +49,10 @@ class CriteriaChainTest : public liquidation::testing::DictionaryTest {
     dict::fileOf(dict::lgjTable()).insert();
     glo().informe = "COLX";
     resetTexts();
-    glo().qcl.free();
+    dict::glo().qcl.free();
   }
   void TearDown() override {
-    glo().qcl.free();
+    dict::glo().qcl.free();
     DictionaryTest::TearDown();
   }
   int runColumnar(const std::vector<Row>& rows, int response = 1) {
@@ -73,28 +73,28 @@ class CriteriaChainTest : public liquidation::testing::DictionaryTest {
 TEST_P(CriteriaChainTest, ColumnarWorkedExampleClassified) {
   runColumnar({{1, "Area", "Emp:Area", "01", "03"}, {2, "Depto", "Emp:Dpto", "10", "20"}});
   EXPECT_EQ(
-      glo().filtrado.str(),
+      dict::glo().filtrado.str(),
       "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And Emp:Area >= '01' AND Emp:Area <= "
       "'03' And Emp:Dpto >= '10' AND Emp:Dpto <= '20' And emp:f_ult_salar = hsl:f_aumento");
-  EXPECT_EQ(glo().orden.str(), "Emp:Dpto,Emp:Area,Emp:Nombre");
+  EXPECT_EQ(dict::glo().orden.str(), "Emp:Dpto,Emp:Area,Emp:Nombre");
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(glo().driverpegar.str(), "||");
+  EXPECT_EQ(dict::glo().driverpegar.str(), "||");
 }
 
 TEST_P(CriteriaChainTest, ColumnarWorkedExampleUnclassified) {
   runColumnar({{0, "Area", "Emp:Area"}, {0, "Depto", "Emp:Dpto"}});
   EXPECT_EQ(
-      glo().filtrado.str(),
+      dict::glo().filtrado.str(),
       "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento");
-  EXPECT_EQ(glo().orden.str(), "Emp:Nombre");
+  EXPECT_EQ(dict::glo().orden.str(), "Emp:Nombre");
   EXPECT_EQ(reports, 1);
 }
 
 TEST_P(CriteriaChainTest, CancelledChooserKeepsThePreparationAndRunsNoReport) {
   EXPECT_EQ(runColumnar({{1, "Area", "Emp:Area", "01", "03"}}, 2), 2);
-  EXPECT_TRUE(glo().qcl.empty());
-  EXPECT_EQ(glo().filtrado.str(), "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
-  EXPECT_EQ(glo().orden.str(), "Emp:Nombre");
+  EXPECT_TRUE(dict::glo().qcl.empty());
+  EXPECT_EQ(dict::glo().filtrado.str(), "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
+  EXPECT_EQ(dict::glo().orden.str(), "Emp:Nombre");
   EXPECT_EQ(reports, 0);
 }
 
@@ -102,9 +102,9 @@ TEST_P(CriteriaChainTest, MissingDefinitionStartsWithTheEmployeeRangeOnly) {
   glo().informe = "NOEXISTE";
   runColumnar({{0, "Area", "Emp:Area"}});
   EXPECT_EQ(
-      glo().filtrado.str(),
+      dict::glo().filtrado.str(),
       "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento");
-  EXPECT_EQ(glo().orden.str(), "");
+  EXPECT_EQ(dict::glo().orden.str(), "");
 }
 
 TEST_P(CriteriaChainTest, OverlongOrderIsRefusedNotCut) {
@@ -115,7 +115,7 @@ TEST_P(CriteriaChainTest, OverlongOrderIsRefusedNotCut) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], kHoldingTooLong);
   EXPECT_EQ(reports, 0);
-  EXPECT_EQ(glo().orden.str(), std::string(230, 'x'));
+  EXPECT_EQ(dict::glo().orden.str(), std::string(230, 'x'));
 }
 
 // The SQL form, run by the database itself: each chosen range keeps exactly
@@ -156,9 +156,9 @@ TEST_P(CriteriaChainTest, SqlFormSelectsTheRangesOnTheDatabase) {
       },
       {});
   ASSERT_EQ(ran, 1);
-  EXPECT_EQ(glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.APELLIDO");
-  auto rows = db().query("SELECT EMPLEADO FROM EMP WHERE " + glo().filtrado.str() + " ORDER BY " +
-                         glo().orden.str() + ", EMPLEADO");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.APELLIDO");
+  auto rows = db().query("SELECT EMPLEADO FROM EMP WHERE " + dict::glo().filtrado.str() + " ORDER BY " +
+                         dict::glo().orden.str() + ", EMPLEADO");
   std::vector<std::string> codes;
   while (rows->next()) codes.push_back(rows->text(0));
   EXPECT_EQ(codes, (std::vector<std::string>{"1", "2"}));
@@ -228,37 +228,37 @@ TEST(CriteriaFilterBuilder, EdgeCases) {
   };
   for (const Case& c : cases) {
     resetTexts();
-    glo().orden = c.startOrder;
+    dict::glo().orden = c.startOrder;
     fillQueue(c.rows);
     ASSERT_TRUE(criteriaFilterBuilder()) << c.what;
     ASSERT_TRUE(currentSalaryJoin()) << c.what;
-    EXPECT_EQ(glo().filtrado.str(), c.filter) << c.what;
-    EXPECT_EQ(glo().orden.str(), c.order) << c.what;
+    EXPECT_EQ(dict::glo().filtrado.str(), c.filter) << c.what;
+    EXPECT_EQ(dict::glo().orden.str(), c.order) << c.what;
   }
-  glo().qcl.free();
+  dict::glo().qcl.free();
 }
 
 TEST(CriteriaFilterBuilder, EmployeeRangeJoinsWhatTheWindowPut) {
   resetTexts();
   ASSERT_TRUE(employeeRangeCondition());
-  EXPECT_EQ(glo().filtrado.str(), "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
-  glo().filtrado = "emp:estado = ''   ";
+  EXPECT_EQ(dict::glo().filtrado.str(), "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
+  dict::glo().filtrado = "emp:estado = ''   ";
   ASSERT_TRUE(employeeRangeCondition());
-  EXPECT_EQ(glo().filtrado.str(),
+  EXPECT_EQ(dict::glo().filtrado.str(),
             "emp:estado = '' And emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
 }
 
 TEST(CriteriaFilterBuilder, OverlongFilterIsRefusedAndLeftAsItWas) {
   resetTexts();
   const std::string big(10000, 'a');
-  glo().filtrado = "emp:apellido >= '" + big + "'";
-  const std::string before = glo().filtrado.str();
+  dict::glo().filtrado = "emp:apellido >= '" + big + "'";
+  const std::string before = dict::glo().filtrado.str();
   fillQueue({{1, "Area", "Emp:Area", "01", "03"}});
   BuildResult r = criteriaFilterBuilder();
   EXPECT_FALSE(r);
   EXPECT_EQ(r.message, kFilterTooLong);
-  EXPECT_EQ(glo().filtrado.str(), before);
-  glo().qcl.free();
+  EXPECT_EQ(dict::glo().filtrado.str(), before);
+  dict::glo().qcl.free();
 }
 
 TEST(CriteriaSqlFilterBuilder, SqlForm) {
@@ -271,40 +271,40 @@ TEST(CriteriaSqlFilterBuilder, SqlForm) {
         std::to_string(dateFromYmd(2024, 2, 1)).c_str()}});
   ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Postgres));
   EXPECT_EQ(
-      glo().filtrado.str(),
+      dict::glo().filtrado.str(),
       "EMP.AREA >= '01' AND EMP.AREA <= '0''3' And (COALESCE(EMP.TIPO_NOM,'') || "
       "COALESCE(EMP.CLASE_NOM,'')) >= 'Q01' AND (COALESCE(EMP.TIPO_NOM,'') || "
       "COALESCE(EMP.CLASE_NOM,'')) <= 'Q02' And EMP.F_INGRESO >= '2024-01-31' AND EMP.F_INGRESO <= "
       "'2024-02-01'");
-  EXPECT_EQ(glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
 
   // Rows left by another feature's chooser name fields; they become columns.
   fillQueue({{1, "Area", "Emp:Area", "01", "03"}, {1, "Nomina", "Emp:tipo_nom,Emp:clase_nom", "Q", "Q"}});
   ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Sqlite));
-  EXPECT_EQ(glo().filtrado.str(),
+  EXPECT_EQ(dict::glo().filtrado.str(),
             "EMP.AREA >= '01' AND EMP.AREA <= '03' And (COALESCE(EMP.TIPO_NOM,'') || "
             "COALESCE(EMP.CLASE_NOM,'')) >= 'Q' AND (COALESCE(EMP.TIPO_NOM,'') || "
             "COALESCE(EMP.CLASE_NOM,'')) <= 'Q'");
-  EXPECT_EQ(glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
 
   // A field that names no column never reaches a statement.
   for (const char* campo : {"EMP.AREA = EMP.AREA OR 1", "", "EMP.NOEXISTE", "AREA"}) {
     fillQueue({{1, "Area", campo, "01", "03"}});
-    glo().filtrado = "antes";
-    glo().orden = "antes";
+    dict::glo().filtrado = "antes";
+    dict::glo().orden = "antes";
     const BuildResult r = criteriaSqlFilterBuilder(data::Dialect::Postgres);
     EXPECT_FALSE(r) << campo;
     EXPECT_EQ(r.message, "No se puede consultar en la base de datos la clasificacion Area");
-    EXPECT_EQ(glo().filtrado.str(), "antes");
-    EXPECT_EQ(glo().orden.str(), "antes");
+    EXPECT_EQ(dict::glo().filtrado.str(), "antes");
+    EXPECT_EQ(dict::glo().orden.str(), "antes");
   }
 
   fillQueue({{0, "Area", "EMP.AREA"}});
-  glo().filtrado = "algo";
+  dict::glo().filtrado = "algo";
   ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Sqlite));
-  EXPECT_EQ(glo().filtrado.str(), "");
-  EXPECT_EQ(glo().orden.str(), "");
-  glo().qcl.free();
+  EXPECT_EQ(dict::glo().filtrado.str(), "");
+  EXPECT_EQ(dict::glo().orden.str(), "");
+  dict::glo().qcl.free();
 }
 
 }  // namespace

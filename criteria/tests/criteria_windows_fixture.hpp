@@ -10,7 +10,7 @@
 #include "criteria/criteria_procedures.hpp"
 #include "frame/globals.hpp"
 #include "frame/module_queues.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/script_driver.hpp"
@@ -39,13 +39,14 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
     kwd().grupo = "G1";
     ASSERT_EQ(criteriaProcedures().size(), 11u);
     ModuleGlobals& g = glo();
-    g.qcl.free();
-    g.qcl.clearBuffer();
+    dict::Globals& dg = dict::glo();
+    dg.qcl.free();
+    dg.qcl.clearBuffer();
     g.f_d = 0;
     g.f_h = 0;
-    g.string99 = "";
-    g.indice = "";
-    g.ciausr = "C1";
+    dg.string99 = "";
+    dg.indice = "";
+    dg.ciausr = "C1";
     moduleQueues().qcli.free();
     moduleQueues().qcls.free();
     moduleQueues().qag.free();
@@ -108,11 +109,11 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
 
   static std::vector<std::string> labels() {
     std::vector<std::string> out;
-    for (const QclRecord& r : glo().qcl.rows()) out.push_back(r.clasifica.str());
+    for (const QclRecord& r : dict::glo().qcl.rows()) out.push_back(r.clasifica.str());
     return out;
   }
   static const QclRecord* row(const std::string& label) {
-    for (const QclRecord& r : glo().qcl.rows())
+    for (const QclRecord& r : dict::glo().qcl.rows())
       if (r.clasifica.str() == label) return &r;
     return nullptr;
   }

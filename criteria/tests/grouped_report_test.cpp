@@ -18,16 +18,16 @@ report::ReportLayout groupedLayout() {
   l.paper = userPaper(8500, 11000);
   Break b;
   b.name = "grupo";
-  b.key = [] { return Value(glo().rpmto.str()); };
+  b.key = [] { return Value(dict::glo().rpmto.str()); };
   Band h;
   h.name = "groupHeader";
   h.at.height = 150;
   h.controls.push_back(variableAt(
-      0, 0, [] { return Value(glo().camrpmto.str()); }, "s40"));
+      0, 0, [] { return Value(dict::glo().camrpmto.str()); }, "s40"));
   h.controls.push_back(variableAt(
-      2500, 0, [] { return Value(glo().rpmto.str()); }, "s20"));
+      2500, 0, [] { return Value(dict::glo().rpmto.str()); }, "s20"));
   h.controls.push_back(variableAt(
-      4000, 0, [] { return Value(glo().descpmto.str()); }, "s40"));
+      4000, 0, [] { return Value(dict::glo().descpmto.str()); }, "s40"));
   b.header = h;
   l.breaks.push_back(b);
   Band d;

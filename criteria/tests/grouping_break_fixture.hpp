@@ -18,7 +18,7 @@ struct Chosen {
 };
 
 inline void chooseRows(const std::vector<Chosen>& rows) {
-  Queue<QclRecord>& q = glo().qcl;
+  Queue<QclRecord>& q = dict::glo().qcl;
   q.free();
   for (const Chosen& r : rows) {
     q.clearBuffer();
@@ -52,14 +52,14 @@ class GroupingBreakTest : public liquidation::testing::DictionaryTest {
     put(dts(), dtsTable(), Dts{"CCosto", "CC1", "Centro de costo uno"});
     put(dtx(), dtxTable(), Dtx{"Sucursal", "MED", "01", "Sucursal Medellin"});
     put(hsl(), hslTable(), Hsl{"E1", 80000, 1000, "02"});
-    glo().ciausr = "01";
+    dict::glo().ciausr = "01";
     moduleQueues().qcli.free();
     moduleQueues().qcls.free();
     moduleQueues().qag.free();
     setEmployee();
   }
   void TearDown() override {
-    glo().qcl.free();
+    dict::glo().qcl.free();
     moduleQueues().qcli.free();
     DictionaryTest::TearDown();
   }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "criteria/tests/grouping_break_fixture.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/data/key_read_memory.hpp"
 #include "framework/runtime/date.hpp"
 
@@ -17,27 +17,27 @@ using testing::chooseRows;
 class ZebxDisRmptoTest : public testing::GroupingBreakTest {};
 
 TEST_P(ZebxDisRmptoTest, NoChosenRowLeavesTheTextsEmpty) {
-  glo().rpmto = "viejo";
+  dict::glo().rpmto = "viejo";
   chooseRows({{0, "Area", "Emp:Area"}});
   zebxDisRmpto();
-  EXPECT_EQ(glo().camrpmto.str(), "");
-  EXPECT_EQ(glo().rpmto.str(), "");
-  EXPECT_EQ(glo().descpmto.str(), "");
-  EXPECT_EQ(glo().string99.str(), "Definida");
+  EXPECT_EQ(dict::glo().camrpmto.str(), "");
+  EXPECT_EQ(dict::glo().rpmto.str(), "");
+  EXPECT_EQ(dict::glo().descpmto.str(), "");
+  EXPECT_EQ(dict::glo().string99.str(), "Definida");
 }
 
 TEST_P(ZebxDisRmptoTest, TwoCodeTableRows) {
   chooseRows({{1, "Area", "Emp:Area"}, {2, "Depto", "Emp:Dpto"}});
   zebxDisRmpto();
-  EXPECT_EQ(glo().camrpmto.str(), "Emp:Area,Emp:Dpto");
-  EXPECT_EQ(glo().rpmto.str(), "A1,B");
-  EXPECT_EQ(glo().descpmto.str(), "Ventas,Cartera");
+  EXPECT_EQ(dict::glo().camrpmto.str(), "Emp:Area,Emp:Dpto");
+  EXPECT_EQ(dict::glo().rpmto.str(), "A1,B");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Ventas,Cartera");
   // Area A with department 1B is another group, not the same joined text.
   dict::emp().area = "A";
   dict::emp().dpto = "1B";
   zebxDisRmpto();
-  EXPECT_EQ(glo().rpmto.str(), "A,1B");
-  EXPECT_EQ(glo().descpmto.str(), "Produccion,Bodega");
+  EXPECT_EQ(dict::glo().rpmto.str(), "A,1B");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Produccion,Bodega");
 }
 
 TEST_P(ZebxDisRmptoTest, KeyValuesThatHoldTheSeparator) {
@@ -85,17 +85,17 @@ TEST_P(ZebxDisRmptoTest, Descriptions) {
   for (const Case& c : cases) {
     chooseRows(c.rows);
     zebxDisRmpto();
-    EXPECT_EQ(glo().camrpmto.str(), c.camrpmto) << c.camrpmto;
-    EXPECT_EQ(glo().rpmto.str(), c.key) << c.camrpmto;
-    EXPECT_EQ(glo().descpmto.str(), c.description) << c.camrpmto;
+    EXPECT_EQ(dict::glo().camrpmto.str(), c.camrpmto) << c.camrpmto;
+    EXPECT_EQ(dict::glo().rpmto.str(), c.key) << c.camrpmto;
+    EXPECT_EQ(dict::glo().descpmto.str(), c.description) << c.camrpmto;
   }
 }
 
 TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
   chooseRows({{1, "Sucursal", "EMP.SUC_CIA"}});
   zebxDisRmpto();
-  EXPECT_EQ(glo().qcl.buffer().criteriaCompanyLevelFlag, 1);
-  EXPECT_EQ(glo().qcl.row(1).campo.str(), "EMP.SUC_CIA");  // the queue row is not written back
+  EXPECT_EQ(dict::glo().qcl.buffer().criteriaCompanyLevelFlag, 1);
+  EXPECT_EQ(dict::glo().qcl.row(1).campo.str(), "EMP.SUC_CIA");  // the queue row is not written back
 
   // The pick list's rows as it fills them; the employee's code is stored in capitals.
   Queue<QcliRecord>& qcli = moduleQueues().qcli;
@@ -106,11 +106,11 @@ TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
   }
   chooseRows({{1, "Estado Civil", "emp:est_civil"}});
   zebxDisRmpto();
-  EXPECT_EQ(glo().rpmto.str(), "CA");
-  EXPECT_EQ(glo().descpmto.str(), "Casado");
+  EXPECT_EQ(dict::glo().rpmto.str(), "CA");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Casado");
   dict::emp().est_civil = "so";
   zebxDisRmpto();
-  EXPECT_EQ(glo().descpmto.str(), "Soltero");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Soltero");
   dict::emp().est_civil = "CA";
 
   dict::vsv() = {};
@@ -119,8 +119,8 @@ TEST_P(ZebxDisRmptoTest, LevelFlagAndListsAndStructureSwitch) {
   db().execute("UPDATE VSV SET VALOR = 'N'");
   chooseRows({{1, "Ubicacion", "Emp:Ubicacion"}});
   zebxDisRmpto();
-  EXPECT_EQ(glo().rpmto.str(), "PL1");
-  EXPECT_EQ(glo().descpmto.str(), "");
+  EXPECT_EQ(dict::glo().rpmto.str(), "PL1");
+  EXPECT_EQ(dict::glo().descpmto.str(), "");
 }
 
 TEST_P(ZebxDisRmptoTest, SexAndGroupingDatumListsAndAnUnknownMotive) {
@@ -128,8 +128,8 @@ TEST_P(ZebxDisRmptoTest, SexAndGroupingDatumListsAndAnUnknownMotive) {
   dict::emp().sexo = "F";
   dict::ogr().dato = "FUT";
   zebxDisRmpto();
-  EXPECT_EQ(glo().rpmto.str(), "F,FUT");
-  EXPECT_EQ(glo().descpmto.str(), "");  // both lists still empty: nothing to append
+  EXPECT_EQ(dict::glo().rpmto.str(), "F,FUT");
+  EXPECT_EQ(dict::glo().descpmto.str(), "");  // both lists still empty: nothing to append
   moduleQueues().qcls.buffer().sexo = "F";
   moduleQueues().qcls.buffer().descripcion = "Femenino";
   moduleQueues().qcls.add();
@@ -137,7 +137,7 @@ TEST_P(ZebxDisRmptoTest, SexAndGroupingDatumListsAndAnUnknownMotive) {
   moduleQueues().qag.buffer().descripcion = "Futbol";
   moduleQueues().qag.add();
   zebxDisRmpto();
-  EXPECT_EQ(glo().descpmto.str(), "Femenino,Futbol");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Femenino,Futbol");
   moduleQueues().qcls.free();
   moduleQueues().qag.free();
 
@@ -147,8 +147,8 @@ TEST_P(ZebxDisRmptoTest, SexAndGroupingDatumListsAndAnUnknownMotive) {
   dict::emp().empleado = "E2";
   chooseRows({{1, "Motivo de Aumento", "Hsl:cod_motivo"}});
   zebxDisRmpto();
-  EXPECT_EQ(glo().descpmto.str(), "");
-  EXPECT_EQ(glo().rpmto.str(), "");
+  EXPECT_EQ(dict::glo().descpmto.str(), "");
+  EXPECT_EQ(dict::glo().rpmto.str(), "");
   EXPECT_EQ(dict::hsl().salario, 0);
 }
 
@@ -160,54 +160,54 @@ TEST_P(ZebxDisRmptoTest, ARunsKeptBreakFollowsTheRecordsAndTheQueue) {
   {
     data::KeyReadMemory memory;
     run.apply();
-    EXPECT_EQ(glo().camrpmto.str(), "EMP:AREA");
-    EXPECT_EQ(glo().descpmto.str(), "Ventas");
+    EXPECT_EQ(dict::glo().camrpmto.str(), "EMP:AREA");
+    EXPECT_EQ(dict::glo().descpmto.str(), "Ventas");
     // The buffer is left on the last row, read as it stands.
-    EXPECT_EQ(glo().qcl.pointer(), 2u);
-    EXPECT_EQ(glo().qcl.buffer().campo.str(), "Emp:Dpto");
+    EXPECT_EQ(dict::glo().qcl.pointer(), 2u);
+    EXPECT_EQ(dict::glo().qcl.buffer().campo.str(), "Emp:Dpto");
     dict::are() = {};
     dict::vsv() = {};
-    glo().qcl.clearBuffer();
+    dict::glo().qcl.clearBuffer();
     run.apply();
-    EXPECT_EQ(glo().rpmto.str(), "A1");
-    EXPECT_EQ(glo().descpmto.str(), "Ventas");
+    EXPECT_EQ(dict::glo().rpmto.str(), "A1");
+    EXPECT_EQ(dict::glo().descpmto.str(), "Ventas");
     EXPECT_EQ(dict::are().areaCode.str(), "A1");
     EXPECT_EQ(dict::are().areaDescription.str(), "Ventas");
     EXPECT_EQ(dict::vsv().valor.str(), "s");
-    EXPECT_EQ(glo().qcl.buffer().campo.str(), "Emp:Dpto");
+    EXPECT_EQ(dict::glo().qcl.buffer().campo.str(), "Emp:Dpto");
     dict::emp().area = "A";
     run.apply();
-    EXPECT_EQ(glo().rpmto.str(), "A");
-    EXPECT_EQ(glo().descpmto.str(), "Produccion");
+    EXPECT_EQ(dict::glo().rpmto.str(), "A");
+    EXPECT_EQ(dict::glo().descpmto.str(), "Produccion");
     dict::emp().area = "A1";
     run.apply();
-    EXPECT_EQ(glo().descpmto.str(), "Ventas");
+    EXPECT_EQ(dict::glo().descpmto.str(), "Ventas");
     EXPECT_EQ(dict::are().areaCode.str(), "A1");
     // Other rows chosen: the break follows the queue.
     chooseRows({{0, "Area", "EMP.AREA"}, {1, "Depto", "Emp.Dpto"}});
     run.apply();
-    EXPECT_EQ(glo().camrpmto.str(), "Emp:Dpto");
-    EXPECT_EQ(glo().rpmto.str(), "B");
-    EXPECT_EQ(glo().descpmto.str(), "Cartera");
-    EXPECT_EQ(glo().qcl.buffer().campo.str(), "Emp:Dpto");  // the last row, rewritten
+    EXPECT_EQ(dict::glo().camrpmto.str(), "Emp:Dpto");
+    EXPECT_EQ(dict::glo().rpmto.str(), "B");
+    EXPECT_EQ(dict::glo().descpmto.str(), "Cartera");
+    EXPECT_EQ(dict::glo().qcl.buffer().campo.str(), "Emp:Dpto");  // the last row, rewritten
   }
   // Without a memory open nothing is kept: a changed row shows at once.
   db().execute("UPDATE DPT SET DESCRIPCION = 'Cobranza' WHERE DPTO = 'B'");
   run.apply();
-  EXPECT_EQ(glo().descpmto.str(), "Cobranza");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Cobranza");
   db().execute("UPDATE VSV SET VALOR = 'N'");
   chooseRows({{1, "Ubicacion", "Emp:Ubicacion"}});
   run.apply();
-  EXPECT_EQ(glo().descpmto.str(), "");
+  EXPECT_EQ(dict::glo().descpmto.str(), "");
   // A new run starts from the tables.
   db().execute("UPDATE VSV SET VALOR = 'S'");
   run.reset();
   {
     data::KeyReadMemory memory;
     run.apply();
-    EXPECT_EQ(glo().descpmto.str(), "Planta principal");
+    EXPECT_EQ(dict::glo().descpmto.str(), "Planta principal");
     run.apply();
-    EXPECT_EQ(glo().descpmto.str(), "Planta principal");
+    EXPECT_EQ(dict::glo().descpmto.str(), "Planta principal");
   }
 }
 
@@ -220,19 +220,19 @@ TEST_P(ZebxDisRmptoTest, AKeptBreakHoldsOnlyUnderItsOwnMemory) {
   std::optional<data::KeyReadMemory> memory;  // the next memory at the same address
   memory.emplace();
   run.apply();
-  EXPECT_EQ(glo().descpmto.str(), "Cartera");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Cartera");
   memory.reset();
   db().execute("UPDATE DPT SET DESCRIPCION = 'Cobranza' WHERE DPTO = 'B'");
   memory.emplace();
   run.apply();
-  EXPECT_EQ(glo().descpmto.str(), "Cobranza");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Cobranza");
   EXPECT_EQ(dict::dpt().departmentDescription.str(), "Cobranza");
   dict::emp().dpto = "Z";
   run.apply();
-  EXPECT_EQ(glo().descpmto.str(), "");
+  EXPECT_EQ(dict::glo().descpmto.str(), "");
   put(dict::dpt(), dict::dptTable(), dict::Dpt{"Z", "Nuevo"});
   run.apply();
-  EXPECT_EQ(glo().descpmto.str(), "Nuevo");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Nuevo");
   EXPECT_EQ(dict::dpt().departmentDescription.str(), "Nuevo");
 }
 
@@ -243,14 +243,14 @@ TEST_P(ZebxDisRmptoTest, CostHistoryBreak) {
   chooseRows(
       {{1, "Ccosto", "Hcc:Ccosto"}, {2, "Concepto", "Hcc:Concepto"}, {3, "Grupo", "Emp:Grupo"}});
   zeboDisRmpto();
-  EXPECT_EQ(glo().camrpmto.str(), "Hcc:Ccosto,Hcc:Concepto,Emp:Grupo");
-  EXPECT_EQ(glo().rpmto.str(), "CC1,100,");
-  EXPECT_EQ(glo().descpmto.str(), "Centro de costo uno,Sueldo basico");
+  EXPECT_EQ(dict::glo().camrpmto.str(), "Hcc:Ccosto,Hcc:Concepto,Emp:Grupo");
+  EXPECT_EQ(dict::glo().rpmto.str(), "CC1,100,");
+  EXPECT_EQ(dict::glo().descpmto.str(), "Centro de costo uno,Sueldo basico");
   // Written for SQL, the field is evaluated as written and names nothing.
   chooseRows({{1, "Concepto", "HCC.CONCEPTO"}});
   zeboDisRmpto();
-  EXPECT_EQ(glo().camrpmto.str(), "HCC.CONCEPTO");
-  EXPECT_EQ(glo().rpmto.str(), "");
+  EXPECT_EQ(dict::glo().camrpmto.str(), "HCC.CONCEPTO");
+  EXPECT_EQ(dict::glo().rpmto.str(), "");
 }
 
 QARU_DATABASE_TEST_SUITE(ZebxDisRmptoTest);

@@ -18,7 +18,7 @@ TEST_P(PickListTest, MaritalStatusesPickAndSortByCode) {
   ScriptDriver s;
   s.window("Zebo:ECIVIL").select("?List", 2).press("?Close");
   run(s, "ZEBO:ECIVIL");
-  EXPECT_EQ(glo().string99.str(), "So");
+  EXPECT_EQ(dict::glo().string99.str(), "So");
   EXPECT_EQ(requests().globalResponse, 2);
   EXPECT_EQ(maritalCodes(), (std::vector<std::string>{"Ca", "Se", "So", "Un", "Vi"}));
   EXPECT_EQ(clip(moduleQueues().qcli.row(5).descripcion.str()), "Viudo");
@@ -28,7 +28,7 @@ TEST_P(PickListTest, MaritalStatusesPickAndSortByCode) {
   again.window("Zebo:ECIVIL").select("?List", 4).press("?Cancel");
   run(again, "ZEBO:ECIVIL");
   EXPECT_EQ(moduleQueues().qcli.records(), 5u);
-  EXPECT_EQ(glo().string99.str(), "So");
+  EXPECT_EQ(dict::glo().string99.str(), "So");
   EXPECT_EQ(requests().globalResponse, 2);
 }
 
@@ -44,7 +44,7 @@ TEST_P(PickListTest, SexesWithTheirDescriptions) {
   ScriptDriver s;
   s.window("Zebo:Sexo").select("?List", 2).press("?Close");
   run(s, "ZEBO:SEXO");
-  EXPECT_EQ(glo().string99.str(), "M");
+  EXPECT_EQ(dict::glo().string99.str(), "M");
   EXPECT_EQ(requests().globalResponse, 2);
   ASSERT_EQ(moduleQueues().qcls.records(), 2u);
   EXPECT_EQ(clip(moduleQueues().qcls.row(1).descripcion.str()), "Femenino");
@@ -64,7 +64,7 @@ TEST_P(PickListTest, GroupingDataReadOnceAndPickedWhole) {
   ScriptDriver s;
   s.window("Zebo:BrwAGD").select("?LIST1", 1).press("?Close");
   run(s, "ZEBO:BRWAGD");
-  EXPECT_EQ(glo().string99.str(), "TENIS");
+  EXPECT_EQ(dict::glo().string99.str(), "TENIS");
   EXPECT_EQ(requests().globalResponse, 2);
   ASSERT_EQ(moduleQueues().qag.records(), 2u);
   EXPECT_EQ(clip(moduleQueues().qag.row(1).campo.str()), "AJEDREZ");
@@ -76,15 +76,15 @@ TEST_P(PickListTest, GroupingDataReadOnceAndPickedWhole) {
   again.window("Zebo:BrwAGD").press("?Cancel");
   run(again, "ZEBO:BRWAGD");
   EXPECT_EQ(moduleQueues().qag.records(), 2u);
-  EXPECT_EQ(glo().string99.str(), "TENIS");
+  EXPECT_EQ(dict::glo().string99.str(), "TENIS");
 }
 
 TEST_P(PickListTest, EmptyGroupingDataHandsBackAnEmptyCode) {
-  glo().string99 = "Definida";
+  dict::glo().string99 = "Definida";
   ScriptDriver s;
   s.window("Zebo:BrwAGD").press("?Close");
   run(s, "ZEBO:BRWAGD");
-  EXPECT_EQ(glo().string99.str(), "");
+  EXPECT_EQ(dict::glo().string99.str(), "");
   EXPECT_TRUE(moduleQueues().qag.empty());
 }
 

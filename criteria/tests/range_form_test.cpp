@@ -14,10 +14,10 @@ using RangeFormTest = CriteriaWindowsTest;
 
 // Reads a catalog row into the buffer, as a chooser does before the form.
 void readRow(std::span<const CatalogRow> catalog, const std::string& label) {
-  addCatalogIfEmpty(glo().qcl, catalog);
-  for (std::size_t i = 1; i <= glo().qcl.records(); ++i)
-    if (glo().qcl.row(i).clasifica.str() == label) {
-      glo().qcl.get(i);
+  addCatalogIfEmpty(dict::glo().qcl, catalog);
+  for (std::size_t i = 1; i <= dict::glo().qcl.records(); ++i)
+    if (dict::glo().qcl.row(i).clasifica.str() == label) {
+      dict::glo().qcl.get(i);
       return;
     }
   FAIL() << label;
@@ -48,7 +48,7 @@ TEST_P(RangeFormTest, AreaLimitsThroughTheSharedValuesAndTheirLookup) {
   EXPECT_EQ(r->hasta.str(), "A9");
   EXPECT_EQ(r->cns, 1);
   EXPECT_EQ(r->criteriaSavedPriority, 1);
-  EXPECT_EQ(glo().indice.str(), "Area");
+  EXPECT_EQ(dict::glo().indice.str(), "Area");
   EXPECT_EQ(s.windowsOpened(), (std::vector<std::string>{"Zebo:FrmQCL", "HOSK0:BRWDTS"}));
   EXPECT_TRUE(wasShown(s, "Zebo:FrmQCL", "?Button3"));
 }
@@ -65,7 +65,7 @@ TEST_P(RangeFormTest, LowerLimitFillsAnEmptyUpperOnlyWhenItStands) {
   EXPECT_EQ(row("Area")->desde.str(), "A1");
   EXPECT_EQ(row("Area")->hasta.str(), "A1");
 
-  glo().qcl.free();
+  dict::glo().qcl.free();
   readRow(classificationCatalog(), "Area");
   ScriptDriver cancelled;
   cancelled.window("Zebo:FrmQCL").set("?QCL:DESDE", "NOPE");
@@ -93,7 +93,7 @@ TEST_P(RangeFormTest, DeptoPerCompanyThroughItsButtonAndLookup) {
   EXPECT_EQ(r->desde.str(), "D7");
   EXPECT_EQ(r->hasta.str(), "D8");
   EXPECT_EQ(r->criteriaCompanyLevelFlag, 1);
-  EXPECT_EQ(glo().indice.str(), "Depto");
+  EXPECT_EQ(dict::glo().indice.str(), "Depto");
 }
 
 TEST_P(RangeFormTest, LevelWithoutDefinitionHidesItsButtons) {
@@ -136,7 +136,7 @@ TEST_P(RangeFormTest, FirstCalendarFillsBothLimitsAndATypedDateIsTaken) {
   EXPECT_EQ(row("Fecha de Retiro")->desde.str(), day);
   EXPECT_EQ(row("Fecha de Retiro")->hasta.str(), day);
 
-  glo().qcl.free();
+  dict::glo().qcl.free();
   readRow(classificationCatalog(), "Fecha de Nacimiento");
   ScriptDriver typed;
   typed.window("Zebo:FrmQCL").set("?glo:f_d", "02.01.1990").press("?Button2");
@@ -204,7 +204,7 @@ TEST_P(RangeFormTest, MaritalStatusOpensThePickListAtOnce) {
 }
 
 TEST_P(RangeFormTest, CancelledPickListLeavesTheLimitAsItWas) {
-  glo().string99 = "Definida";  // as a grouping break leaves it
+  dict::glo().string99 = "Definida";  // as a grouping break leaves it
   readRow(classificationCatalog(), "Sexo");
   ScriptDriver s;
   s.window("Zebo:FrmQCL").set("?QCL:DESDE", "F");
@@ -291,7 +291,7 @@ TEST_P(RangeFormTest, UnknownLabelsTakeAnyText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    glo().qcl.free();
+    dict::glo().qcl.free();
     readRow(c.catalog, c.label);
     ScriptDriver s;
     s.window(c.window).set("?QCL:DESDE", "lo que sea").press("?Button2");
@@ -305,7 +305,7 @@ TEST_P(RangeFormTest, UnknownLabelsTakeAnyText) {
 TEST_P(RangeFormTest, GroupingCalendarStartsAtTheLimitsDayNumber) {
   const Date start = dateFromYmd(2020, 2, 29);
   readRow(groupingCatalog(), "Fecha de Ingreso");
-  glo().qcl.buffer().desde = std::to_string(start);
+  dict::glo().qcl.buffer().desde = std::to_string(start);
   glo().f_h = dateFromYmd(2000, 1, 1);
   ScriptDriver s;
   s.window("Zeb:FrmQCL").press("?Button3");
@@ -332,8 +332,8 @@ TEST_P(RangeFormTest, CostHistoryFormNamesLevelsThroughTheStructure) {
                         {"Concepto", "Concepto", true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    glo().qcl.free();
-    glo().qcl.clearBuffer();
+    dict::glo().qcl.free();
+    dict::glo().qcl.clearBuffer();
     readRow(costHistoryCatalog(), c.label);
     ScriptDriver s;
     s.window("Zebo:FrmQCLH").set("?QCL:CNS", "1").press("?Button2");

@@ -15,6 +15,7 @@ class GlobalsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     glo() = ModuleGlobals{};
+    dict::glo() = dict::Globals{};
     kwd() = ServiceGlobals{};
   }
   void TearDown() override { SetUp(); }
@@ -29,18 +30,18 @@ TEST_F(GlobalsTest, TextsKeepTheirWidths) {
   EXPECT_EQ(kwd().destino.str(), "Archivo  ");
   reportTextFileName() = std::string(100, 'x');
   EXPECT_EQ(reportTextFileName().str().size(), 80u);
-  glo().filtrado = std::string(20000, 'a');
-  EXPECT_EQ(glo().filtrado.str().size(), 10039u);
+  dict::glo().filtrado = std::string(20000, 'a');
+  EXPECT_EQ(dict::glo().filtrado.str().size(), 10039u);
 }
 
 TEST_F(GlobalsTest, StartZeroOrEmpty) {
   EXPECT_EQ(glo().retirados, 0);
   EXPECT_EQ(glo().dias_ano, 0.0);
   EXPECT_EQ(glo().f_d, 0);
-  EXPECT_TRUE(glo().orden.empty());
+  EXPECT_TRUE(dict::glo().orden.empty());
   EXPECT_TRUE(kwd().proceso.empty());
   EXPECT_EQ(kwd().proceso.str().size(), 25u);
-  EXPECT_EQ(glo().qcl.records(), 0u);
+  EXPECT_EQ(dict::glo().qcl.records(), 0u);
 }
 
 struct Declared {
@@ -193,9 +194,9 @@ TEST_F(GlobalsTest, QueueRecordsAreBoundByTheirNames) {
   RecordRef qcl = findBoundRecord("glo:qcl");
   ASSERT_TRUE(qcl.valid());
   qcl.set(qcl.def().find("qcl:clasifica"), Value(std::string(70, 'x')));
-  EXPECT_EQ(glo().qcl.buffer().clasifica.str().size(), 60u);
+  EXPECT_EQ(dict::glo().qcl.buffer().clasifica.str().size(), 60u);
   qcl.set(qcl.def().find("QCL:CAMPO"), Value("Emp:Dpto"));
-  EXPECT_EQ(glo().qcl.buffer().campo.str(), "Emp:Dpto");
+  EXPECT_EQ(dict::glo().qcl.buffer().campo.str(), "Emp:Dpto");
 
   for (const char* name : {"qcll", "qcls", "qcla", "qsal", "qag", "qcon"}) {
     EXPECT_TRUE(findBoundRecord(name).valid()) << name;

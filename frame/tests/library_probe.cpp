@@ -3,7 +3,7 @@
 // test sees the state inside it.
 #include "frame/module_entry.hpp"
 #include "frame/module_objects.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 
 extern "C" {
 int probeLoaded() {

@@ -14,6 +14,7 @@ class ModuleBindingTest : public ::testing::Test {
  protected:
   void TearDown() override {
     glo() = ModuleGlobals{};
+    dict::glo() = dict::Globals{};
     moduleQueues().qcli.clearBuffer();
   }
 };
@@ -34,11 +35,11 @@ TEST_F(ModuleBindingTest, ExpressionsSeeTheGlobalsAsTheyStandWhenEvaluated) {
   bindModuleNames(binder, {"glo:e_d", "glo:e_h", "qcli"});
   auto inRange =
       expr::Expression::compile("qcli:est_civil >= glo:e_d AND qcli:est_civil <= glo:e_h", binder);
-  glo().e_d = "CA";
-  glo().e_h = "SO";
+  dict::glo().e_d = "CA";
+  dict::glo().e_h = "SO";
   moduleQueues().qcli.buffer().est_civil = "SE";
   EXPECT_TRUE(inRange.matches());
-  glo().e_h = "SA";
+  dict::glo().e_h = "SA";
   EXPECT_FALSE(inRange.matches());
 }
 

@@ -10,7 +10,7 @@
 #include "frame/module_objects.hpp"
 #include "frame/module_queues.hpp"
 #include "frame/module_thread.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "frame/sibling_libraries.hpp"
 #include "framework/runtime/error.hpp"
 

@@ -61,7 +61,7 @@ class TestWindow : public ParameterWindow {
   static ParameterWindowSpec setup() {
     return {.procedureName = kProc,
             .layout = &paramLayout(),
-            .uses = {{"?glo:informe", bind(glo().informe)}, {"?GLO:E_D", bind(glo().e_d)}},
+            .uses = {{"?glo:informe", bind(glo().informe)}, {"?GLO:E_D", bind(dict::glo().e_d)}},
             .firstField = "?GLO:E_D",
             .rightsControls = {"?glo:informe", "?CallLookup", "?GLO:E_D", "?OkButton", "?Close"},
             .closeButtons = {{"?Close", 2}},

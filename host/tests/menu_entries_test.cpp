@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 
 namespace {
 void nothing() {}

@@ -3,7 +3,7 @@
 // windows are there.
 #include "frame/globals.hpp"
 #include "frame/parameter_window.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 
 namespace qaru::host {
 namespace {

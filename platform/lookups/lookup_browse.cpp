@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "frame/globals.hpp"
+#include "platform/dictionary/dictionary_globals.hpp"
 #include "framework/data/view_manager.hpp"
 #include "framework/runtime/error.hpp"
 #include "framework/runtime/text.hpp"

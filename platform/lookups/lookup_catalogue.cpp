@@ -1,6 +1,6 @@
 #include "platform/lookups/lookup_catalogue.hpp"
 
-#include "frame/globals.hpp"
+#include "platform/dictionary/dictionary_globals.hpp"
 #include "framework/runtime/error.hpp"
 #include "framework/runtime/text.hpp"
 #include "platform/dictionary/tables.hpp"
@@ -36,10 +36,10 @@ LookupDef lookup(std::string procedure, std::string library, const data::TableDe
 
 std::vector<LookupDef> build() {
   using namespace dict;
-  auto level = [] { return std::string(glo().indice.str()); };
-  auto company = [] { return std::string(glo().ciausr.str()); };
-  auto payrollType = [] { return std::string(glo().tipo_nom.str()); };
-  auto payrollClass = [] { return std::string(glo().clase_nom.str()); };
+  auto level = [] { return std::string(dict::glo().indice.str()); };
+  auto company = [] { return std::string(dict::glo().ciausr.str()); };
+  auto payrollType = [] { return std::string(dict::glo().tipo_nom.str()); };
+  auto payrollClass = [] { return std::string(dict::glo().clase_nom.str()); };
   std::vector<LookupDef> all = {
       // QARB5, the consultation library.
       lookup("RB5:SLCEMP", "QARB5", empTable, "EMP:EMPLLAVE", "Empleado",

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
 #include "platform/lookups/lookup_catalogue.hpp"
 

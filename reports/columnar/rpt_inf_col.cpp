@@ -1,6 +1,6 @@
 #include "reports/columnar/rpt_inf_col.hpp"
 
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/window/message_box.hpp"
 #include "layouts/columnar_report_layout.hpp"
 #include "platform/dictionary/tables.hpp"

@@ -3,7 +3,7 @@
 #include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
 #include "layouts/qaru001.hpp"
@@ -38,14 +38,15 @@ std::function<void()> call(std::function<void()> WinInfColCalls::*member) {
 
 ParameterWindowSpec winInfColSpec() {
   ModuleGlobals& g = glo();
+  dict::Globals& dg = dict::glo();
   ParameterWindowSpec s;
   s.procedureName = kProcedure;
   s.layout = &layouts::qaru001();
   s.uses = {{"?GLO:INFORME", bind(g.informe)},
             {"?GLO:TIP_DAT", bind(g.tip_dat)},
             {"?GLO:DIAS_ANO", bind(g.dias_ano)},
-            {"?GLO:E_D", bind(g.e_d)},
-            {"?GLO:E_H", bind(g.e_h)}};
+            {"?GLO:E_D", bind(dg.e_d)},
+            {"?GLO:E_H", bind(dg.e_h)}};
   s.rightsControls = {"?glo:informe", "?CallLookup",   "?GLO:E_D",  "?CallLookup:4",
                       "?GLO:E_H",     "?CallLookup:5", "?OkButton", "?Close"};
   s.closeButtons = {{"?Close", response::kCancelled}};

@@ -7,7 +7,7 @@
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
-#include "frame/system_services.hpp"
+#include "platform/services/system_services.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/data/key_read_memory.hpp"
 #include "framework/expr/expr_error.hpp"
@@ -54,8 +54,8 @@ bool destinationIs(std::string_view name) {
 }
 
 std::string stamp() {
-  return isoFromDate(glo().fecha) + " " +
-         formatPicture("@t4", Value(static_cast<double>(glo().hora)));
+  return isoFromDate(dict::glo().fecha) + " " +
+         formatPicture("@t4", Value(static_cast<double>(dict::glo().hora)));
 }
 }  // namespace
 
@@ -193,8 +193,8 @@ int ModuleReport::init() {
   progress_->errors = activeErrors();
   if (!spec_.bindAfterOpen) bind(binder_);
   kwd().proceso = name_;
-  glo().fecha = today();
-  glo().hora = clockTime();
+  dict::glo().fecha = today();
+  dict::glo().hora = clockTime();
   if (int l = initDevice(); l != level::kBenign) return l;
   switchPrinter();
   report::printerSettings().copies = kwd().ncopias > 0 ? kwd().ncopias : 1;
@@ -336,11 +336,11 @@ int ModuleReport::initProcess() {
 
 int ModuleReport::applyCriteria() {
   if (spec_.useOrder) {
-    std::string order = clip(glo().orden.str()) + spec_.orderSuffix;
+    std::string order = clip(dict::glo().orden.str()) + spec_.orderSuffix;
     if (!order.empty() && order.front() == ',') order.erase(0, 1);
     view_->setOrder(order);
   }
-  std::string filter = spec_.filter ? clip(*spec_.filter) : clip(glo().filtrado.str());
+  std::string filter = spec_.filter ? clip(*spec_.filter) : clip(dict::glo().filtrado.str());
   if (filter.empty()) return level::kBenign;
   for (const RecordRef& r : view_->records()) binder_.bindRecord(r);
   expr::Expression e;

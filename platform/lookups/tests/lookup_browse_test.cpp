@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "frame/globals.hpp"
-#include "frame/procedure_table.hpp"
+#include "platform/dictionary/dictionary_globals.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/error_manager.hpp"
@@ -81,8 +81,8 @@ class LookupTest : public data::testing::DatabaseTest {
   }
   void TearDown() override {
     dict::useDatabase(nullptr);
-    glo().indice = "";
-    glo().ciausr = "";
+    dict::glo().indice = "";
+    dict::glo().ciausr = "";
     DatabaseTest::TearDown();
   }
 };
@@ -240,8 +240,8 @@ TEST_P(LookupTest, PeriodsAreThoseOfThePayrollInTheGlobalsFromThePrimedYear) {
        {Case{"01", "01", "2024", 0, "01012024 1"}, Case{"02", "01", "", 1, "02012024 1"},
         Case{"", "", "", 4, "02012024 1"}, Case{"01", "01", "", 3, "01012024 2"}}) {
     SCOPED_TRACE(std::string(c.type) + c.cls + c.primedYear);
-    glo().tipo_nom = c.type;
-    glo().clase_nom = c.cls;
+    dict::glo().tipo_nom = c.type;
+    dict::glo().clase_nom = c.cls;
     dict::cpr() = {};
     dict::cpr().calendarYear = c.primedYear;
     ScriptDriver script;
@@ -258,12 +258,12 @@ TEST_P(LookupTest, PeriodsAreThoseOfThePayrollInTheGlobalsFromThePrimedYear) {
                   " " + std::to_string(std::stoi(p.mes.str())),
               c.expected);
   }
-  glo().tipo_nom = "";
-  glo().clase_nom = "";
+  dict::glo().tipo_nom = "";
+  dict::glo().clase_nom = "";
 }
 
 TEST_P(LookupTest, StructureValuesAreThoseOfTheLevelInTheGlobal) {
-  glo().indice = "Area";
+  dict::glo().indice = "Area";
   dict::dts().levelLabel = "Area";
   dict::dts().levelValue = "A2";
   ScriptDriver script;
@@ -272,7 +272,7 @@ TEST_P(LookupTest, StructureValuesAreThoseOfTheLevelInTheGlobal) {
   DriverScope scope(script);
   EXPECT_EQ(callLookup("HOSK0:BRWDTS", 4), 1);
   EXPECT_EQ(dict::dts().levelValue.str(), "A2");
-  glo().indice = "Depto";
+  dict::glo().indice = "Depto";
   EXPECT_EQ(callLookup("HOSK0:BRWDTS", 4), 1);
   script.finish();
   EXPECT_EQ(dict::dts().levelLabel.str(), "Depto");
@@ -280,8 +280,8 @@ TEST_P(LookupTest, StructureValuesAreThoseOfTheLevelInTheGlobal) {
 }
 
 TEST_P(LookupTest, PerCompanyValuesAreThoseOfTheUsersCompany) {
-  glo().indice = "Area";
-  glo().ciausr = "C2";
+  dict::glo().indice = "Area";
+  dict::glo().ciausr = "C2";
   ScriptDriver script;
   script.window("HOSK0:BRWDTX").select("?Browse:1", 1).press("?Select");
   DriverScope scope(script);

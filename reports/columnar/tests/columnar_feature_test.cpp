@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "frame/module_objects.hpp"
-#include "frame/system_services.hpp"
+#include "platform/services/system_services.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/runtime/testing/file_text.hpp"
 #include "framework/window/keys.hpp"
@@ -338,7 +338,7 @@ TEST_P(ColumnarFeatureTest, AnEmptyRangeListsNobodyAndACancelledChooserRunsNoRep
       "press ?Close\n");
   EXPECT_EQ(reports_, 1);
   EXPECT_TRUE(pages_.empty());
-  EXPECT_TRUE(glo().qcl.empty());
+  EXPECT_TRUE(dict::glo().qcl.empty());
 }
 
 TEST_P(ColumnarFeatureTest, ThroughTheClassificationChooserAndRangeForm) {
@@ -390,10 +390,10 @@ TEST_P(ColumnarFeatureTest, ANinthColumnIsToldAndLeftOut) {
 
 TEST_P(ColumnarFeatureTest, TheSalaryReportCalledByTheHostUsesTheGlobalsAsTheyStand) {
   glo().informe = "SAL";
-  glo().e_d = "E01";
-  glo().e_h = "E04";
-  glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
-  glo().orden = "emp:area";
+  dict::glo().e_d = "E01";
+  dict::glo().e_h = "E04";
+  dict::glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
+  dict::glo().orden = "emp:area";
   std::vector<report::Page> pages;
   ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() +
                                                "\nwindow Zebo:RptInfColSal\npreview close\n");
@@ -458,9 +458,9 @@ class AlertProbe : public RptInfCol {
 
 TEST_P(ColumnarFeatureTest, TheChosenBaseReportAlertsOnlyTheHelpKey) {
   glo().informe = "SAL";
-  glo().e_d = "E01";
-  glo().e_h = "E04";
-  glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
+  dict::glo().e_d = "E01";
+  dict::glo().e_h = "E04";
+  dict::glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
   for (ColumnarKind kind : {ColumnarKind::ChosenBase, ColumnarKind::Salary}) {
     const bool ant = kind == ColumnarKind::ChosenBase;
     ScriptDriver driver = ScriptDriver::fromText(

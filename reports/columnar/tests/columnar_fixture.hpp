@@ -53,11 +53,12 @@ class ColumnarFixture : public liquidation::testing::DictionaryTest {
     column("SAL", 1, "Salario", "sobre 500", "loc:salario > 500");
     column("SAL", 2, "Mujeres", "", "emp:sexo = 'F'");
     column("SAL", 3, "Edad", "40 o mas", "loc:edad >= 40");
-    glo() = ModuleGlobals{};
+    qaru::glo() = ModuleGlobals{};
+    dict::glo() = dict::Globals{};
   }
   void TearDown() override {
     setClock({});
-    glo().qcl.free();
+    dict::glo().qcl.free();
     DictionaryTest::TearDown();
   }
   void addEmployee(const Staff& s) {

@@ -27,18 +27,19 @@ class ColumnarRunTest : public testing::ColumnarFixture {
  protected:
   RunResult run(ColumnarKind kind, const char* tipDat, const char* code = "SAL") {
     ModuleGlobals& g = glo();
+    dict::Globals& dg = dict::glo();
     g.informe = code;
     g.tip_dat = tipDat;
     g.dias_ano = 365;
-    g.e_d = "E01";
-    g.e_h = "E99";
+    dg.e_d = "E01";
+    dg.e_h = "E99";
     criteria::testing::chooseRows({{1, "Area", "Emp:Area"}});
-    g.qcl.get(1);
-    g.qcl.buffer().desde = "A";
-    g.qcl.buffer().hasta = "Z";
-    g.qcl.put();
-    g.filtrado.clear();
-    g.orden.clear();
+    dg.qcl.get(1);
+    dg.qcl.buffer().desde = "A";
+    dg.qcl.buffer().hasta = "Z";
+    dg.qcl.put();
+    dg.filtrado.clear();
+    dg.orden.clear();
     EXPECT_TRUE(criteria::employeeRangeCondition());
     EXPECT_TRUE(criteria::criteriaFilterBuilder());
     if (kind == ColumnarKind::ChosenBase) {
@@ -54,7 +55,7 @@ class ColumnarRunTest : public testing::ColumnarFixture {
       view.join(data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"}));
     }
     view.setSortKey("EMP:EMPLLAVE");
-    view.setOrder(g.orden.clipped());
+    view.setOrder(dg.orden.clipped());
     expr::Binder binder;
     for (const RecordRef& rec : view.records()) binder.bindRecord(rec);
     r.bind(binder);
@@ -62,7 +63,7 @@ class ColumnarRunTest : public testing::ColumnarFixture {
       ADD_FAILURE() << "no columns";
       return out;
     }
-    const expr::Expression filter = expr::Expression::compile(g.filtrado.clipped(), binder);
+    const expr::Expression filter = expr::Expression::compile(dg.filtrado.clipped(), binder);
     view.setFilter([&] { return filter.matches(); });
     report::MemoryPageSink sink;
     report::ReportManager rm(r.layout(), sink);

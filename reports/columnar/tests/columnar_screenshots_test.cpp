@@ -13,7 +13,7 @@
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
-#include "frame/system_services.hpp"
+#include "platform/services/system_services.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/qt/page_output.hpp"
 #include "framework/qt/qt_app.hpp"
@@ -41,16 +41,17 @@ std::string outDir() {
 TEST(ColumnarScreenshots, TheParameterWindowAsItOpens) {
   qt::ensureApplication();
   ModuleGlobals& g = glo();
+  dict::Globals& dg = dict::glo();
   g.informe = "COL03";
   g.tip_dat = "Salario";
   g.dias_ano = 365;
-  g.e_d = "100001";
-  g.e_h = "100300";
+  dg.e_d = "100001";
+  dg.e_h = "100300";
   Window w(layouts::qaru001(), {{"?GLO:INFORME", bind(g.informe)},
                                 {"?GLO:TIP_DAT", bind(g.tip_dat)},
                                 {"?GLO:DIAS_ANO", bind(g.dias_ano)},
-                                {"?GLO:E_D", bind(g.e_d)},
-                                {"?GLO:E_H", bind(g.e_h)}});
+                                {"?GLO:E_D", bind(dg.e_d)},
+                                {"?GLO:E_H", bind(dg.e_h)}});
   w.setProcedureName("Zebo:WinInfCol");
   w.hide("?GLO:DIAS_ANO:PROMPT");
   w.hide("?GLO:DIAS_ANO");
@@ -94,22 +95,24 @@ TEST_P(ColumnarPreviewShot, FirstPageOfADemoRun) {
   kwd().aplicacion = "QARU";
   kwd().usuario = services::kDemoUser;
   ModuleGlobals& g = glo();
+  dict::Globals& dg = dict::glo();
   g = ModuleGlobals{};
-  g.empresa = "Manufacturas Andinas S.A.S.";
-  g.usuario = "Administrador";
+  dg = dict::Globals{};
+  dg.empresa = "Manufacturas Andinas S.A.S.";
+  dg.usuario = "Administrador";
   g.informe = "COL03";
   g.tip_dat = "Edades";
   g.dias_ano = 365;
-  g.e_d = "100001";
-  g.e_h = "100080";
-  g.filtrado =
+  dg.e_d = "100001";
+  dg.e_h = "100080";
+  dg.filtrado =
       "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h And emp:f_ult_salar = hsl:f_aumento";
-  g.orden = "emp:area";
-  g.qcl.clearBuffer();
-  g.qcl.buffer().cns = 1;
-  g.qcl.buffer().clasifica = "Area";
-  g.qcl.buffer().campo = "Emp:Area";
-  g.qcl.add();
+  dg.orden = "emp:area";
+  dg.qcl.clearBuffer();
+  dg.qcl.buffer().cns = 1;
+  dg.qcl.buffer().clasifica = "Area";
+  dg.qcl.buffer().campo = "Emp:Area";
+  dg.qcl.add();
   ScriptDriver script =
       ScriptDriver::fromText("device Pantalla\nwindow Zebo:RptInfColAnt\npreview close\n");
   std::vector<report::Page> pages;
@@ -126,7 +129,7 @@ TEST_P(ColumnarPreviewShot, FirstPageOfADemoRun) {
   EXPECT_EQ(image.width(), 14 * 72);
   moduleUnload();
   dict::useDatabase(nullptr);
-  g.qcl.free();
+  dg.qcl.free();
 }
 
 QARU_DATABASE_TEST_SUITE(ColumnarPreviewShot);

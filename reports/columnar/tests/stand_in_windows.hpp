@@ -51,7 +51,7 @@ class Chooser : public WindowManager {
     int l = WindowManager::TakeAccepted();
     if (field() == window_.number("?Area")) {
       window_.update();
-      Queue<QclRecord>& q = glo().qcl;
+      Queue<QclRecord>& q = dict::glo().qcl;
       q.free();
       q.clearBuffer();
       q.buffer().cns = 1;

@@ -81,8 +81,8 @@ class ModuleReportTest : public data::testing::DatabaseTest {
       w.add(&e);
     }
     w.finish();
-    glo().orden = "EMP:AREA";
-    glo().filtrado = "EMP:ESTADO = 'A' AND glo:retirados = 0";
+    dict::glo().orden = "EMP:AREA";
+    dict::glo().filtrado = "EMP:ESTADO = 'A' AND glo:retirados = 0";
     glo().salto = 0;
     glo().retirados = 0;
     kwd() = ServiceGlobals{};
@@ -117,8 +117,8 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
   r.recordsPerTick = 3;
   run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
   setClock({});
-  EXPECT_EQ(glo().fecha, dateFromYmd(2026, 3, 14));
-  EXPECT_EQ(glo().hora, 4500000);
+  EXPECT_EQ(dict::glo().fecha, dateFromYmd(2026, 3, 14));
+  EXPECT_EQ(dict::glo().hora, 4500000);
   EXPECT_EQ(clip(kwd().destino.str()), "ARCHIVO");
   EXPECT_EQ(clip(kwd().tmpfile.str()), base());
   EXPECT_EQ(requests().globalResponse, 1);
@@ -410,7 +410,7 @@ TEST_P(ModuleReportTest, AltF11ShowsTheProcedureHelpDocument) {
 }
 
 TEST_P(ModuleReportTest, ABadFilterIsToldAndNothingRuns) {
-  glo().filtrado = "EMP:ESTADO = ";
+  dict::glo().filtrado = "EMP:ESTADO = ";
   FixtureReport r;
   ScriptDriver driver = ScriptDriver::fromText(
       "device Pantalla\nmessage \"El filtro del reporte no es válido: Error 800 -- Sintaxis "
@@ -435,7 +435,7 @@ bool heldOpen(const fs::path& file) {
 }
 
 TEST_P(ModuleReportTest, ARunStoppedAfterTheFileWasMadeClosesIt) {
-  glo().filtrado = "EMP:ESTADO = ";
+  dict::glo().filtrado = "EMP:ESTADO = ";
   FixtureReport r;
   ScriptDriver driver = ScriptDriver::fromText(
       "device Archivo " + base() +
@@ -531,7 +531,7 @@ TEST_P(ModuleReportTest, TheViewIsBoundOncePerThread) {
 }
 
 TEST_P(ModuleReportTest, NoRecordPassingTheFilterIsToldInsteadOfAnEmptyPreview) {
-  glo().filtrado = "EMP:AREA = 'Z'";
+  dict::glo().filtrado = "EMP:AREA = 'Z'";
   FixtureReport r;
   run(r, "device MetaFile " + base() +
              "\nwindow Zebo:RptFixture\nmessage \"No hay registros que cumplan las condiciones del "

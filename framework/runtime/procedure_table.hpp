@@ -1,7 +1,8 @@
 #pragma once
-// The module's exported procedures by their suite names ("QARU:INIT",
-// "ZEBO:WININFCOL"), looked up without regard to letter case. The host, the
-// headless runner and the tests find every procedure here.
+// The exported procedures of the module and of the suite libraries beside it,
+// by their suite names ("QARU:INIT", "ZEBO:WININFCOL", "RB5:SLCEMP"),
+// looked up without regard to letter case. The host, the headless runner, the
+// module's windows and the tests find every procedure here.
 //
 // Each procedure's own source file registers it:
 //   QARU_EXPORT_PROCEDURE("ZEBO:WININFCOL", zeboWinInfCol);

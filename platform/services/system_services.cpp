@@ -1,6 +1,5 @@
-#include "frame/system_services.hpp"
+#include "platform/services/system_services.hpp"
 
-#include "frame/globals.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/window/message_box.hpp"
 #include "framework/window/window_driver.hpp"
@@ -9,6 +8,7 @@
 #include "platform/services/help_document.hpp"
 #include "platform/services/rights_editor.hpp"
 #include "platform/services/rights_store.hpp"
+#include "platform/services/service_globals.hpp"
 
 namespace qaru {
 namespace {

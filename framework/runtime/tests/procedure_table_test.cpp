@@ -1,4 +1,4 @@
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 
 #include <gtest/gtest.h>
 

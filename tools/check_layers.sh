@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Layers point down only: the framework knows nothing of the suite's
+# libraries or of the module, and only its Qt backend knows Qt; the suite's
+# libraries (platform/) know the framework and each other, never the module.
+# Checks every #include and every library a CMakeLists.txt links, and lists
+# each arrow that points up. Exit 1 when there is one.
+#   tools/check_layers.sh [ROOT]
+#   tools/check_layers.sh --self-test   (plants upward arrows in a scratch
+#                                        tree and expects each to be found)
+set -uo pipefail
+if [ "${1:-}" = "--self-test" ]; then
+  self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  failed=0
+  plant() {  # FILE LINE: a tree with that one line must fail the check
+    rm -rf "${scratch:?}"/*
+    mkdir -p "$scratch/$(dirname "$1")"
+    printf '%s\n' "$2" >"$scratch/$1"
+    if "$self" "$scratch" >/dev/null 2>&1; then
+      echo "not caught: $1: $2"
+      failed=1
+    fi
+  }
+  plant platform/lookups/a.cpp '#include "frame/globals.hpp"'
+  plant platform/services/a.hpp '  #  include "reports/common/module_report.hpp"'
+  plant platform/output/a.cpp '#include <QPainter>'
+  plant platform/lookups/CMakeLists.txt 'target_link_libraries(x INTERFACE $<TARGET_FILE:qaru_frame>)'
+  plant framework/window/a.cpp '#include "platform/dictionary/tables.hpp"'
+  plant framework/qt/a.cpp '#include "criteria/range_form.hpp"'
+  plant framework/report/a.cpp '#include "framework/qt/backend.hpp"'
+  plant framework/data/CMakeLists.txt 'qaru_library(x SOURCES a.cpp DEPS qaru_dictionary)'
+  rm -rf "${scratch:?}"/*
+  mkdir -p "$scratch/framework/qt" "$scratch/platform/lookups"
+  echo '#include <QWidget>' >"$scratch/framework/qt/a.cpp"
+  echo '#include "framework/runtime/text.hpp"' >"$scratch/platform/lookups/a.cpp"
+  if ! "$self" "$scratch" >/dev/null; then
+    echo "a tree whose arrows point down was refused"
+    failed=1
+  fi
+  exit $failed
+fi
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root" || exit 2
+
+module='frame/|criteria/|reports/|layouts/|module/|host/'
+module_targets='qaru_frame|qaru_criteria|qaru_reports|qaru_columnar|qaru_salary|qaru_layouts|qaru_module|qaru_host'
+found=0
+
+# arrows FOLDER INCLUDE_PATTERN [EXCLUDED_SUBFOLDER]
+arrows() {
+  local folder=$1 pattern=$2 excluded=${3:-}
+  [ -d "$folder" ] || return 0
+  local hits
+  hits=$(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' \
+           "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](${pattern})" "$folder" |
+         { if [ -n "$excluded" ]; then grep -v "^${excluded}"; else cat; fi; })
+  if [ -n "$hits" ]; then
+    echo "$hits"
+    found=1
+  fi
+}
+
+# links FOLDER TARGET_PATTERN [EXCLUDED_SUBFOLDER]
+links() {
+  local folder=$1 pattern=$2 excluded=${3:-}
+  [ -d "$folder" ] || return 0
+  local hits
+  hits=$(grep -rnwE --include=CMakeLists.txt "${pattern}" "$folder" |
+         { if [ -n "$excluded" ]; then grep -v "^${excluded}"; else cat; fi; })
+  if [ -n "$hits" ]; then
+    echo "$hits"
+    found=1
+  fi
+}
+
+arrows framework "platform/|${module}"
+arrows framework "framework/qt/|Q[A-Za-z]" framework/qt/
+links framework "qaru_dictionary|qaru_services|qaru_output|qaru_liquidation|qaru_lookups|${module_targets}"
+links framework "qaru_qt|Qt6?::[A-Za-z]+" framework/qt/
+arrows platform "${module}|framework/qt/|Q[A-Za-z]"
+links platform "${module_targets}|qaru_qt|Qt6?::[A-Za-z]+"
+
+if [ "$found" -ne 0 ]; then
+  echo "layers: the lines above point up (framework <- platform <- module)" >&2
+  exit 1
+fi
+echo "layers: every include and link points down"
