@@ -16,6 +16,7 @@
 #include "platform/services/rights_store.hpp"
 #include "reports/columnar/rpt_inf_col.hpp"
 #include "reports/columnar/tests/columnar_fixture.hpp"
+#include "reports/columnar/tests/golden_outputs.hpp"
 #include "reports/columnar/tests/stand_in_windows.hpp"
 #include "reports/columnar/win_inf_col.hpp"
 
@@ -475,6 +476,42 @@ TEST_P(ColumnarFeatureTest, TheChosenBaseReportAlertsOnlyTheHelpKey) {
     EXPECT_TRUE(r.helpKey);
     EXPECT_EQ(r.securityKey, !ant);
   }
+}
+
+// Every output of both reports over the fixture, against the kept files: a
+// change that moves a mark or a byte of a file shows here.
+TEST_P(ColumnarFeatureTest, OutputsAsKept) {
+  const auto keep = [this](const std::string& name, const std::string& base) {
+    const std::string dir = dir_.string() + "/";
+    testing::expectGolden(name + ".kwt", fileText(base + ".kwt"));
+    testing::expectGolden(name + ".wkw", testing::replaced(fileText(base + ".wkw"), dir, ""));
+    for (int n = 1; n <= 999; ++n) {
+      const std::string page = std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
+      if (!fs::exists(base + page + ".wmf")) break;
+      testing::expectGolden(name + page + ".wmf", fileText(base + page + ".wmf"));
+    }
+    testing::expectGolden(name + ".pdf.txt", testing::pdfWordLines(base + ".pdf"));
+  };
+  std::string toPages = reportScript("SAL", "Salario");
+  toPages.replace(toPages.find("device Archivo"), 14, "device MetaFile");
+  run(reportScript("SAL", "Salario") + toPages + "press ?Close\n");
+  ASSERT_EQ(reports_, 2);
+  keep("ant", base());
+
+  glo().informe = "SAL";
+  dict::glo().filtrado = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
+  dict::glo().orden = "emp:area";
+  const std::string sal = (dir_ / "S").string();
+  ScriptDriver driver = ScriptDriver::fromText(
+      "device Archivo " + sal + "\nwindow Zebo:RptInfColSal\npreview close\n" +
+      "device MetaFile " + sal + "\nwindow Zebo:RptInfColSal\npreview close\n");
+  {
+    DriverScope scope(driver);
+    zeboRptInfColSal();
+    zeboRptInfColSal();
+  }
+  driver.finish();
+  keep("sal", sal);
 }
 
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);

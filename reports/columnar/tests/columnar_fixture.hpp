@@ -1,8 +1,9 @@
 #pragma once
-// A small company for the columnar reports: one payroll type whose monthly
-// salary is the salary-history amount, employees whose salaries, sex, age and
-// service put them in or out of the columns, a definition with three columns
-// and the clock fixed on a known day.
+// A small company for the columnar reports: one payroll type (codes of two
+// characters, as the suite writes them) whose monthly salary is the
+// salary-history amount, employees whose salaries, sex, age and service put
+// them in or out of the columns, a definition with three columns and the
+// clock fixed on a known day.
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ class ColumnarFixture : public liquidation::testing::DictionaryTest {
     if (IsSkipped()) return;
     setClock([] { return ClockReading{fixtureToday(), 8 * 360000}; });
     using namespace dict;
-    put(tnm(), tnmTable(), Tnm{"M", "Mensual", 1, 1, 1});
+    put(tnm(), tnmTable(), Tnm{"01", "Mensual", 1, 1, 1});
     put(are(), areTable(), Are{"A1", "Ventas"});
     put(are(), areTable(), Are{"A2", "Produccion"});
     for (const Staff& s : fixtureStaff()) addEmployee(s);
@@ -71,7 +72,8 @@ class ColumnarFixture : public liquidation::testing::DictionaryTest {
     e.f_antiguedad = fixtureToday() - s.serviceDays;
     e.f_ingreso = e.f_antiguedad;
     e.f_ult_salar = dateFromYmd(2024, 1, 1);
-    e.tipo_nom = "M";
+    e.tipo_nom = "01";
+    e.clase_nom = "02";
     e.area = s.area;
     put(dict::emp(), dict::empTable(), e);
     put(dict::hsl(), dict::hslTable(),
