@@ -25,7 +25,9 @@ struct ColumnarValues {
   report::Getter label;                  // LOC:STRING1 (QARU007 only)
 };
 
-// The x of each column's heading, marks and totals.
+// The x of each column's heading, marks and totals. Numbers start where
+// their heading starts: a number right-aligned in the column's box would end
+// beside the next column's heading and be read as that column's.
 inline constexpr int kColumnX[8] = {3344, 4313, 5292, 6281, 7260, 8604, 9646, 10646};
 
 // Band names, for the report to print its detail and tests to find bands.

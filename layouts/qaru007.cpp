@@ -81,8 +81,7 @@ Band detail(const ColumnarValues& v) {
     // The first two columns show their marks in the picture the layout has always had for them.
     const char* picture = n <= 2 ? "N-10B" : "n-10b";
     b.controls.push_back(variableAt(kColumnX[n - 1], 0, columnGetter(v.mark, n), picture)
-                             .sized(kColumnWidth, 115)
-                             .aligned(Align::Right));
+                             .sized(kColumnWidth, 115));
   }
   return b;
 }
@@ -100,7 +99,7 @@ Band groupFooter(const ColumnarValues& v) {
                            .sized(1950, kLine));
   for (int n = 1; n <= 8; ++n) {
     Control sum = sumAt(kColumnX[n - 1], 0, columnGetter(v.mark, n), "n-10b");
-    sum.sized(kColumnWidth, kLine).aligned(Align::Right).tallying({kColumnarDetail});
+    sum.sized(kColumnWidth, kLine).aligned(Align::Left).tallying({kColumnarDetail});
     b.controls.push_back(std::move(sum));
   }
   return b;
@@ -114,8 +113,7 @@ Band pageFooter(const ColumnarValues& v, const ColumnarVariant& variant) {
   b.controls.push_back(textAt(0, 40, "Gran Total de las Columnas:").sized(3000, kLine));
   for (int n = 1; n <= 8; ++n) {
     b.controls.push_back(variableAt(kColumnX[n - 1], 40, columnGetter(v.count, n), "n-10b")
-                             .sized(kColumnWidth, kLine)
-                             .aligned(Align::Right));
+                             .sized(kColumnWidth, kLine));
   }
   if (variant.fixedLabel.empty()) {
     b.controls.push_back(variableAt(0, 240, v.label, "s34").sized(3000, kLine));
@@ -125,8 +123,7 @@ Band pageFooter(const ColumnarValues& v, const ColumnarVariant& variant) {
   for (int n = 1; n <= 8; ++n) {
     b.controls.push_back(
         variableAt(kColumnX[n - 1], 240, columnGetter(v.average, n), variant.averagePicture)
-            .sized(kColumnWidth, kLine)
-            .aligned(Align::Right));
+            .sized(kColumnWidth, kLine));
   }
   return b;
 }

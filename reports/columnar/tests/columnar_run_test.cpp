@@ -185,6 +185,44 @@ TEST_P(ColumnarRunTest, SalaryReportAlwaysAveragesTheSalary) {
   EXPECT_TRUE(has(texts(r.pages[0]), "Ref - Zebo:RptInfColSal"));
 }
 
+TEST_P(ColumnarRunTest, NumbersStandUnderTheirOwnColumnsHeading) {
+  for (ColumnarKind kind : {ColumnarKind::ChosenBase, ColumnarKind::Salary}) {
+    RunResult r = run(kind, "Salario");
+    ASSERT_EQ(r.pages.size(), 1u);
+    const report::Page& p = r.pages[0];
+    auto item = [&p](const std::string& text, int minY) -> const report::TextItem* {
+      for (const report::PageItem& i : p.items)
+        if (const auto* t = std::get_if<report::TextItem>(&i);
+            t && t->y >= minY && clip(t->text) == text)
+          return t;
+      return nullptr;
+    };
+    const report::TextItem* headings[] = {item("Salario", 0), item("Mujeres", 0), item("Edad", 0)};
+    for (const report::TextItem* h : headings) ASSERT_NE(h, nullptr);
+    // A number is read as belonging to the heading its text starts under:
+    // it starts where its heading starts, whatever its width.
+    const int below = headings[0]->y + 1;
+    for (const report::PageItem& i : p.items) {
+      const auto* t = std::get_if<report::TextItem>(&i);
+      if (!t || t->y < below || t->x < headings[0]->x || clip(t->text).empty()) continue;
+      // Headings 4 to 8 are blank here and print nothing: their place is the layout's.
+      bool under = false;
+      for (int x : layouts::kColumnX)
+        under |= t->x == x + headings[0]->x - layouts::kColumnX[0] && t->align == headings[0]->align;
+      EXPECT_TRUE(under) << t->text << " at " << t->x << "," << t->y;
+    }
+    // The salary report computes no ages: its third column averages nothing.
+    const std::vector<std::string> averages =
+        kind == ColumnarKind::Salary ? std::vector<std::string>{"1,333.00", "999.00", "0.00"}
+                                     : std::vector<std::string>{"1,333", "999", "1,499"};
+    for (int c = 0; c < 3; ++c) {
+      const report::TextItem* a = item(averages[c], 10042);
+      ASSERT_NE(a, nullptr) << averages[c];
+      EXPECT_EQ(a->x, headings[c]->x) << averages[c];
+    }
+  }
+}
+
 QARU_DATABASE_TEST_SUITE(ColumnarRunTest);
 
 }  // namespace
