@@ -10,7 +10,7 @@ packages=(
   libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   libwmf-bin fonts-urw-base35 poppler-utils
-  python3 python3-aiosmtpd
+  python3 python3-aiosmtpd python3-openpyxl
   time
 )
 if [ "${QARU_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi

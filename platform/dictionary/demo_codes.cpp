@@ -285,8 +285,10 @@ void writeSystemAndColumnar(Writers& w) {
        std::to_string(kMinimumWage)},
       {"AuxTransporte", "Auxilio de transporte mensual", "Numerica",
        std::to_string(kTransportAllowance)}};
-  // The consultation user does not see the first employee, nor the health contribution (concept 100) of the second.
-  for (const Rvs& r : {Rvs{"CONSULTA", "100001", ""}, Rvs{"CONSULTA", "100002", "100"}}) {
+  // The consultation user sees neither the first nor the third employee, nor the health
+  // contribution (concept 100) of the second.
+  for (const Rvs& r : {Rvs{"CONSULTA", "100001", ""}, Rvs{"CONSULTA", "100003", ""},
+                       Rvs{"CONSULTA", "100002", "100"}}) {
     Rvs row = r;
     w.put(rvsTable(), row);
   }

@@ -69,6 +69,8 @@ void seedDemoRights(data::Connection& db, std::string_view application) {
   createRightsTables(db);
   addUser(db, kDemoUser, "Administrador de QARU", kDemoGroup);
   grant(db, application, kDemoUser, "*", {1, 1, 1, 0});
+  addUser(db, kDemoViewer, "Consulta de nómina", kDemoViewerGroup);
+  grant(db, application, kDemoViewer, "*", {0, 0, 0, 1});
 }
 
 void addUser(data::Connection& db, std::string_view user, std::string_view name,

@@ -37,10 +37,14 @@ void createRightsTables(data::Connection& db);
 bool hasRightsTables(data::Connection& db);
 
 // The demo's default user "ADMIN" (group "ADM") with every right to every
-// procedure of the application, and the rights editor.
+// procedure of the application, and the rights editor; and the consultation
+// user "CONSULTA" (group "CON"), who may run every procedure, only to look,
+// and from whom the demo's visibility rows hide two employees.
 void seedDemoRights(data::Connection& db, std::string_view application);
 inline constexpr const char* kDemoUser = "ADMIN";
 inline constexpr const char* kDemoGroup = "ADM";
+inline constexpr const char* kDemoViewer = "CONSULTA";
+inline constexpr const char* kDemoViewerGroup = "CON";
 
 // Writing, for the rights editor and for tests.
 void addUser(data::Connection& db, std::string_view user, std::string_view name,

@@ -1,0 +1,54 @@
+// The export rows: kept compactly, cut as the queue's fields would cut them,
+// and read back the same after they went on to the temporary file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/runtime/error.hpp"
+#include "platform/services/export_table.hpp"
+
+namespace qaru::services {
+namespace {
+
+TEST(ExportTableTest, ValuesAreCutTo255CharactersAnd140Columns) {
+  ExportTable t;
+  std::string accented;
+  for (int i = 0; i < 300; ++i) accented += "ñ";  // two bytes a character
+  std::vector<std::string> many(150, "x");
+  many[0] = accented;
+  t.add(many);
+  t.add({"", "Núñez", "0"});
+  ASSERT_EQ(t.records(), 2u);
+  const auto first = t.row(1);
+  ASSERT_EQ(first.size(), 140u);
+  EXPECT_EQ(first[0].size(), 255u * 2);  // 255 characters, none split
+  EXPECT_EQ(first[139], "x");
+  EXPECT_EQ(t.row(2), (std::vector<std::string>{"", "Núñez", "0"}));
+  EXPECT_THROW(t.row(3), RuntimeError);
+  EXPECT_THROW(t.row(0), RuntimeError);
+}
+
+TEST(ExportTableTest, RowsPastTheMemoryLimitGoToTheFileAndReadBackTheSame) {
+  ExportTable t;
+  const std::size_t n = 60000;
+  auto rowOf = [](std::size_t i) {
+    return std::vector<std::string>{std::to_string(i), "Empleado número " + std::to_string(i),
+                                    std::string(i % 200, 'a'), std::to_string(i * 1.5)};
+  };
+  for (std::size_t i = 1; i <= n; ++i) t.add(rowOf(i));
+  ASSERT_TRUE(t.spilled());
+  EXPECT_EQ(t.records(), n);
+  // Memory holds at most the unwritten rows and the index of positions.
+  EXPECT_LT(t.memoryBytes(), ExportTable::kMemoryLimit * 2 + n * 16);
+  for (std::size_t i : {std::size_t{1}, std::size_t{2}, n / 3, n / 2, n - 1, n})
+    EXPECT_EQ(t.row(i), rowOf(i)) << "row " << i;
+  t.free();
+  EXPECT_EQ(t.records(), 0u);
+  EXPECT_FALSE(t.spilled());
+  t.add({"otra"});
+  EXPECT_EQ(t.row(1), std::vector<std::string>{"otra"});
+}
+
+}  // namespace
+}  // namespace qaru::services
