@@ -26,7 +26,8 @@ WindowLayout dialogLayout(const ExportLayout& layout, std::size_t rows) {
   l.at = {0, 0, 260, 104};
   l.controls = {
       ctl::string("?Titulo", layout.title, {8, 6, 244, 10}),
-      ctl::string("?Registros", std::to_string(rows) + " registros", {8, 18, 244, 10}),
+      ctl::string("?Registros", std::to_string(rows) + (rows == 1 ? " registro" : " registros"),
+                  {8, 18, 244, 10}),
       ctl::prompt("?FormatoPrompt", "&Formato:", {8, 36, 40, 10}),
       ctl::dropList("?Formato", offered(layout), {52, 36, 80, 12}),
       ctl::prompt("?ArchivoPrompt", "&Archivo:", {8, 54, 40, 10}),
