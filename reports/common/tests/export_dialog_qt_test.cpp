@@ -1,6 +1,6 @@
 // The export dialog as a person sees it: a real window on the offscreen
 // platform, a format chosen in its list, a name typed, "Exportar" clicked.
-// Its picture lands in the build tree ("screenshots").
+// Its picture lands in the build tree (reports/common/screenshots).
 #include <gtest/gtest.h>
 
 #include <QApplication>
