@@ -52,8 +52,8 @@ std::unique_ptr<PdfStream> startPdfStream(const std::string& path, std::size_t d
 // Writes one page as a PNG image at `dpi` dots per inch on white paper.
 void renderPng(const report::Page& page, const std::string& path, double dpi = 96);
 
-// Shows the preview of a report modally and answers what the person chose:
-// Print when they printed from it, Close otherwise.
+// Shows the preview of a report modally and answers what the person did:
+// Printed when they printed from it (the pages have gone), Close otherwise.
 report::PreviewAnswer runPreview(report::PrintPreviewClass& model);
 
 // Prints without a dialog where the printer settings say: the named printer

@@ -207,7 +207,8 @@ QAction* PreviewWindow::addMenuItem(const std::string& text, std::function<void(
 void PreviewWindow::printTo(QPrinter& printer, int from, int to) {
   if (pages_) printPages(*pages_, printer, from, to);
   printed_ = true;
-  if (model_ != nullptr) model_->setAnswer(report::PreviewAnswer::Print);
+  // Printed here: closing the preview must not print the pages again.
+  if (model_ != nullptr) model_->setAnswer(report::PreviewAnswer::Printed);
 }
 
 bool PreviewWindow::printWithDialog() {

@@ -100,9 +100,10 @@ void QtWindowDriver::windowClosed(Window& w) noexcept {
     WindowView* view = *it;
     views_.erase(it);
     try {
-      // Where the person left the window is what the settings keep.
+      // Where the person left the window is what the settings keep: the
+      // client area's place, which is what the window is put back at.
       const DialogUnits& units = view->units();
-      const QPoint at = view->pos();
+      const QPoint at = view->geometry().topLeft();
       Rect r = w.position();
       w.setObserver(nullptr);
       r.x = int(at.x() / units.x + 0.5);

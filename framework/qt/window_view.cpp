@@ -262,7 +262,19 @@ void WindowView::refreshWindow() {
   } else {
     client_->setFixedSize(size);
   }
-  if (at.x != 0 || at.y != 0) move(units_.width(at.x), units_.height(at.y));
+  // The saved position is the client area's, as windowClosed takes it: a
+  // frame's position would put the window a title bar higher each time on a
+  // window manager that places the client where it is asked. The window goes
+  // there when the model moves it, not whenever the model changes.
+  const QPoint want(units_.width(at.x), units_.height(at.y));
+  if ((at.x != 0 || at.y != 0) && want != placed_) {
+    placed_ = want;
+    if (!isVisible()) {
+      layout()->activate();
+      adjustSize();
+    }
+    setGeometry(QRect(want, this->size()));
+  }
   const int hundredths = window_.timer();
   if (hundredths > 0) {
     if (!timer_->isActive() || timer_->interval() != hundredths * 10) timer_->start(hundredths * 10);
@@ -282,13 +294,30 @@ void WindowView::refreshAll() {
 void WindowView::syncFocus() {
   const int focus = window_.focus();
   if (focus <= 0 || focus > window_.count()) return;
-  QWidget* widget = widgets_[focus - 1];
-  if (widget != nullptr && widget->isVisible() && QApplication::focusWidget() != widget) {
-    refreshing_ = true;
-    widget->setFocus(Qt::OtherFocusReason);
-    refreshing_ = false;
+  // Only a control the window's code selected takes the cursor; what the
+  // person does (Tab, a click) moves it on its own and stays.
+  if (window_.focusSerial() != focusSeen_) {
+    QWidget* widget = focusTarget(focus);
+    if (widget == nullptr || !isVisible()) return;  // tried again once shown
+    focusSeen_ = window_.focusSerial();
+    if (QApplication::focusWidget() != widget) {
+      refreshing_ = true;
+      widget->setFocus(Qt::OtherFocusReason);
+      refreshing_ = false;
+    }
   }
   status_->showMessage(QString::fromStdString(window_.control(focus).def.message));
+}
+
+// A prompt or a text cannot hold the cursor: as on any desktop, it goes to
+// the first control after it that can.
+QWidget* WindowView::focusTarget(int number) const {
+  for (int n = number; n <= window_.count(); ++n) {
+    QWidget* widget = widgets_[n - 1];
+    if (widget == nullptr || !shown(n) || !window_.enabled(n)) continue;
+    if (widget->focusPolicy() != Qt::NoFocus) return widget;
+  }
+  return nullptr;
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
@@ -334,6 +363,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         }
         if (listener_) listener_();
       }
+      // The person put the cursor here: nothing to follow.
+      focusSeen_ = window_.focusSerial();
     }
   }
   return false;

@@ -58,6 +58,7 @@ class WindowView : public QDialog, public WindowObserver {
   void refreshControl(int number);
   void refreshWindow();
   void syncFocus();
+  QWidget* focusTarget(int number) const;
   bool shown(int number) const;
   int numberOf(const QObject* widget) const;
   struct NoEvent {};
@@ -74,6 +75,8 @@ class WindowView : public QDialog, public WindowObserver {
   std::deque<Event> queue_;
   std::function<void()> listener_;
   std::function<void(const std::string&)> onError_;
+  unsigned long focusSeen_ = 0;
+  QPoint placed_;  // where the model last put the window (client area)  // the model's focusSerial() the cursor follows
   bool refreshing_ = false;
   bool building_ = false;
 };

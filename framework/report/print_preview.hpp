@@ -11,7 +11,10 @@
 
 namespace qaru::report {
 
-enum class PreviewAnswer { Close, Print };
+// What the preview's answer leaves to do: Print sends the pages to the
+// printer of the run's settings; Printed means the person printed from the
+// preview itself, so nothing is left to send.
+enum class PreviewAnswer { Close, Print, Printed };
 
 class PrintPreviewClass {
  public:

@@ -235,6 +235,7 @@ void Window::select(const ControlId& id) {
   int n = number(id);
   if (!visible(n) || !enabled(n)) return;
   focus_ = n;
+  ++focusSerial_;
   post({EventKind::Selected, n, 0});
   notify(n);
 }

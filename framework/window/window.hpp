@@ -112,6 +112,10 @@ class Window {
   // Focus; a hidden or disabled control cannot take it. Queues a Selected event.
   void select(const ControlId& id);
   int focus() const { return focus_; }
+  // Grows with every select: a driver moves the cursor only when the window's
+  // code chose a control since it last looked, and otherwise leaves it where
+  // the person put it.
+  unsigned long focusSerial() const { return focusSerial_; }
   // Shown and usable: itself and every holder visible / enabled.
   bool visible(const ControlId& id) const;
   bool enabled(const ControlId& id) const;
@@ -184,6 +188,7 @@ class Window {
   Rect at_;
   std::vector<Control> controls_;
   int focus_ = 0;
+  unsigned long focusSerial_ = 0;
   int timer_ = 0;
   std::set<int> alerted_;
   std::deque<Event> posted_;

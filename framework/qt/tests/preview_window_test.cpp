@@ -203,7 +203,7 @@ TEST_F(PreviewModelTest, ShowsTheModelsPagesAndAddedItemsAndReportsBack) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(test::outDir() + "/from_model.pdf"));
   window.printTo(printer);
-  EXPECT_EQ(model.answer(), report::PreviewAnswer::Print);
+  EXPECT_EQ(model.answer(), report::PreviewAnswer::Printed);
   EXPECT_NE(test::capture("pdftotext '" + test::outDir() + "/from_model.pdf' -").find("Empleado204"),
             std::string::npos);
 }
