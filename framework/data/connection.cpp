@@ -1,5 +1,6 @@
 #include "framework/data/connection.hpp"
 
+#include "framework/data/database_url.hpp"
 #include "framework/data/postgres_connection.hpp"
 #include "framework/data/sqlite_connection.hpp"
 
@@ -78,12 +79,9 @@ void Transaction::commit() {
 }
 
 std::unique_ptr<Connection> openConnection(const std::string& url) {
-  if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
-    return openPostgres(url);
-  }
-  std::string path = url.rfind("sqlite:", 0) == 0 ? url.substr(7) : url;
-  if (path.empty()) throw DataError("No se indicó el archivo de la base de datos", "");
-  return openSqlite(path);
+  DatabaseTarget target = parseDatabaseUrl(url);
+  if (target.kind == DatabaseKind::Postgres) return openPostgres(target.target);
+  return openSqlite(target.target);
 }
 
 }  // namespace qaru::data

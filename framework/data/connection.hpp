@@ -127,8 +127,10 @@ class Transaction {
   Connection* connection_;
 };
 
-// "sqlite:PATH" (or a plain path) opens or creates a SQLite file;
-// "postgresql://..." or "postgres://..." connects to PostgreSQL.
+// "sqlite:PATH" (or the path of an existing file, or one ending in ".sqlite",
+// ".sqlite3" or ".db") opens or creates a SQLite file; "postgresql://...",
+// "postgres://..." or a libpq keyword string connects to PostgreSQL; any
+// other text is refused (database_url.hpp).
 std::unique_ptr<Connection> openConnection(const std::string& url);
 
 }  // namespace qaru::data

@@ -1,4 +1,5 @@
 #include "framework/data/postgres_connection.hpp"
+#include "framework/data/database_url.hpp"
 
 #include <libpq-fe.h>
 
@@ -544,7 +545,9 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
   auto session = std::make_shared<PgSession>();
   session->conn = PQconnectdb(url.c_str());
   if (PQstatus(session->conn) != CONNECTION_OK) {
-    throw DataError("No se pudo conectar con la base de datos PostgreSQL: " + trimMessage(PQerrorMessage(session->conn)),
+    // libpq may repeat the connection text, password and all.
+    throw DataError("No se pudo conectar con la base de datos PostgreSQL: " +
+                        hidePassword(trimMessage(PQerrorMessage(session->conn)), url),
                     "");
   }
   PQsetNoticeProcessor(session->conn, ignoreNotice, nullptr);
