@@ -2,15 +2,27 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace qaru::data {
 
 namespace {
 
+class SqliteCursor;
+
+// The positioned reads (hold streams) open on one connection: a write
+// transaction takes their rows left into memory first, so that no read of
+// this connection holds the lock every other connection's writer waits for.
+struct HeldCursors {
+  std::vector<SqliteCursor*> cursors;
+};
+
 // The prepared statement, shared by the Statement and the cursors it hands
 // out, so a cursor left behind never reads a finalized statement.
 struct SqliteStmt {
+  std::shared_ptr<HeldCursors> held;
   sqlite3_stmt* stmt = nullptr;
   std::string sql;
   unsigned generation = 0;  // bumped on every execution; older cursors are over
@@ -27,42 +39,112 @@ struct SqliteStmt {
 
 class SqliteCursor : public Cursor {
  public:
-  explicit SqliteCursor(std::shared_ptr<SqliteStmt> s) : s_(std::move(s)), generation_(s_->generation) {}
+  SqliteCursor(std::shared_ptr<SqliteStmt> s, bool hold)
+      : s_(std::move(s)), generation_(s_->generation), hold_(hold) {
+    if (hold_) s_->held->cursors.push_back(this);
+  }
+  // A statement left part-read keeps its read transaction open, and with it
+  // a lock that makes every writer of another connection wait (a key read
+  // stops after its one row, and its statement is kept for the next one).
+  ~SqliteCursor() override {
+    if (hold_) {
+      auto& list = s_->held->cursors;
+      list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    freeRow(current_);
+    for (auto& row : rows_) freeRow(row);
+    if (!done_ && !buffered_ && s_->generation == generation_) s_->reset();
+  }
   bool next() override {
+    if (buffered_) {
+      freeRow(current_);
+      if (rows_.empty()) return false;
+      current_ = std::move(rows_.front());
+      rows_.pop_front();
+      return true;
+    }
     if (done_) return false;
     if (s_->generation != generation_) {
       throw DataError("la lectura terminó: su sentencia se volvió a ejecutar", s_->sql);
     }
     s_->stepped = true;
     int rc = sqlite3_step(s_->stmt);
-    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_ROW) return onRow_ = true;
     done_ = true;
+    onRow_ = false;
     if (rc == SQLITE_DONE) return false;
     s_->fail();
   }
-  int columnCount() const override { return sqlite3_column_count(s_->stmt); }
+  int columnCount() const override {
+    return buffered_ ? static_cast<int>(names_.size()) : sqlite3_column_count(s_->stmt);
+  }
   std::string columnName(int i) const override {
+    if (buffered_) return names_.at(static_cast<std::size_t>(i));
     const char* n = sqlite3_column_name(s_->stmt, i);
     return n ? n : "";
   }
-  bool isNull(int i) const override { return sqlite3_column_type(s_->stmt, i) == SQLITE_NULL; }
-  std::string text(int i) const override {
-    const unsigned char* t = sqlite3_column_text(s_->stmt, i);
-    if (!t) return {};
-    return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s_->stmt, i)));
+  bool isNull(int i) const override {
+    return buffered_ ? sqlite3_value_type(value(i)) == SQLITE_NULL : sqlite3_column_type(s_->stmt, i) == SQLITE_NULL;
   }
+  std::string text(int i) const override { return std::string(textView(i)); }
   std::string_view textView(int i) const override {
-    const unsigned char* t = sqlite3_column_text(s_->stmt, i);
+    const unsigned char* t = buffered_ ? sqlite3_value_text(value(i)) : sqlite3_column_text(s_->stmt, i);
     if (!t) return {};
-    return {reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s_->stmt, i))};
+    const int n = buffered_ ? sqlite3_value_bytes(value(i)) : sqlite3_column_bytes(s_->stmt, i);
+    return {reinterpret_cast<const char*>(t), static_cast<std::size_t>(n)};
   }
-  std::int64_t integer(int i) const override { return sqlite3_column_int64(s_->stmt, i); }
-  double real(int i) const override { return sqlite3_column_double(s_->stmt, i); }
+  std::int64_t integer(int i) const override {
+    return buffered_ ? sqlite3_value_int64(value(i)) : sqlite3_column_int64(s_->stmt, i);
+  }
+  double real(int i) const override {
+    return buffered_ ? sqlite3_value_double(value(i)) : sqlite3_column_double(s_->stmt, i);
+  }
+
+  // Reads the rows left into memory and lets the statement go.
+  void detach() {
+    if (buffered_ || s_->generation != generation_) return;
+    const int columns = sqlite3_column_count(s_->stmt);
+    for (int i = 0; i < columns; ++i) {
+      const char* n = sqlite3_column_name(s_->stmt, i);
+      names_.push_back(n ? n : "");
+    }
+    auto copyRow = [&] {
+      std::vector<sqlite3_value*> row;
+      for (int i = 0; i < columns; ++i) row.push_back(sqlite3_value_dup(sqlite3_column_value(s_->stmt, i)));
+      return row;
+    };
+    // The row the reader stands on stays readable.
+    if (onRow_ && !done_) current_ = copyRow();
+    while (!done_) {
+      s_->stepped = true;
+      int rc = sqlite3_step(s_->stmt);
+      if (rc == SQLITE_ROW) {
+        rows_.push_back(copyRow());
+        continue;
+      }
+      done_ = true;
+      if (rc != SQLITE_DONE) s_->fail();
+    }
+    s_->reset();
+    buffered_ = true;
+  }
 
  private:
+  sqlite3_value* value(int i) const { return current_.at(static_cast<std::size_t>(i)); }
+  static void freeRow(std::vector<sqlite3_value*>& row) {
+    for (sqlite3_value* v : row) sqlite3_value_free(v);
+    row.clear();
+  }
+
   std::shared_ptr<SqliteStmt> s_;
   unsigned generation_;
+  bool hold_;
   bool done_ = false;
+  bool buffered_ = false;
+  bool onRow_ = false;
+  std::vector<std::string> names_;
+  std::vector<sqlite3_value*> current_;
+  std::deque<std::vector<sqlite3_value*>> rows_;
 };
 
 class SqliteStatement : public Statement {
@@ -93,7 +175,11 @@ class SqliteStatement : public Statement {
   }
   std::unique_ptr<Cursor> query() override {
     start();
-    return std::make_unique<SqliteCursor>(s_);
+    return std::make_unique<SqliteCursor>(s_, false);
+  }
+  std::unique_ptr<Cursor> holdStream(int /*batchRows*/) override {
+    start();
+    return std::make_unique<SqliteCursor>(s_, true);
   }
 
  private:
@@ -109,12 +195,14 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path, bool readOnl
 
 class SqliteConnection : public Connection {
  public:
-  SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  SqliteConnection(sqlite3* db, std::string path)
+      : db_(db), path_(std::move(path)), held_(std::make_shared<HeldCursors>()) {}
   ~SqliteConnection() override { sqlite3_close_v2(db_); }
   Dialect dialect() const override { return Dialect::Sqlite; }
   std::unique_ptr<Statement> prepare(const std::string& sql) override {
     auto s = std::make_shared<SqliteStmt>();
     s->sql = sql;
+    s->held = held_;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &s->stmt, &tail) != SQLITE_OK) {
       throw DataError(sqlite3_errmsg(db_), sql);
@@ -129,7 +217,14 @@ class SqliteConnection : public Connection {
     }
     return std::make_unique<SqliteStatement>(std::move(s));
   }
-  void begin() override { run("BEGIN"); }
+  // A writer from the start: a read lock raised to a write lock later gets
+  // BUSY at once when another connection writes, whatever the busy timeout.
+  // A positioned read left open would hold its read lock through the
+  // transaction; its rows are taken into memory first.
+  void begin() override {
+    for (SqliteCursor* c : std::vector<SqliteCursor*>(held_->cursors)) c->detach();
+    run("BEGIN IMMEDIATE");
+  }
   void commit() override { run("COMMIT"); }
   void rollback() override { run("ROLLBACK"); }
   bool inTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
@@ -154,6 +249,7 @@ class SqliteConnection : public Connection {
   }
   sqlite3* db_;
   std::string path_;
+  std::shared_ptr<HeldCursors> held_;
 };
 
 std::unique_ptr<Connection> openSqliteFile(const std::string& path, bool readOnly) {

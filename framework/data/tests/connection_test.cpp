@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "framework/data/connection.hpp"
 #include "framework/data/testing/test_databases.hpp"
@@ -318,6 +324,61 @@ TEST_P(ConnectionTest, StatementsMayOutliveTheirConnection) {
 }
 
 QARU_DATABASE_TEST_SUITE(ConnectionTest);
+
+// Two writers on one SQLite file, one of them with a positioned read left
+// open: each waits its turn instead of failing at once with "database is
+// locked", and the read goes on where it stood.
+TEST(SqliteWriters, AWriterWaitsItsTurnAlsoWithAReadLeftOpen) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("qaru_writers_" + std::to_string(::getpid()) + ".db")).string();
+  std::filesystem::remove(path);
+  auto a = openConnection("sqlite:" + path);
+  auto b = openConnection("sqlite:" + path);
+  a->execute("CREATE TABLE T (N INTEGER)");
+  a->execute("CREATE TABLE C (N INTEGER)");
+  for (int i = 1; i <= 5; ++i) a->execute("INSERT INTO T (N) VALUES (?)", {std::int64_t{i}});
+  auto scan = a->prepare("SELECT N FROM T ORDER BY N");
+  auto held = scan->holdStream();
+  ASSERT_TRUE(held->next());
+  ASSERT_TRUE(held->next());  // stands on row 2
+  std::atomic<bool> writing{false};
+  std::string otherFailed;
+  std::thread other([&] {
+    try {
+      Transaction tx(*b);
+      b->execute("INSERT INTO C (N) VALUES (1)");
+      writing = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      tx.commit();
+    } catch (const DataError& e) {
+      otherFailed = e.what();
+      writing = true;
+    }
+  });
+  while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  try {
+    Transaction tx(*a);
+    a->execute("INSERT INTO C (N) VALUES (2)");
+    tx.commit();
+  } catch (const DataError& e) {
+    ADD_FAILURE() << e.what();
+  }
+  other.join();
+  EXPECT_EQ(otherFailed, "");
+  EXPECT_EQ(held->integer(0), 2);
+  std::vector<std::int64_t> rest;
+  while (held->next()) rest.push_back(held->integer(0));
+  EXPECT_EQ(rest, (std::vector<std::int64_t>{3, 4, 5}));
+  auto c = a->query("SELECT COUNT(*) FROM C");
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->integer(0), 2);
+  c.reset();
+  held.reset();
+  scan.reset();
+  a.reset();
+  b.reset();
+  std::filesystem::remove(path);
+}
 
 TEST(OpenConnection, ClearMessagesForBadTargets) {
   EXPECT_THROW(openConnection("sqlite:"), DataError);
