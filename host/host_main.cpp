@@ -9,6 +9,7 @@
 #include "framework/data/connection.hpp"
 #include "framework/qt/backend.hpp"
 #include "framework/qt/qt_window_driver.hpp"
+#include "framework/runtime/printable.hpp"
 #include "framework/window/window_driver.hpp"
 #include "host/headless_run.hpp"
 #include "host/host_session.hpp"
@@ -76,7 +77,7 @@ int runHeadlessDemo(const std::string& db, const std::string& user) {
       ++ran;
       if (!r.ok) {
         ++failed;
-        std::fprintf(stderr, "%s: %s\n", procedure.c_str(), r.reason.c_str());
+        std::fprintf(stderr, "%s: %s\n", procedure.c_str(), printable(r.reason).c_str());
       }
     }
   }
@@ -119,7 +120,7 @@ int hostMain(int argc, char** argv) {
       HostSession session(db, user);
       RunOutcome r = runScripted(procedure, script);
       if (!r.ok) {
-        std::fprintf(stderr, "%s\n", r.reason.c_str());
+        std::fprintf(stderr, "%s\n", printable(r.reason).c_str());
         return 1;
       }
       return 0;
@@ -127,7 +128,7 @@ int hostMain(int argc, char** argv) {
     if (qt::hasDisplay()) return runMenu(db, user);
     return runHeadlessDemo(db, user);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Error: %s\n", e.what());
+    std::fprintf(stderr, "Error: %s\n", printable(e.what()).c_str());
     return 3;
   }
 }

@@ -1,18 +1,24 @@
 #include "host/host_session.hpp"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "frame/globals.hpp"
 #include "frame/module_entry.hpp"
 #include "frame/module_objects.hpp"
 #include "frame/module_thread.hpp"
+#include "framework/data/database_url.hpp"
+#include "framework/data/sql_ddl.hpp"
 #include "framework/runtime/error.hpp"
 #include "framework/runtime/text.hpp"
 #include "platform/dictionary/demo_database.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/system_variables.hpp"
 #include "platform/services/rights_store.hpp"
+#include "platform/services/rights_tables.hpp"
 
 namespace qaru::host {
 
@@ -47,7 +53,16 @@ void createDemo(data::Connection& db, int employees, unsigned long long seed) {
 namespace {
 
 std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
-  if (!url.empty()) return data::openConnection(url);
+  if (!url.empty()) {
+    // The suite's database is opened, never made: a mistyped file name must
+    // not leave a new empty database behind.
+    data::DatabaseTarget target = data::parseDatabaseUrl(url);
+    std::error_code ec;
+    if (target.kind == data::DatabaseKind::Sqlite && !std::filesystem::exists(target.target, ec))
+      throw RuntimeError("No existe la base de datos " + target.target +
+                         " (una base de datos de demostracion se crea con: qaru demo-db URL)");
+    return data::openConnection(url);
+  }
   std::filesystem::path file = defaultDemoDatabase();
   if (std::filesystem::exists(file)) return data::openConnection("sqlite:" + file.string());
   std::filesystem::create_directories(file.parent_path());
@@ -65,14 +80,35 @@ std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
 
 }  // namespace
 
+void checkSuiteDatabase(data::Connection& db, const std::string& user) {
+  std::vector<std::string> missing;
+  std::vector<const data::TableDef*> tables = dict::allTables();
+  for (const data::TableDef* t : {&services::kwdUsrTable(), &services::kwdDerTable(),
+                                  &services::kwdSprTable(), &services::kwdSccTable()})
+    tables.push_back(t);
+  for (const data::TableDef* t : tables)
+    if (!data::tableExists(db, t->name)) missing.push_back(t->name);
+  if (!missing.empty()) {
+    std::string names;
+    const std::size_t shown = std::min<std::size_t>(missing.size(), 6);
+    for (std::size_t i = 0; i < shown; ++i) names += (i ? ", " : "") + missing[i];
+    if (missing.size() > shown) names += " y " + std::to_string(missing.size() - shown) + " mas";
+    throw RuntimeError("La base de datos no es la de la nomina: le faltan tablas que el modulo lee (" + names +
+                       "). No se cambio nada; indique la base de datos de la nomina o cree una de "
+                       "demostracion con: qaru demo-db URL");
+  }
+  // The host stands in for the suite's login: the user must be one of the
+  // suite's users, whom it takes at their word (the database login is the
+  // only password asked).
+  if (!services::userExists(db, user))
+    throw RuntimeError("El usuario " + (user.empty() ? std::string("(vacio)") : user) +
+                       " no esta registrado en la tabla de usuarios (KWDUSR) de esta base de datos");
+}
+
 HostSession::HostSession(const std::string& databaseUrl, const std::string& user)
     : db_(openDatabase(databaseUrl)), user_(upper(clip(user))) {
   settings_.Init(kModuleIniFile);
-  if (!services::hasRightsTables(*db_)) {
-    std::fprintf(stderr,
-                 "La base de datos no tiene usuarios ni derechos; se crean sus tablas vacias.\n");
-    services::createRightsTables(*db_);
-  }
+  checkSuiteDatabase(*db_, user_);
   dict::useDatabase(db_.get());
   ServiceGlobals& k = kwd();
   k.aplicacion = kApplication;

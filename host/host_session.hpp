@@ -24,10 +24,16 @@ std::string defaultDatabaseUrl();
 // default user, who has every right.
 void createDemo(data::Connection& db, int employees, unsigned long long seed);
 
+// The database must have the suite's tables that the module reads and the
+// user must be one of the suite's users (KWDUSR); otherwise throws
+// RuntimeError with one message, having changed nothing.
+void checkSuiteDatabase(data::Connection& db, const std::string& user);
+
 class HostSession {
  public:
-  // Opens the database; the default demo file is created on first use.
-  // Throws data::DataError (or RuntimeError) with a message for the user.
+  // Opens the database (the default demo file is created on first use; any
+  // other is only opened) and checks it with checkSuiteDatabase. Throws
+  // data::DataError (or RuntimeError) with a message for the user.
   HostSession(const std::string& databaseUrl, const std::string& user);
   ~HostSession();
   HostSession(const HostSession&) = delete;

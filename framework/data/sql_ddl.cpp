@@ -1,6 +1,7 @@
 #include "framework/data/sql_ddl.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/data/record_io.hpp"
 
@@ -56,6 +57,17 @@ void createTable(Connection& connection, const TableDef& table) {
 
 void dropTable(Connection& connection, const TableDef& table) {
   connection.execute("DROP TABLE IF EXISTS " + table.name);
+}
+
+bool tableExists(Connection& db, const std::string& table) {
+  if (db.dialect() == Dialect::Postgres) {
+    auto c = db.query("SELECT CASE WHEN to_regclass(?) IS NULL THEN 0 ELSE 1 END", {table});
+    return c->next() && c->integer(0) == 1;
+  }
+  std::string name = table;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  auto c = db.query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = ?", {name});
+  return c->next();
 }
 
 }  // namespace qaru::data

@@ -18,6 +18,10 @@ std::string createTableSql(const TableDef& table, Dialect dialect);
 std::vector<std::string> createIndexSql(const TableDef& table, Dialect dialect);
 // Runs the table's DDL and its indexes.
 void createTable(Connection& connection, const TableDef& table);
+// Whether the database has the table (any letter case). Asked of the
+// catalogue, so that it also works inside a transaction: on PostgreSQL a
+// failed probe would abort the transaction around it.
+bool tableExists(Connection& connection, const std::string& table);
 // Drops the table when it exists.
 void dropTable(Connection& connection, const TableDef& table);
 

@@ -1,39 +1,158 @@
 // `qaru run` as a child process on a fresh demo database of each kind.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "host/host_session.hpp"
+#include "platform/output/page_count.hpp"
 
 namespace qaru::host {
 namespace {
 
+namespace fs = std::filesystem;
+
+struct HostResult {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
 class HostRunTest : public data::testing::DatabaseTest {
  protected:
-  int runHost(const std::string& args) {
-    std::string command = std::string("XDG_CONFIG_HOME='") + QARU_TEST_CONFIG + "' '" +
-                          QARU_TEST_HOST + "' " + args + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  void TearDown() override {
+    if (!dir_.empty() && !std::getenv("QARU_KEEP")) fs::remove_all(dir_);
+    DatabaseTest::TearDown();
+  }
+  // A folder of this test's own, removed at the end.
+  const fs::path& dir() {
+    if (dir_.empty()) {
+      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      for (char& c : name)
+        if (c == '/') c = '_';
+      dir_ = fs::temp_directory_path() / ("qaru-host-" + std::to_string(::getpid()) + "-" + name);
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+    }
+    return dir_;
+  }
+  HostResult runHost(const std::string& args, const std::string& env = "") {
+    std::string command = std::string("XDG_CONFIG_HOME='") + QARU_TEST_CONFIG + "' " + env + " '" + QARU_TEST_HOST +
+                          "' " + args + " 2>&1";
+    HostResult r;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.output.append(buffer.data(), n);
+    int status = ::pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
   }
   std::string quoted(const std::string& s) { return "'" + s + "'"; }
+  std::string script(const char* name) { return quoted(std::string(QARU_TEST_SCRIPTS) + "/" + name); }
+  fs::path dir_;
 };
 
 TEST_P(HostRunTest, ScriptRunsToItsEndOnTheDemoDatabase) {
   createDemo(db(), 5, 7);
   const std::string dbArg = "--db " + quoted(database().url());
-  EXPECT_EQ(runHost("run TEST:WINPRUEBA " + dbArg + " --script " +
-                    quoted(std::string(QARU_TEST_SCRIPTS) + "/win_prueba.script")),
-            0);
-  EXPECT_EQ(runHost("run TEST:WINPRUEBA " + dbArg + " --user NADIE --script " +
-                    quoted(std::string(QARU_TEST_SCRIPTS) + "/win_prueba.script")),
-            1);
+  EXPECT_EQ(runHost("run TEST:WINPRUEBA " + dbArg + " --script " + script("win_prueba.script")).status, 0);
+}
+
+TEST_P(HostRunTest, AUserWhoIsNotInTheSuiteIsToldSoAtStart) {
+  createDemo(db(), 5, 7);
+  HostResult r = runHost("run TEST:WINPRUEBA --db " + quoted(database().url()) + " --user NADIE --script " +
+                         script("win_prueba.script"));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.output.find("El usuario NADIE no esta registrado"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("No aparece"), std::string::npos) << r.output;  // no window was waited for
+}
+
+TEST_P(HostRunTest, ADatabaseWithoutTheSuiteTablesIsRefusedAndLeftAsItWas) {
+  db().execute("CREATE TABLE OTRA (A INTEGER)");
+  HostResult r = runHost("run TEST:WINPRUEBA --db " + quoted(database().url()) + " --script " +
+                         script("win_prueba.script"));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.output.find("le faltan tablas que el modulo lee"), std::string::npos) << r.output;
+  // One message, in Spanish, and nothing made.
+  EXPECT_EQ(r.output.find("no such table"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("does not exist"), std::string::npos) << r.output;
+  for (const char* t : {"KWDUSR", "KWDSPR", "KWDSCC", "KWDDER", "KWD_PAGINAS", "EMP"})
+    EXPECT_FALSE(data::tableExists(db(), t)) << t;
+}
+
+// Four reports at once on one database, as four people would run them: each
+// waits its turn to write its page count, and every page is counted.
+TEST_P(HostRunTest, FourReportsAtOnceCountEveryPage) {
+  createDemo(db(), 300, 1);
+  std::string demo = std::string(QARU_DEMO_SCRIPTS) + "/ZEBO_WININFCOL.script";
+  std::string command = "cd " + quoted(dir().string()) + " && for i in 1 2 3 4; do mkdir -p r$i/out && (cd r$i && " +
+                        "XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data '" + QARU_TEST_HOST +
+                        "' run ZEBO:WININFCOL --db " + quoted(database().url()) + " --script " + quoted(demo) +
+                        " >log 2>&1; echo $? >rc) & done; wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  long pages = 0;
+  for (int i = 1; i <= 4; ++i) {
+    fs::path run = dir() / ("r" + std::to_string(i));
+    std::ifstream rc(run / "rc"), log(run / "log");
+    std::stringstream text;
+    text << log.rdbuf();
+    int status = -1;
+    rc >> status;
+    EXPECT_EQ(status, 0) << text.str();
+    EXPECT_EQ(text.str().find("conteo"), std::string::npos) << text.str();
+    long files = 0;
+    for (const auto& e : fs::directory_iterator(run / "out"))
+      if (e.path().extension() == ".wmf") ++files;
+    EXPECT_GT(files, 0);
+    pages += 2 * files;  // the script runs the report twice, with as many pages
+    EXPECT_FALSE(fs::exists(run / "data" / "qaru" / "paginas.sqlite"));
+  }
+  auto c = db().query("SELECT COUNT(*) FROM KWD_PAGINAS");
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->integer(0), pages);
+}
+
+// A login that may only read runs its report to the end; the pages are
+// counted beside it, in the user's local store.
+TEST_P(HostRunTest, ALoginThatMayOnlyReadRunsItsReport) {
+  if (GetParam() != data::testing::kPostgres) GTEST_SKIP() << "un usuario de solo lectura es de PostgreSQL";
+  createDemo(db(), 300, 1);
+  std::string demo = std::string(QARU_DEMO_SCRIPTS) + "/ZEBO_WININFCOL.script";
+  const std::string url = database().readOnlyUrl();
+  std::string command = "cd " + quoted(dir().string()) + " && mkdir -p out && XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data '" +
+                        QARU_TEST_HOST + "' run ZEBO:WININFCOL --db " + quoted(url) + " --script " + quoted(demo) +
+                        " >log 2>&1";
+  int status = std::system(command.c_str());
+  std::ifstream log(dir() / "log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << text.str();
+  EXPECT_NE(text.str().find("QARU aviso: el conteo de páginas"), std::string::npos) << text.str();
+  EXPECT_EQ(output::countedPages(db(), "Zebo:RptInfColAnt"), 0);
+  auto local = data::openConnection("sqlite:" + (dir() / "data" / "qaru" / "paginas.sqlite").string());
+  EXPECT_GT(output::countedPages(*local, "Zebo:RptInfColAnt"), 0);
 }
 
 QARU_DATABASE_TEST_SUITE(HostRunTest);
+
+TEST(HostDatabaseUrl, AFileThatIsNotThereIsNotMade) {
+  fs::path file = fs::temp_directory_path() / ("qaru-no-existe-" + std::to_string(::getpid()) + ".sqlite");
+  std::string command = std::string("'") + QARU_TEST_HOST + "' run TEST:WINPRUEBA --db 'sqlite:" + file.string() +
+                        "' --script x >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
+  EXPECT_FALSE(fs::exists(file));
+}
 
 }  // namespace
 }  // namespace qaru::host

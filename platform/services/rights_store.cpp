@@ -40,29 +40,16 @@ std::optional<ProcedureRights> rightsRow(data::Connection& db, const std::string
   return ProcedureRights{byte(0), byte(1), byte(2), byte(3)};
 }
 
-// Asked of the catalogue, so that it also works inside a transaction: on
-// PostgreSQL a failed probe would abort the transaction around it.
-bool tableExists(data::Connection& db, const std::string& table) {
-  if (db.dialect() == data::Dialect::Postgres) {
-    auto c =
-        db.query("SELECT CASE WHEN to_regclass(?) IS NULL THEN 0 ELSE 1 END", {std::string(table)});
-    return c->next() && c->integer(0) == 1;
-  }
-  auto c = db.query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = ?",
-                    {std::string(table)});
-  return c->next();
-}
-
 }  // namespace
 
 void createRightsTables(data::Connection& db) {
   for (const data::TableDef* t : {&kwdUsrTable(), &kwdDerTable(), &kwdSprTable(), &kwdSccTable()}) {
-    if (!tableExists(db, t->name)) data::createTable(db, *t);
+    if (!data::tableExists(db, t->name)) data::createTable(db, *t);
   }
 }
 
 bool hasRightsTables(data::Connection& db) {
-  return tableExists(db, kwdDerTable().name);
+  return data::tableExists(db, kwdDerTable().name);
 }
 
 void seedDemoRights(data::Connection& db, std::string_view application) {
@@ -118,6 +105,11 @@ void setControlRight(data::Connection& db, std::string_view application, std::st
 std::string userGroup(data::Connection& db, std::string_view user) {
   auto c = db.query("SELECT GRUPO FROM KWDUSR WHERE USUARIO = ?", params({key(user)}));
   return c->next() ? c->text(0) : std::string();
+}
+
+bool userExists(data::Connection& db, std::string_view user) {
+  if (key(user).empty()) return false;
+  return db.query("SELECT 1 FROM KWDUSR WHERE USUARIO = ?", params({key(user)}))->next();
 }
 
 std::optional<ProcedureRights> findRights(data::Connection& db, std::string_view application,

@@ -61,6 +61,8 @@ void setControlRight(data::Connection& db, std::string_view application, std::st
 // Reading.
 // The user's group, blank when the user is unknown.
 std::string userGroup(data::Connection& db, std::string_view user);
+// Whether KWDUSR has the user.
+bool userExists(data::Connection& db, std::string_view user);
 // The user's right to the procedure: the user's own row first, then the
 // group's; for each, the procedure's own row before the "*" row. nullopt: none.
 std::optional<ProcedureRights> findRights(data::Connection& db, std::string_view application,

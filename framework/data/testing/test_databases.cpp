@@ -78,10 +78,43 @@ TestDatabase::~TestDatabase() {
   if (admin_) {
     try {
       admin_->execute("DROP SCHEMA " + schema_ + " CASCADE");
+      if (!readOnlyRole_.empty()) admin_->execute("DROP ROLE " + readOnlyRole_);
     } catch (...) {
       // Left behind only if the server went away; the cluster is throwaway.
     }
   }
+}
+
+void TestDatabase::makeReadOnlyRole() {
+  if (readOnlyRole_.empty()) {
+    readOnlyRole_ = schema_ + "_ro";
+    admin_->execute("CREATE ROLE " + readOnlyRole_ + " LOGIN");
+  }
+  admin_->execute("GRANT USAGE ON SCHEMA " + schema_ + " TO " + readOnlyRole_);
+  admin_->execute("GRANT SELECT ON ALL TABLES IN SCHEMA " + schema_ + " TO " + readOnlyRole_);
+}
+
+std::unique_ptr<Connection> TestDatabase::openReadOnly() {
+  auto c = openAnother();
+  if (kind_ == kSqlite) {
+    c->execute("PRAGMA query_only = ON");
+    return c;
+  }
+  makeReadOnlyRole();
+  c->execute("SET SESSION AUTHORIZATION " + readOnlyRole_);
+  return c;
+}
+
+std::string TestDatabase::readOnlyUrl() {
+  if (kind_ != kPostgres) throw DataError("solo PostgreSQL tiene un usuario de solo lectura por URL", "");
+  makeReadOnlyRole();
+  // The server trusts loopback logins in the test cluster: the role's name is its login.
+  std::string url = url_;
+  std::size_t scheme = url.find("://");
+  std::size_t at = url.find('@', scheme + 3);
+  std::size_t slash = url.find('/', scheme + 3);
+  if (at != std::string::npos && at < slash) url.erase(scheme + 3, at + 1 - (scheme + 3));
+  return url.insert(scheme + 3, readOnlyRole_ + "@");
 }
 
 void DatabaseTest::SetUp() {

@@ -36,9 +36,16 @@ class TestDatabase {
   const std::string& url() const { return url_; }
   Connection& connection() { return *connection_; }
   std::unique_ptr<Connection> openAnother() const { return openConnection(url_); }
+  // A connection whose login may only read what the database holds now: on
+  // PostgreSQL a role with USAGE on the schema and SELECT on its tables (made
+  // at the first call), on SQLite a connection that refuses to write.
+  std::unique_ptr<Connection> openReadOnly();
+  // The same login as a URL for a child process (PostgreSQL only).
+  std::string readOnlyUrl();
 
  private:
-  std::string kind_, url_, path_, schema_;
+  void makeReadOnlyRole();
+  std::string kind_, url_, path_, schema_, readOnlyRole_;
   std::unique_ptr<Connection> admin_;  // PostgreSQL: creates and drops the schema
   std::unique_ptr<Connection> connection_;
 };
