@@ -9,6 +9,7 @@
 
 #include "framework/runtime/cp1252.hpp"
 #include "framework/runtime/error.hpp"
+#include "framework/runtime/log.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/ini_manager.hpp"
 #include "framework/window/message_box.hpp"
@@ -92,13 +93,69 @@ void initCurlOnce() {
   (void)done;
 }
 
+// What the user reads of a failed transfer; the library's English text is logged.
+std::string reasonInSpanish(CURLcode rc) {
+  switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return "no se encontró el servidor";
+    case CURLE_COULDNT_CONNECT:
+      return "no se pudo conectar con el servidor";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "el servidor no respondió a tiempo";
+    case CURLE_LOGIN_DENIED:
+      return "el servidor no aceptó el usuario o la clave";
+    case CURLE_USE_SSL_FAILED:
+      return "el servidor no admite la conexión cifrada (STARTTLS)";
+    case CURLE_SSL_CONNECT_ERROR:
+      return "no se pudo establecer la conexión cifrada";
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return "no se pudo verificar el certificado del servidor";
+    case CURLE_SEND_ERROR:  // also a sender or a recipient the server refused
+      return "el servidor rechazó el remitente, un destinatario o el mensaje";
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+      return "se cortó la comunicación con el servidor";
+    case CURLE_WEIRD_SERVER_REPLY:
+      return "el servidor dio una respuesta inesperada";
+    case CURLE_READ_ERROR:
+      return "no se pudo leer un archivo adjunto";
+    default:
+      return "el servidor rechazó el envío (código " + std::to_string(static_cast<int>(rc)) + ")";
+  }
+}
+
 MailResult refused(std::string why) {
   return {false, std::move(why)};
+}
+
+// The machine itself, written as an address or as "localhost": a login sent
+// there in clear text never leaves the machine.
+bool isLoopback(std::string server) {
+  server = lower(clip(server));
+  if (server.size() > 2 && server.front() == '[' && server.back() == ']') server = server.substr(1, server.size() - 2);
+  if (server == "localhost" || server == "::1") return true;
+  int parts = 0;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t dot = server.find('.', start);
+    std::string part = server.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(part) > 255)
+      return false;
+    if (parts == 0 && part != "127") return false;
+    ++parts;
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return parts == 4;
 }
 
 std::string checkSettings(const MailSettings& s, const MailMessage& m) {
   if (clip(s.server).empty()) return "No se ha configurado el servidor de correo";
   if (s.port <= 0 || s.port > 65535) return "El puerto del servidor de correo no es válido";
+  if (!s.user.empty() && s.tls == MailTls::None && !isLoopback(s.server))
+    return "No se envió el correo: con Usuario configurado, la conexión con el servidor " + clip(s.server) +
+           " debe ir cifrada (Seguridad=starttls o ssl); la clave no se envía sin cifrar";
   if (clip(s.sender).empty()) return "No se ha configurado el remitente del correo";
   if (s.recipients.empty()) return "No se han configurado destinatarios del correo";
   for (const auto& file : m.attachments) {
@@ -201,11 +258,15 @@ MailResult sendMail(const MailSettings& s, const MailMessage& m) {
   curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(s.timeoutSeconds));
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  char detail[CURL_ERROR_SIZE] = "";
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
   CURLcode rc = curl_easy_perform(c);
   if (rc != CURLE_OK) {
-    // The library's reason names the server and the step, never the password.
-    return refused("No se pudo enviar el correo por " + s.server + ":" + std::to_string(s.port) +
-                   ": " + curl_easy_strerror(rc));
+    const std::string where = s.server + ":" + std::to_string(s.port);
+    // The library's own words go to the log; they name the server and the
+    // step, never the password.
+    log::warning("correo por " + where + ": " + curl_easy_strerror(rc) + (*detail ? std::string(" (") + detail + ")" : ""));
+    return refused("No se pudo enviar el correo por " + where + ": " + reasonInSpanish(rc));
   }
   return {true, {}};
 }

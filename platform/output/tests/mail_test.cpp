@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "framework/runtime/cp1252.hpp"
+#include "framework/runtime/log.hpp"
 #include "framework/window/ini_manager.hpp"
 #include "platform/output/testing/smtp_sink.hpp"
 
@@ -128,12 +129,51 @@ TEST_F(MailTest, FailuresAreReasonsNeverSuccess) {
   }
 }
 
+TEST_F(MailTest, ALoginGoesInClearTextOnlyToThisMachine) {
+  testing::SmtpSink sink;
+  // 0.0.0.0 reaches the sink on this machine, but it is not the loopback
+  // address: a name or address elsewhere would carry the password in clear.
+  struct Case {
+    const char* server;
+    MailTls tls;
+    bool user;
+    bool sent;
+  } cases[] = {
+      {"0.0.0.0", MailTls::None, true, false},
+      {"0.0.0.0", MailTls::None, false, true},
+      {"127.0.0.1", MailTls::None, true, true},
+      {"localhost", MailTls::None, true, true},
+  };
+  std::size_t expected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server);
+    MailSettings s = settings(sink.port());
+    s.server = c.server;
+    s.tls = c.tls;
+    if (c.user) {
+      s.user = "reportes";
+      s.password = "s3creto";
+    }
+    MailResult r = sendBundle(s, "E", bundle(), "P");
+    EXPECT_EQ(r.sent, c.sent) << r.message;
+    if (c.sent) {
+      ++expected;
+    } else {
+      EXPECT_NE(r.message.find("debe ir cifrada"), std::string::npos) << r.message;
+      EXPECT_EQ(r.message.find("s3creto"), std::string::npos);
+    }
+    EXPECT_EQ(sink.messages(expected, c.sent ? 5000 : 300).size(), expected);
+  }
+}
+
 TEST_F(MailTest, AServerThatIsNotThereIsAFailureWithoutThePassword) {
   int port = 0;
   {
     testing::SmtpSink sink;  // a port that was free a moment ago and is closed now
     port = sink.port();
   }
+  std::vector<std::string> logged;
+  auto before = log::setSink([&](const std::string& line) { logged.push_back(line); });
   MailSettings s = settings(port);
   s.user = "reportes";
   s.password = "s3creto-no-se-muestra";
@@ -142,6 +182,13 @@ TEST_F(MailTest, AServerThatIsNotThereIsAFailureWithoutThePassword) {
   EXPECT_FALSE(r.sent);
   EXPECT_NE(r.message.find("No se pudo enviar el correo"), std::string::npos) << r.message;
   EXPECT_EQ(r.message.find("s3creto"), std::string::npos);
+  // Spanish for the user; the library's English stays in the log.
+  EXPECT_NE(r.message.find("no se pudo conectar con el servidor"), std::string::npos) << r.message;
+  EXPECT_EQ(r.message.find("Couldn't"), std::string::npos) << r.message;
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("Couldn't connect"), std::string::npos) << logged[0];
+  EXPECT_EQ(logged[0].find("s3creto"), std::string::npos);
+  log::setSink(before);
 }
 
 TEST_F(MailTest, SettingsFromTheIniSectionAndThePasswordFromTheEnvironment) {
