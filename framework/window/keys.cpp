@@ -17,6 +17,7 @@ std::optional<int> baseKey(std::string_view n) {
     for (std::size_t i = 1; i < u.size(); ++i) {
       if (!std::isdigit(static_cast<unsigned char>(u[i]))) return std::nullopt;
       k = k * 10 + (u[i] - '0');
+      if (k > 12) return std::nullopt;  // stops before the number can overflow
     }
     if (k >= 1 && k <= 12) return fn(k);
     return std::nullopt;

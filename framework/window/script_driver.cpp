@@ -23,10 +23,14 @@ ScriptDriver ScriptDriver::fromText(std::string_view text, const std::string& so
 }
 
 ScriptDriver ScriptDriver::fromFile(const std::filesystem::path& file) {
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw ScriptError("El guion " + file.string() + " es una carpeta, no un archivo");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptError("No se pudo leer el guion " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw ScriptError("No se pudo leer el guion " + file.string());
   return fromText(text.str(), file.string());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/runtime/error.hpp"
+#include "framework/runtime/printable.hpp"
 
 namespace qaru {
 
@@ -14,10 +15,11 @@ class WindowError : public RuntimeError {
 };
 
 // Thrown by the script driver; the text names the script line, the step and
-// what happened instead.
+// what happened instead. What it repeats of the script is shown, never sent
+// raw: a control byte of a bad step would reach the terminal as a command.
 class ScriptError : public WindowError {
  public:
-  explicit ScriptError(const std::string& what) : WindowError(what) {}
+  explicit ScriptError(const std::string& what) : WindowError(printable(what)) {}
 };
 
 }  // namespace qaru

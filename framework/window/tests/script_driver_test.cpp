@@ -234,7 +234,8 @@ TEST(ScriptParse, ReadsStepsQuotesAndComments) {
 TEST(ScriptParse, RejectsStepsItCannotRead) {
   for (const char* bad :
        {"jump ?X", "press OkButton", "select ?List cero", "key Hyper+Q", "message \"sin boton\"",
-        "message \"x\" Quizas", "window", "set ?X \"abierto"}) {
+        "message \"x\" Quizas", "window", "set ?X \"abierto", "key F13", "key F4294967297",
+        "key Alt+F18446744073709551617"}) {
     EXPECT_THROW(parseScript(std::string("window A\n") + bad), ScriptError) << bad;
     try {
       parseScript(std::string("window A\n") + bad);
@@ -382,7 +383,34 @@ TEST(ScriptDriverSteps, AWaitOnAWindowWithoutTimerFails) {
 }  // namespace qaru
 
 namespace qaru {
+TEST(ScriptParse, ABadStepIsRepeatedWithoutItsControlBytes) {
+  for (const char* bad : {"jump\x1b]0;owned\x07", "key \x1b[2J", "press \x9b" "31m", "select ?L \xff\xfe"}) {
+    try {
+      parseScript(std::string("window A\n") + bad);
+      ADD_FAILURE() << "read";
+    } catch (const ScriptError& e) {
+      for (unsigned char c : std::string(e.what())) {
+        EXPECT_FALSE(c < 0x20 || c == 0x7F) << e.what();
+        EXPECT_NE(c, 0xFF) << e.what();
+      }
+      EXPECT_NE(std::string(e.what()).find("\\x"), std::string::npos) << e.what();
+    }
+  }
+}
+
 namespace {
+
+TEST(ScriptFile, AFolderIsNotAnEmptyScript) {
+  auto dir = std::filesystem::temp_directory_path() / ("qaru-script-dir-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  try {
+    ScriptDriver::fromFile(dir);
+    ADD_FAILURE() << "a folder was read as a script";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("es una carpeta"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(dir);
+}
 
 TEST(ScriptFile, ReadsAScriptFileAndNamesItInErrors) {
   auto path = std::filesystem::temp_directory_path() /
