@@ -8,10 +8,9 @@
 #include <sstream>
 #include <vector>
 
+#include "framework/runtime/log.hpp"
 #include "framework/runtime/text.hpp"
-#include "framework/window/message_box.hpp"
 #include "framework/window/window.hpp"
-#include "framework/window/window_driver.hpp"
 
 namespace qaru {
 
@@ -72,12 +71,30 @@ std::filesystem::path IniManager::configFolder() {
 void IniManager::Init(const std::string& fileName, int, int) {
   std::filesystem::path p(fileName);
   file_ = p.is_absolute() || p.has_parent_path() ? p : configFolder() / p;
+  cache_ = {};
+}
+
+const std::vector<std::string>& IniManager::lines() const {
+  std::error_code timeError, sizeError;
+  auto time = std::filesystem::last_write_time(file_, timeError);
+  auto size = std::filesystem::file_size(file_, sizeError);
+  if (timeError || sizeError) {
+    time = {};
+    size = 0;
+  }
+  if (!cache_.loaded || cache_.time != time || cache_.size != size) {
+    cache_.lines = readLines(file_);
+    cache_.time = time;
+    cache_.size = size;
+    cache_.loaded = true;
+  }
+  return cache_.lines;
 }
 
 std::optional<std::string> IniManager::TryFetch(std::string_view section,
                                                 std::string_view key) const {
   bool inSection = false;
-  for (const std::string& line : readLines(file_)) {
+  for (const std::string& line : lines()) {
     if (auto s = sectionOf(line)) {
       inSection = equalTextNoCase(*s, section);
       continue;
@@ -95,7 +112,7 @@ std::string IniManager::Fetch(std::string_view section, std::string_view key,
 }
 
 bool IniManager::Update(std::string_view section, std::string_view key, std::string_view value) {
-  std::vector<std::string> lines = readLines(file_);
+  std::vector<std::string> lines = this->lines();
   std::string entry = std::string(key) + "=" + std::string(value);
   bool inSection = false, done = false;
   std::size_t sectionEnd = std::string::npos;  // where to add the key in the section
@@ -139,12 +156,15 @@ bool IniManager::Update(std::string_view section, std::string_view key, std::str
   }
   if (!ec) std::filesystem::rename(tmp, file_, ec);
   if (ec) {
+    const std::string why = ec.message();
     std::filesystem::remove(tmp, ec);
-    if (currentDriver())
-      qaru::message("No se pudo guardar la configuración en " + file_.string(), "Atencion",
-                    MessageIcon::Exclamation);
+    log::warning("no se pudo guardar la configuración en " + file_.string() + " (" + why + ")");
     return false;
   }
+  cache_.lines = std::move(lines);
+  cache_.time = std::filesystem::last_write_time(file_, ec);
+  cache_.size = ec ? 0 : std::filesystem::file_size(file_, ec);
+  cache_.loaded = !ec;
   return true;
 }
 

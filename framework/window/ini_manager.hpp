@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <cstdint>
 
 namespace qaru {
 
@@ -35,13 +37,24 @@ class IniManager {
   virtual std::optional<std::string> TryFetch(std::string_view section, std::string_view key) const;
   std::string Fetch(std::string_view section, std::string_view key,
                     std::string_view fallback = {}) const;
-  // Writes the value (the file is rewritten whole, through a temporary file,
-  // so a failed write never leaves half a file). A failure is told to the
-  // user through the window driver when there is one, and returns false.
+    // Writes the value (the file is rewritten whole, through a temporary file,
+  // so a failed write never leaves half a file). A failure returns false and
+  // is a warning in the log: nothing the user is doing depends on it.
   virtual bool Update(std::string_view section, std::string_view key, std::string_view value);
 
  private:
+  // The file's lines, read once and kept for as long as the file keeps its
+  // time and size: every window and report asks for several keys.
+  const std::vector<std::string>& lines() const;
+
   std::filesystem::path file_;
+  struct Cache {
+    bool loaded = false;
+    std::filesystem::file_time_type time{};
+    std::uintmax_t size = 0;
+    std::vector<std::string> lines;
+  };
+  mutable Cache cache_;
 };
 
 }  // namespace qaru

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <vector>
 #include <fstream>
 
+#include "framework/runtime/log.hpp"
 #include "framework/runtime/testing/file_text.hpp"
 #include "framework/window/script_driver.hpp"
 #include "framework/window/window.hpp"
@@ -93,14 +95,49 @@ TEST_F(IniTest, WritersSavingAtOnceAllSucceed) {
     EXPECT_EQ(entry.path().filename(), "QARU.INI") << "no temporary file is left behind";
 }
 
-TEST_F(IniTest, AFailedWriteIsToldToTheUser) {
-  std::filesystem::create_directories(dir_ / "QARU.INI");  // a folder where the file should be
-  IniManager ini(dir_ / "QARU.INI");
-  ScriptDriver script;
-  script.message("No se pudo guardar la configuración en " + (dir_ / "QARU.INI").string(), "OK");
-  DriverScope scope(script);
-  EXPECT_FALSE(ini.Update("S", "K", "V"));
-  script.finish();
+// A window closing saves its position: a setting that cannot be saved must
+// not stop what the user is doing (a scripted run would end at the first
+// window that closes). It is a warning in the log.
+TEST_F(IniTest, AFailedWriteIsAWarningInTheLogOnly) {
+  std::ofstream(dir_ / "config") << "un archivo donde iría la carpeta";
+  for (const std::filesystem::path& file : {dir_ / "QARU.INI", dir_ / "config" / "QARU.INI"}) {
+    SCOPED_TRACE(file.string());
+    if (file.filename() == "QARU.INI" && file.parent_path() == dir_)
+      std::filesystem::create_directories(file);  // a folder where the file should be
+    IniManager ini(file);
+    std::vector<std::string> logged;
+    auto before = log::setSink([&](const std::string& line) { logged.push_back(line); });
+    ScriptDriver script;  // any message box would be a step the script does not have
+    {
+      DriverScope scope(script);
+      EXPECT_FALSE(ini.Update("S", "K", "V"));
+    }
+    log::setSink(before);
+    EXPECT_NO_THROW(script.finish());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("no se pudo guardar la configuración en " + file.string()), std::string::npos)
+        << logged[0];
+  }
+}
+
+// The file is read once and kept while it stays as it was; a file changed
+// since (another program saved) is read again.
+TEST_F(IniTest, TheFileIsReadOnceWhileItStaysTheSame) {
+  const auto file = dir_ / "QARU.INI";
+  std::ofstream(file, std::ios::binary) << "[Correo]\r\nServidor=uno\r\n";
+  IniManager ini(file);
+  EXPECT_EQ(ini.Fetch("Correo", "Servidor"), "uno");
+  const auto time = std::filesystem::last_write_time(file);
+  // The same size and time, other bytes: only a new reading would see them.
+  std::ofstream(file, std::ios::binary) << "[Correo]\r\nServidor=dos\r\n";
+  std::filesystem::last_write_time(file, time);
+  EXPECT_EQ(ini.Fetch("Correo", "Servidor"), "uno");
+  std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
+  EXPECT_EQ(ini.Fetch("Correo", "Servidor"), "dos");
+  // What it saves itself it knows without reading.
+  EXPECT_TRUE(ini.Update("Correo", "Puerto", "25"));
+  EXPECT_EQ(ini.Fetch("Correo", "Puerto"), "25");
+  EXPECT_EQ(IniManager(file).Fetch("Correo", "Puerto"), "25");
 }
 
 }  // namespace
