@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "framework/qt/page_painter.hpp"
 #include "framework/qt/qt_app.hpp"
@@ -39,12 +40,15 @@ QPageLayout pageLayoutOf(const report::Page& page) {
                      QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
+// The file is painted under a name of its own and takes its name when it is
+// complete: a run stopped half-way (killed, a full disk) leaves no PDF that
+// passes for whole.
 struct PdfPageWriter::State {
-  explicit State(const std::string& p) : path(p), writer(qs(p)) {
+  explicit State(const std::string& p) : path(p), part(p + ".tmp"), writer(qs(part)) {
     writer.setResolution(1200);
     writer.setCreator("QARU");
   }
-  std::string path;
+  std::string path, part;
   QPdfWriter writer;
   QPainter painter;
   bool begun = false, ended = false;
@@ -79,15 +83,23 @@ void PdfPageWriter::finish() {
   State& s = *state_;
   if (!s.begun && !s.painter.begin(&s.writer)) throw QtError("No se pudo crear el archivo PDF " + s.path);
   s.begun = true;
-  s.painter.end();
+  const bool painted = s.painter.end();
   s.ended = true;
-  if (!QFileInfo(qs(s.path)).isFile()) throw QtError("No se pudo crear el archivo PDF " + s.path);
+  std::error_code ec;
+  if (painted && QFileInfo(qs(s.part)).isFile()) std::filesystem::rename(s.part, s.path, ec);
+  if (!painted || ec || !QFileInfo(qs(s.path)).isFile()) {
+    std::filesystem::remove(s.part, ec);
+    throw QtError("No se pudo crear el archivo PDF " + s.path);
+  }
 }
 
 void PdfPageWriter::abandon() {
   State& s = *state_;
-  if (s.begun && !s.ended) s.painter.end();
+  if (s.ended) return;
+  if (s.begun) s.painter.end();
   s.ended = true;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(s.part, ec)) std::filesystem::remove(s.part, ec);
 }
 
 void writePdf(const PageSource& pages, const std::string& path) {

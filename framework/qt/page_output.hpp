@@ -29,7 +29,8 @@ class PdfPageWriter {
   // Ends the file; a file without pages gets one blank page. Throws QtError
   // when no file came of it.
   void finish();
-  // Stops painting; what was written is the caller's to remove.
+  // Stops painting and removes what was painted (the file under its
+  // temporary name, PATH.tmp, until finish() gives it its own).
   void abandon();
 
  private:

@@ -46,15 +46,23 @@ FileLine& FileLine::formatted(std::string_view picture, const Value& value) {
   return text(formatValue(picture, value));
 }
 
-ReportFileOutput::~ReportFileOutput() {
-  if (file_) std::fclose(file_);
+ReportFileOutput::~ReportFileOutput() { discard(); }
+
+std::filesystem::path ReportFileOutput::partPath() const {
+  std::filesystem::path p = path_;
+  p += ".tmp";
+  return p;
 }
 
 void ReportFileOutput::open(const std::filesystem::path& file) {
-  if (file_) close();
+  // One left open was never finished.
+  if (file_) discard();
   path_ = file;
   lines_ = 0;
-  file_ = std::fopen(file.c_str(), "wb");
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path_, ec) && !std::filesystem::remove(path_, ec))
+    throw ReportError("No se pudo crear el archivo " + file.string());
+  file_ = std::fopen(partPath().c_str(), "wb");
   if (!file_) throw ReportError("No se pudo crear el archivo " + file.string());
 }
 
@@ -87,7 +95,20 @@ void ReportFileOutput::close() {
   file_ = nullptr;
   const bool flushed = std::fflush(f) == 0;
   const bool closed = std::fclose(f) == 0;
-  if (!flushed || !closed) throw ReportError("No se pudo guardar el archivo " + path_.string());
+  std::error_code ec;
+  if (flushed && closed) std::filesystem::rename(partPath(), path_, ec);
+  if (!flushed || !closed || ec) {
+    std::filesystem::remove(partPath(), ec);
+    throw ReportError("No se pudo guardar el archivo " + path_.string());
+  }
+}
+
+void ReportFileOutput::discard() {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  std::error_code ec;
+  std::filesystem::remove(partPath(), ec);
 }
 
 }  // namespace qaru::report

@@ -52,19 +52,26 @@ class ReportFileOutput {
   ReportFileOutput(const ReportFileOutput&) = delete;
   ReportFileOutput& operator=(const ReportFileOutput&) = delete;
 
-  // Makes the file fresh (an earlier file of that name is emptied) and keeps
-  // it open. Throws ReportError when it cannot be created.
+  // Makes the file fresh (an earlier file of that name goes) and keeps it
+  // open. The lines go to FILE.tmp until close() gives the file its name: a
+  // run stopped half-way leaves no file that passes for a finished one.
+  // Throws ReportError when it cannot be created.
   void open(const std::filesystem::path& file);
   // Throws ReportError when the file is not open or the line is not written.
   void add(const FileLine& line);
   void addText(std::string_view utf8Line);
-  // Throws ReportError when what was written cannot be saved.
+  // Saves what was written under the file's name. Throws ReportError when it
+  // cannot be saved (and then leaves neither file).
   void close();
+  // The run failed: what was written goes, and no file is left.
+  void discard();
   bool isOpen() const { return file_ != nullptr; }
   const std::filesystem::path& path() const { return path_; }
   long linesWritten() const { return lines_; }
 
  private:
+  std::filesystem::path partPath() const;
+
   std::FILE* file_ = nullptr;
   std::filesystem::path path_;
   long lines_ = 0;

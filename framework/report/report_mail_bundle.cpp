@@ -82,6 +82,9 @@ bool sameDestination(std::string_view destination, std::string_view name) {
   return true;
 }
 
+// Each file is written under NAME.tmp and takes its name only once every
+// page and the bundle are whole: a run stopped half-way (a full disk, the
+// program killed) leaves no page file or bundle that passes for complete.
 MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base,
                            std::string_view geometry) {
   MailBundle out;
@@ -89,17 +92,47 @@ MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base,
   // no bundle is left that lists the old pages as if they were this run's.
   const std::string bundle = std::string(base) + ".wkw";
   removeQuietly(bundle);
-  for (const std::string& previewFile : pages) {
-    Page page;
-    try {
-      page = readPageFile(previewFile);
-    } catch (const ReportError&) {
-      continue;  // a page that cannot be read is neither copied nor numbered
+  std::vector<std::string> parts;
+  auto part = [](const std::string& name) { return name + ".tmp"; };
+  try {
+    for (const std::string& previewFile : pages) {
+      Page page;
+      try {
+        page = readPageFile(previewFile);
+      } catch (const ReportError&) {
+        continue;  // a page that cannot be read is neither copied nor numbered
+      }
+      if (page.items.empty()) continue;
+      const std::string name = pageFileName(base, static_cast<int>(out.pageFiles.size()) + 1);
+      parts.push_back(part(name));
+      writeWmf(page, parts.back());
+      out.pageFiles.push_back(name);
     }
-    if (page.items.empty()) continue;
-    const std::string name = pageFileName(base, static_cast<int>(out.pageFiles.size()) + 1);
-    writeWmf(page, name);
-    out.pageFiles.push_back(name);
+    if (!out.pageFiles.empty()) {
+      std::string text = toWindows1252(geometry) + "\r\n";
+      for (const std::string& f : out.pageFiles) text += toWindows1252(f) + "\r\n";
+      parts.push_back(part(bundle));
+      std::ofstream file(parts.back(), std::ios::binary | std::ios::trunc);
+      if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush()) {
+        throw ReportError("No se pudo escribir el archivo " + bundle);
+      }
+      file.close();
+      if (!file) throw ReportError("No se pudo escribir el archivo " + bundle);
+    }
+    // The pages first, the bundle that lists them last.
+    for (const std::string& name : out.pageFiles) {
+      std::error_code ec;
+      std::filesystem::rename(part(name), name, ec);
+      if (ec) throw ReportError("No se pudo escribir el archivo " + name);
+    }
+    if (!out.pageFiles.empty()) {
+      std::error_code ec;
+      std::filesystem::rename(part(bundle), bundle, ec);
+      if (ec) throw ReportError("No se pudo escribir el archivo " + bundle);
+    }
+  } catch (...) {
+    for (const std::string& p : parts) removeQuietly(p);
+    throw;
   }
   // Page files of an earlier run with more pages.
   for (int n = static_cast<int>(out.pageFiles.size()) + 1;; ++n) {
@@ -107,15 +140,7 @@ MailBundle writeMailBundle(const PreviewPageList& pages, std::string_view base,
     if (!std::filesystem::exists(stale)) break;
     removeQuietly(stale);
   }
-  if (out.pageFiles.empty()) return out;
-  std::string text = toWindows1252(geometry) + "\r\n";
-  for (const std::string& f : out.pageFiles) text += toWindows1252(f) + "\r\n";
-  std::ofstream file(bundle, std::ios::binary | std::ios::trunc);
-  if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) ||
-      !file.flush()) {
-    throw ReportError("No se pudo escribir el archivo " + bundle);
-  }
-  out.bundleFile = bundle;
+  if (!out.pageFiles.empty()) out.bundleFile = bundle;
   return out;
 }
 

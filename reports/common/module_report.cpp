@@ -18,6 +18,7 @@
 #include "framework/report/error.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/runtime/date.hpp"
+#include "framework/runtime/log.hpp"
 #include "framework/runtime/picture.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/runtime/thread_instance.hpp"
@@ -101,6 +102,9 @@ class ModuleReport::PdfPages : public report::PageSink {
     stream_->addPage(std::move(page));
   }
 
+  // The run failed: the PDF painted so far goes.
+  void abandon() { stream_.reset(); }
+
   // Waits for the last page to be painted; the path written, empty when no
   // page came. Throws when the file could not be written.
   std::string finish() {
@@ -164,13 +168,19 @@ int ModuleReport::run() {
       askPreview(!cancelled_);
       response = cancelled_ ? response::kCancelled : response::kCompleted;
     }
+  } catch (const data::DataError& e) {
+    // The database failed under the run (the server went, the connection was
+    // cut): the run ends with its message, and nothing it wrote is left to
+    // pass for a finished report. The driver's own words go to the log.
+    unit().asc4.discard();
+    if (pdfPages_) pdfPages_->abandon();
+    log::warning(name_ + ": " + e.driverText() + (e.statement().empty() ? "" : " -- " + e.statement()));
+    tell("El reporte no se terminó: falló la lectura de la base de datos. No se guardaron sus archivos.");
+    kill();
+    requests().globalResponse = static_cast<std::uint8_t>(response::kCancelled);
+    return response::kCancelled;
   } catch (...) {
-    if (unit().asc4.isOpen()) {
-      try {
-        unit().asc4.close();
-      } catch (...) {
-      }
-    }
+    unit().asc4.discard();
     kill();
     throw;
   }
@@ -453,21 +463,15 @@ void ModuleReport::askPreview(bool completed) {
 // ReportMailBundle.
 void ModuleReport::mailBundle() {
   int n = static_cast<int>(pageList_.size());
-  try {
-    // The run's pages are counted in one transaction: committed one by one,
-    // each page made the database wait for the disk, longer than the run.
-    data::Connection& db = dict::database();
-    std::optional<data::Transaction> tx;
-    if (!db.inTransaction()) tx.emplace(db);
+  {
+    // Nothing of the run depends on the count: one that cannot be recorded
+    // is a warning in the log, not a failed report.
     std::vector<output::PageCountEntry> pages;
     pages.reserve(pageList_.size());
     const std::string user = clip(kwd().usuario.str()), when = stamp();
     for (int i = 0; i < n; ++i)
       pages.push_back({name_, user, pageList_[static_cast<std::size_t>(i)], n, i + 1, when});
-    output::conteoPaginas(db, pages);
-    if (tx) tx->commit();
-  } catch (const data::DataError& e) {
-    tell("No se pudo registrar el conteo de páginas: " + e.driverText());
+    output::recordPageCount(dict::database(), pages);
   }
   if (!destinationIs("MetaFile") && !destinationIs("Email")) return;
   std::string geometry =
@@ -534,15 +538,9 @@ void ModuleReport::exportPreview(const std::string&, const std::string&) {
 // The report side of ProcedureKill.
 void ModuleReport::kill() {
   // A run stopped after the ".kwt" was made (a bad filter, a view that cannot
-  // be read) has not reached AskPreview: the file is closed here, so the
-  // thread does not keep it open until its next run.
-  if (fileOutput_ && unit().asc4.isOpen()) {
-    try {
-      unit().asc4.close();
-    } catch (const report::ReportError& e) {
-      tell(std::string("No se pudo guardar el archivo ") + baseName() + ".kwt: " + e.what());
-    }
-  }
+  // be read) has not reached AskPreview: it did not finish, so its file goes
+  // rather than stay open, or stay to pass for a finished one.
+  if (fileOutput_ && unit().asc4.isOpen()) unit().asc4.discard();
   if (progress_ && progress_->filesOpened) {
     for (const auto& t : openedRelations_) {
       try {

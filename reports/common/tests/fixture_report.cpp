@@ -100,6 +100,7 @@ TakeResult FixtureReport::takeRecord() {
   glo().apenmb = clip(dict::emp().apellido.str()) + " " + clip(dict::emp().nombre.str());
   print();
   if (pauseAt > 0 && lines == pauseAt) message("Registro " + std::to_string(lines), "Prueba");
+  if (afterRecord) afterRecord(lines);
   return TakeResult::Ok;
 }
 

@@ -2,6 +2,7 @@
 // A small report of the frame's own over EMP, grouped by area: page header
 // with the page number, group header and footer with the sum of the
 // children per area, page footer with the count of lines since the start.
+#include <functional>
 #include <string>
 
 #include "reports/common/module_report.hpp"
@@ -13,6 +14,8 @@ class FixtureReport : public ModuleReport {
   // A message box "Registro N" after the record N (0: none): a script
   // answers it and may then press Cancel in the middle of the run.
   int pauseAt = 0;
+  // Called after each record with the number of records taken so far.
+  std::function<void(long)> afterRecord;
   bool rightsCheck = false;
   int recordsPerTick = 1;
   long lines = 0;

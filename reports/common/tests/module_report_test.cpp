@@ -14,6 +14,7 @@
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/report/printer_settings.hpp"
+#include "framework/runtime/log.hpp"
 #include "framework/runtime/testing/file_text.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/script_driver.hpp"
@@ -365,9 +366,60 @@ TEST_P(ModuleReportTest, ARunStoppedAfterTheFileWasMadeClosesIt) {
     r.run();
   }
   driver.finish();
-  ASSERT_TRUE(fs::exists(base() + ".kwt"));
-  EXPECT_FALSE(heldOpen(base() + ".kwt"));
+  // The run did not finish: its file goes, under either name, and is not held.
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
+  EXPECT_FALSE(fs::exists(base() + ".kwt.tmp"));
+  EXPECT_FALSE(heldOpen(base() + ".kwt.tmp"));
   EXPECT_EQ(r.lines, 0);
+}
+
+// The server cuts the report's connections half-way through its records: the
+// run ends with its message, not with the driver's text around the frame, and
+// leaves no file that passes for a finished run's.
+TEST_P(ModuleReportTest, ARunCutByTheDatabaseEndsWithItsMessageAndLeavesNoFiles) {
+  if (GetParam() != data::testing::kPostgres) GTEST_SKIP() << "el servidor corta las conexiones";
+  // More rows than the connection's buffers hold, so the cut is met while reading.
+  db().execute(
+      "INSERT INTO EMP (EMPLEADO, APELLIDO, AREA, ESTADO) "
+      "SELECT 'X' || g, 'MAS', 'D', 'A' FROM generate_series(100000, 199999) g");
+  const std::string app = "qaru_cut_" + std::to_string(::getpid());
+  auto cut = data::openConnection(database().url() + "&application_name=" + app);
+  dict::useDatabase(cut.get());
+  auto admin = database().openAnother();
+  std::vector<std::string> logged;
+  auto before = log::setSink([&](const std::string& line) { logged.push_back(line); });
+  for (const char* device : {"Archivo", "MetaFile"}) {
+    SCOPED_TRACE(device);
+    FixtureReport r;
+    r.recordsPerTick = 50;
+    r.afterRecord = [&](long n) {
+      if (n == 1)
+        admin->query("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = ?", {app})
+            ->next();
+    };
+    ScriptDriver driver = ScriptDriver::fromText(
+        std::string("device ") + device + " " + base() +
+        "\nwindow Zebo:RptFixture\nmessage \"El reporte no se terminó: falló la lectura de la base de datos. "
+        "No se guardaron sus archivos.\" OK\n");
+    int response = 0;
+    {
+      DriverScope scope(driver);
+      EXPECT_NO_THROW(response = r.run());
+    }
+    EXPECT_NO_THROW(driver.finish());
+    EXPECT_EQ(response, 2);
+    EXPECT_LT(r.lines, 100007);
+    for (const char* ext : {".kwt", ".pdf", ".wkw", "001.wmf"}) {
+      EXPECT_FALSE(fs::exists(base() + ext)) << ext;
+      EXPECT_FALSE(fs::exists(base() + ext + ".tmp")) << ext;
+    }
+    cut = data::openConnection(database().url() + "&application_name=" + app);
+    dict::useDatabase(cut.get());
+  }
+  log::setSink(before);
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged[0].find("Zebo:RptFixture"), std::string::npos) << logged[0];
+  dict::useDatabase(&db());
 }
 
 TEST_P(ModuleReportTest, ABaseNameLongerThanItsSixtyCharactersIsRefused) {
