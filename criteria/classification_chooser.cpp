@@ -88,7 +88,7 @@ ChooserSpec zeboWinclaSpec() {
 }
 
 ChooserSpec zeboWinclaSegSocialSpec() {
-  return {.window = employeeWindow("Zebo:WinclaSegSocial", layouts::qaru006()),
+  return {.window = employeeWindow("Zebo:winclaSegSocial", layouts::qaru056()),
           .catalog = socialSecurityCatalog(),
           .messageCaption = "!Atencion",
           .form = zeboFrmQcl};

@@ -20,8 +20,8 @@ int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageS
     if (BuildResult r = setup.preparation(); !r) return refuse(r);
   }
   if (g.qcl.empty()) return response;
-  if (setup.sqlForm) {
-    if (BuildResult r = criteriaSqlFilterBuilder(dict::database().dialect()); !r) return refuse(r);
+  if (setup.builder) {
+    if (BuildResult r = setup.builder(); !r) return refuse(r);
   } else if (BuildResult r = criteriaFilterBuilder(); !r) {
     return refuse(r);
   }
@@ -58,10 +58,10 @@ ChainSpec orderOnlyChain(std::function<void()> report) {
   return setup;
 }
 
-ChainSpec socialSecurityChain(std::function<void()> report) {
+ChainSpec sqlFormChain(std::function<BuildResult()> builder, std::function<void()> report) {
   ChainSpec setup;
   setup.salaryJoin = false;
-  setup.sqlForm = true;
+  setup.builder = std::move(builder);
   setup.report = std::move(report);
   return setup;
 }

@@ -23,9 +23,9 @@ struct ChainSpec {
   std::function<BuildResult()> preparation;
   // CurrentSalaryJoin after the builder.
   bool salaryJoin = true;
-  // The SQL form of the texts, for the thread's database (the reports that
-  // send their own statements), in place of the expression form.
-  bool sqlForm = false;
+  // The builder in place of CriteriaFilterBuilder (the SQL form of the
+  // reports that send their own statements); none: the expression form.
+  std::function<BuildResult()> builder;
   // Step 6: the report.
   std::function<void()> report;
 };
@@ -42,7 +42,7 @@ BuildResult columnarDefinitionPreparation();
 // The set-up of each window of the salary and columnar features.
 ChainSpec columnarChain(std::function<void()> report);   // ZEBO:WININFCOL
 ChainSpec orderOnlyChain(std::function<void()> report);  // budget, increases, projection
-ChainSpec socialSecurityChain(
-    std::function<void()> report);  // ZEBO:WINSEGSOCIAL: SQL, no salary join
+// The windows of the SQL form: their own builder, no salary join.
+ChainSpec sqlFormChain(std::function<BuildResult()> builder, std::function<void()> report);
 
 }  // namespace qaru::criteria

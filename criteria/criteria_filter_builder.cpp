@@ -1,12 +1,7 @@
 #include "criteria/criteria_filter_builder.hpp"
 
-#include <optional>
-#include <vector>
-
 #include "frame/globals.hpp"
-#include "framework/runtime/date.hpp"
 #include "framework/runtime/text.hpp"
-#include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/sql_text.hpp"
 
 namespace qaru::criteria {
@@ -32,54 +27,6 @@ bool fits(const std::string& text) {
 
 BuildResult refused(const char* message) {
   return {false, message};
-}
-
-std::vector<std::string> splitList(std::string_view list) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t comma = list.find(',', start);
-    out.push_back(
-        clip(list.substr(start, comma == std::string_view::npos ? comma : comma - start)));
-    if (comma == std::string_view::npos) return out;
-    start = comma + 1;
-  }
-}
-
-// The SQL column a field of the criteria queue names, written "EMP.AREA" by
-// this feature's chooser or "Emp:Area" by the choosers of the other
-// features; nullopt when it names no column of the database, so that no
-// text of the queue reaches a statement unless it is a column.
-std::optional<std::string> sqlColumn(const std::string& name) {
-  dict::FieldLocation f = dict::findField(liquidation::oChgCampo(name, ".", ":"));
-  if (!f.found()) return std::nullopt;
-  return f.table->name + "." + f.table->columns[static_cast<std::size_t>(f.field)];
-}
-
-bool isDateColumn(const std::string& column) {
-  dict::FieldLocation f = dict::findField(liquidation::oChgCampo(column, ".", ":"));
-  return f.found() &&
-         f.table->record->fields[static_cast<std::size_t>(f.field)].type == FieldType::Date;
-}
-
-// A limit of a date classification is its day number; the statement wants a date.
-std::string sqlLimit(const std::string& column, const std::string& limit, data::Dialect dialect) {
-  if (isDateColumn(column)) {
-    const double day = numberFromText(limit);
-    if (day >= 1) return liquidation::sqlLiteral(isoFromDate(static_cast<Date>(day)), dialect);
-  }
-  return liquidation::sqlLiteral(limit, dialect);
-}
-
-// One column as it stands; a list as its values joined, blank and empty alike.
-std::string sqlOperand(const std::vector<std::string>& columns) {
-  if (columns.size() == 1) return columns.front();
-  std::string out = "(";
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (i) out += " " + liquidation::oDriverPegar("") + " ";
-    out += "COALESCE(" + columns[i] + ",'')";
-  }
-  return out + ")";
 }
 
 }  // namespace
@@ -136,40 +83,6 @@ BuildResult employeeRangeCondition() {
                                                 : g.filtrado.clipped() + kJoiner + kEmployeeRange;
   if (!fits(filter)) return refused(kFilterTooLong);
   g.filtrado = filter;
-  return {};
-}
-
-BuildResult criteriaSqlFilterBuilder(data::Dialect dialect) {
-  dict::Globals& g = dict::glo();
-  std::string filter;
-  std::string order;
-  int chosen = 0;
-  for (std::size_t i = 1; i <= g.qcl.records(); ++i) {
-    g.qcl.get(i);
-    const QclRecord& r = g.qcl.buffer();
-    if (r.cns <= 0) continue;
-    ++chosen;
-    std::vector<std::string> columns;
-    for (const std::string& name : splitList(r.campo.clipped())) {
-      std::optional<std::string> column = sqlColumn(name);
-      if (!column) return {false, kNotAColumn + r.clasifica.clipped()};
-      columns.push_back(*column);
-    }
-    std::string field;
-    for (const std::string& c : columns) field += (field.empty() ? "" : ",") + c;
-    const std::string operand = sqlOperand(columns);
-    const std::string& first = columns.front();
-    const std::string condition = operand + " >= " + sqlLimit(first, r.desde.clipped(), dialect) +
-                                  " AND " + operand +
-                                  " <= " + sqlLimit(first, r.hasta.clipped(), dialect);
-    filter = chosen == 1 ? condition : filter + kJoiner + condition;
-    order = chosen == 1 ? field : field + "," + order;
-    if (!fits(filter)) return refused(kFilterTooLong);
-    if (!fits(order)) return refused(kOrderTooLong);
-  }
-  g.filtrado = filter;
-  g.orden = order;
-  g.driverpegar = liquidation::oDriverPegar("");
   return {};
 }
 

@@ -2,15 +2,14 @@
 // The builders that turn the chosen rows of the criteria queue GLO:QCL into
 // the report's filter GLO:FILTRADO and order GLO:ORDEN: in the report
 // expression language (CriteriaFilterBuilder, CurrentSalaryJoin,
-// EmployeeRangeCondition) and in SQL for the reports that send their own
-// statements (CriteriaSqlFilterBuilder).
+// EmployeeRangeCondition). The SQL form is built from the criteria as a value
+// (reports/common/sql_criteria.hpp).
 //
 // A text that would not fit its global is refused with a message and the
 // globals keep what they held: a report never runs on a filter or an order
 // that lost its end.
 #include <string>
 
-#include "framework/data/connection.hpp"
 
 namespace qaru::criteria {
 
@@ -47,14 +46,5 @@ BuildResult currentSalaryJoin();
 // The condition that the employee code lies between GLO:E_D and GLO:E_H,
 // naming the bound globals.
 BuildResult employeeRangeCondition();
-
-// The SQL form: GLO:FILTRADO and GLO:ORDEN built afresh from the chosen rows,
-// whose fields are EMP columns ("EMP.AREA"); limits become literals of the
-// dialect, a date field's day-number limits ISO dates, and a field list
-// ("EMP.TIPO_NOM,EMP.CLASE_NOM") is compared as its values joined end to end.
-// A field written as a field name ("Emp:Area", a row left by another
-// feature's chooser) becomes its column; a row whose field names no column
-// is refused with a message.
-BuildResult criteriaSqlFilterBuilder(data::Dialect dialect);
 
 }  // namespace qaru::criteria

@@ -101,6 +101,7 @@ int ParameterWindow::openTables() {
 
 void ParameterWindow::applyControlRights() {
   controlNames_.free();
+  hiddenByRights_.clear();
   rightsMode_ = leerSpr(kwd().aplicacion.clipped(), spec_.procedureName);
   const bool perControl = modeNumber(rightsMode_) == 1;
   for (const std::string& control : spec_.rightsControls) {
@@ -118,14 +119,23 @@ void ParameterWindow::applyControlRule(const std::string& control, const std::st
   const std::string ver = code.size() > 1 ? code.substr(1, 1) : std::string();
   if (window_.find(control) == 0) return;  // a name the layout does not have changes nothing
   if (noEjec == "1") {
-    if (upper(ver) == "D")
+    if (upper(ver) == "D") {
       window_.disable(control);
-    else
+    } else {
       window_.hide(control);
+      hiddenByRights_.push_back(window_.number(control));
+    }
   } else if (noEjec == "2") {
     if (originalRequest == request::kChangeRecord && !clip(upper(ver)).empty())
       window_.disable(control);
   }
+}
+
+bool ParameterWindow::hiddenByRights(const ControlId& id) const {
+  const int n = window_.number(id);
+  for (int h : hiddenByRights_)
+    if (h == n) return true;
+  return false;
 }
 
 void ParameterWindow::Ask() {

@@ -82,6 +82,9 @@ class ParameterWindow : public WindowManager {
   virtual void setUp() {}
   // The window's own handling of an accepted control; gets the level so far.
   virtual int takeAccepted(int level) { return level; }
+  // Whether the per-control rights hid the control: a window that shows
+  // controls itself (by an option) leaves such a control hidden.
+  bool hiddenByRights(const ControlId& id) const;
 
  private:
   int openTables();
@@ -97,6 +100,7 @@ class ParameterWindow : public WindowManager {
   std::string rightsMode_;
   std::uint8_t rightsSum_ = 0;
   std::string helpDocument_;
+  std::vector<int> hiddenByRights_;
   bool tablesOpened_ = false;
 };
 

@@ -19,6 +19,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WININFCOL", "&Informes", "Informes &Columnarios"},
     {"ZEBO:WINAUMBON", "&Informes", "Aumentos y Bonificaciones del Personal"},
     {"ZEBO:WINPROYECCION", "&Informes", "Proyeccion de Pensiones"},
+    {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -28,7 +29,7 @@ bool calledOnly(const std::string& name) {
       "QARU:INIT",      "QARU:KILL",     "ZEBO:WINCLA",    "ZEBO:FRMQCL", "ZEB:WINCLA",
       "ZEBO:WINCLAHCC", "ZEBO:FRMQCLH",  "ZEBO:BRWEMPNOM", "ZEBO:ECIVIL", "ZEBO:SEXO",
       "ZEBO:BRWAGD",    "ZEBX:DISRMPTO", "ZEBO:DISRMPTO",  "ZEB:FRMQCL",  "ZEBO:WINCLASEGSOCIAL",
-      "ZEBO:RPTINFCOLANT"};
+      "ZEBO:RPTINFCOLANT", "ZEBO:RPTSEGSOCIAL"};
   return called.count(name) != 0;
 }
 

@@ -9,7 +9,8 @@ const WindowLayout& qaru002();  // ZEBO:FRMQCL, "Asignar Clasificacion"
 const WindowLayout& qaru003();  // ZEBO:BRWEMPNOM, "Archivo de Empleados"
 const WindowLayout& qaru004();  // ZEBO:ECIVIL
 const WindowLayout& qaru005();  // ZEBO:SEXO
-const WindowLayout& qaru006();  // ZEBO:WINCLA (and the social-security chooser)
+const WindowLayout& qaru006();  // ZEBO:WINCLA
+const WindowLayout& qaru056();  // ZEBO:WINCLASEGSOCIAL, the same window
 const WindowLayout& qaru026();  // ZEB:FRMQCL
 const WindowLayout& qaru027();  // ZEBO:BRWAGD
 const WindowLayout& qaru028();  // ZEB:WINCLA

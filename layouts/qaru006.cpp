@@ -2,8 +2,10 @@
 
 namespace qaru::layouts {
 
-const WindowLayout& qaru006() {
-  static const WindowLayout layout{
+// The employee choosers' window; the general chooser and the social-security
+// chooser each have their own resource of it.
+WindowLayout employeeChooserLayout() {
+  return WindowLayout{
       .caption = "Seleccion de Campos de Clasificación",
       .at = {0, 0, 380, 200},
       .font = {"Arial", 8},
@@ -19,6 +21,15 @@ const WindowLayout& qaru006() {
           ctl::button("?Button3", "Continuar", {150, 178, 80, 16}),
           ctl::button("?Cancel", "Cancelar", {250, 178, 80, 16}).withIcon("cancelar.ico"),
       }};
+}
+
+const WindowLayout& qaru006() {
+  static const WindowLayout layout = employeeChooserLayout();
+  return layout;
+}
+
+const WindowLayout& qaru056() {
+  static const WindowLayout layout = employeeChooserLayout();
   return layout;
 }
 

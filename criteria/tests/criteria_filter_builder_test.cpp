@@ -118,52 +118,6 @@ TEST_P(CriteriaChainTest, OverlongOrderIsRefusedNotCut) {
   EXPECT_EQ(dict::glo().orden.str(), std::string(230, 'x'));
 }
 
-// The SQL form, run by the database itself: each chosen range keeps exactly
-// the employees inside it, dates and the payroll pair included.
-TEST_P(CriteriaChainTest, SqlFormSelectsTheRangesOnTheDatabase) {
-  struct Staff {
-    const char* code;
-    const char* surname;
-    const char* type;
-    const char* payrollClass;
-    Date hired;
-  };
-  const Staff staff[] = {{"1", "O'Neil", "Q", "01", dateFromYmd(2024, 1, 31)},
-                         {"2", "O'Neil", "Q", "02", dateFromYmd(2024, 2, 1)},
-                         {"3", "O'Neil", "M", "01", dateFromYmd(2024, 1, 31)},
-                         {"4", "Perez", "Q", "01", dateFromYmd(2024, 1, 31)},
-                         {"5", "O'Neil", "Q", "01", dateFromYmd(2024, 2, 2)}};
-  for (const Staff& s : staff) {
-    dict::Emp e;
-    e.empleado = s.code;
-    e.apellido = s.surname;
-    e.tipo_nom = s.type;
-    e.clase_nom = s.payrollClass;
-    e.f_ingreso = s.hired;
-    dict::emp() = e;
-    dict::fileOf(dict::empTable()).insert();
-  }
-  const std::string jan31 = std::to_string(dateFromYmd(2024, 1, 31));
-  const std::string feb1 = std::to_string(dateFromYmd(2024, 2, 1));
-  int ran = 0;
-  criteriaChain(
-      socialSecurityChain([&] { ++ran; }),
-      [&] {
-        fillQueue({{1, "Apellido", "EMP.APELLIDO", "O'Neil", "O'Neil"},
-                   {2, "Nomina", "EMP.TIPO_NOM,EMP.CLASE_NOM", "Q01", "Q02"},
-                   {3, "Fecha de Ingreso", "EMP.F_INGRESO", jan31.c_str(), feb1.c_str()}});
-        return 1;
-      },
-      {});
-  ASSERT_EQ(ran, 1);
-  EXPECT_EQ(dict::glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.APELLIDO");
-  auto rows = db().query("SELECT EMPLEADO FROM EMP WHERE " + dict::glo().filtrado.str() + " ORDER BY " +
-                         dict::glo().orden.str() + ", EMPLEADO");
-  std::vector<std::string> codes;
-  while (rows->next()) codes.push_back(rows->text(0));
-  EXPECT_EQ(codes, (std::vector<std::string>{"1", "2"}));
-}
-
 QARU_DATABASE_TEST_SUITE(CriteriaChainTest);
 
 // The windows without preparation: what the builders leave, case by case.
@@ -258,52 +212,6 @@ TEST(CriteriaFilterBuilder, OverlongFilterIsRefusedAndLeftAsItWas) {
   EXPECT_FALSE(r);
   EXPECT_EQ(r.message, kFilterTooLong);
   EXPECT_EQ(dict::glo().filtrado.str(), before);
-  dict::glo().qcl.free();
-}
-
-TEST(CriteriaSqlFilterBuilder, SqlForm) {
-  resetTexts();
-  fillQueue(
-      {{1, "Area", "EMP.AREA", "01", "0'3"},
-       {0, "Depto", "EMP.DPTO", "10", "20"},
-       {1, "Nomina", "EMP.TIPO_NOM,EMP.CLASE_NOM", "Q01", "Q02"},
-       {1, "Fecha de Ingreso", "EMP.F_INGRESO", std::to_string(dateFromYmd(2024, 1, 31)).c_str(),
-        std::to_string(dateFromYmd(2024, 2, 1)).c_str()}});
-  ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Postgres));
-  EXPECT_EQ(
-      dict::glo().filtrado.str(),
-      "EMP.AREA >= '01' AND EMP.AREA <= '0''3' And (COALESCE(EMP.TIPO_NOM,'') || "
-      "COALESCE(EMP.CLASE_NOM,'')) >= 'Q01' AND (COALESCE(EMP.TIPO_NOM,'') || "
-      "COALESCE(EMP.CLASE_NOM,'')) <= 'Q02' And EMP.F_INGRESO >= '2024-01-31' AND EMP.F_INGRESO <= "
-      "'2024-02-01'");
-  EXPECT_EQ(dict::glo().orden.str(), "EMP.F_INGRESO,EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
-
-  // Rows left by another feature's chooser name fields; they become columns.
-  fillQueue({{1, "Area", "Emp:Area", "01", "03"}, {1, "Nomina", "Emp:tipo_nom,Emp:clase_nom", "Q", "Q"}});
-  ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Sqlite));
-  EXPECT_EQ(dict::glo().filtrado.str(),
-            "EMP.AREA >= '01' AND EMP.AREA <= '03' And (COALESCE(EMP.TIPO_NOM,'') || "
-            "COALESCE(EMP.CLASE_NOM,'')) >= 'Q' AND (COALESCE(EMP.TIPO_NOM,'') || "
-            "COALESCE(EMP.CLASE_NOM,'')) <= 'Q'");
-  EXPECT_EQ(dict::glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
-
-  // A field that names no column never reaches a statement.
-  for (const char* campo : {"EMP.AREA = EMP.AREA OR 1", "", "EMP.NOEXISTE", "AREA"}) {
-    fillQueue({{1, "Area", campo, "01", "03"}});
-    dict::glo().filtrado = "antes";
-    dict::glo().orden = "antes";
-    const BuildResult r = criteriaSqlFilterBuilder(data::Dialect::Postgres);
-    EXPECT_FALSE(r) << campo;
-    EXPECT_EQ(r.message, "No se puede consultar en la base de datos la clasificacion Area");
-    EXPECT_EQ(dict::glo().filtrado.str(), "antes");
-    EXPECT_EQ(dict::glo().orden.str(), "antes");
-  }
-
-  fillQueue({{0, "Area", "EMP.AREA"}});
-  dict::glo().filtrado = "algo";
-  ASSERT_TRUE(criteriaSqlFilterBuilder(data::Dialect::Sqlite));
-  EXPECT_EQ(dict::glo().filtrado.str(), "");
-  EXPECT_EQ(dict::glo().orden.str(), "");
   dict::glo().qcl.free();
 }
 

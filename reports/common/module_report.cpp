@@ -303,14 +303,20 @@ int ModuleReport::openProgress() {
 }
 
 int ModuleReport::initProcess() {
-  if (!spec_.view.primary) throw RuntimeError("El reporte " + name_ + " no tiene vista");
+  if (!spec_.view.primary && !spec_.source)
+    throw RuntimeError("El reporte " + name_ + " no tiene vista");
   try {
-    view_ = std::make_unique<data::ViewManager>(dict::database(), *spec_.view.primary,
-                                                spec_.view.primaryBuffer);
-    for (auto j : unit().joins) view_->join(std::move(j));
-    if (!spec_.view.sortKey.empty()) view_->setSortKey(spec_.view.sortKey);
-    source_ = std::make_unique<Source>(*view_);
-    process_ = std::make_unique<Process>(*source_, *this);
+    if (spec_.source) {
+      ownSource_ = spec_.source();
+      process_ = std::make_unique<Process>(*ownSource_, *this);
+    } else {
+      view_ = std::make_unique<data::ViewManager>(dict::database(), *spec_.view.primary,
+                                                  spec_.view.primaryBuffer);
+      for (auto j : unit().joins) view_->join(std::move(j));
+      if (!spec_.view.sortKey.empty()) view_->setSortKey(spec_.view.sortKey);
+      source_ = std::make_unique<Source>(*view_);
+      process_ = std::make_unique<Process>(*source_, *this);
+    }
     process_->setProgress(progress_.get());
     process_->setRecordsPerStep(spec_.recordsPerTick);
     if (spec_.stepper && spec_.stepperKey) {
@@ -320,7 +326,8 @@ int ModuleReport::initProcess() {
     progress_->setProcess(process_.get());
     progress_->window().setText("?PROGRESS:USERSTRING", "");
     previewer_.allowUserZoom(true);
-    if (int l = applyCriteria(); l != level::kBenign) return l;
+    if (view_)
+      if (int l = applyCriteria(); l != level::kBenign) return l;
     report::ReportLayout layout = spec_.layout ? spec_.layout() : report::ReportLayout{};
     appearance(layout);
     openReport(layout);
@@ -328,9 +335,11 @@ int ModuleReport::initProcess() {
     pdfPages_ = std::make_unique<PdfPages>(*sink_, baseName().empty() ? "" : baseName() + ".pdf");
     manager_ = std::make_unique<report::ReportManager>(std::move(layout), *pdfPages_);
     manager_->open();
-    view_->countBeside();
-    view_->setReadAhead(true);
-    view_->open();
+    if (view_) {
+      view_->countBeside();
+      view_->setReadAhead(true);
+      view_->open();
+    }
   } catch (const data::DataError& e) {
     if (ErrorManager* m = activeErrors())
       m->ThrowView(name_, e.driverText());
@@ -553,6 +562,7 @@ void ModuleReport::kill() {
   if (progress_ && progress_->opened())
     if (IniManager* ini = activeIniManager()) ini->Update(name_, progress_->window());
   if (view_) view_->close();
+  ownSource_.reset();
   if (progress_) progress_->Kill();
   if (ErrorManager* e = activeErrors()) e->SetProcedureName();
   printerGuard_.reset();

@@ -64,6 +64,11 @@ struct ReportSpec {
   bool useOrder = true;
   std::string orderSuffix;            // ",EMP:APELLIDO"
   std::optional<std::string> filter;  // replaces CLIP(GLO:FILTRADO) when set
+  // The rows a report reads with its own statement: the process loops over
+  // this source in place of the view (which is then not made), with the
+  // same progress and Cancel. A source that fails throws; the run then ends
+  // as the frame ends a run that failed.
+  std::function<std::unique_ptr<report::RecordSource>()> source;
   bool stepper = false;               // the progress follows the view's key text instead of a count
   report::Getter stepperKey;
   int recordsPerTick = 25;
@@ -156,6 +161,7 @@ class ModuleReport {
   std::unique_ptr<ProgressWindow> progress_;
   std::unique_ptr<data::ViewManager> view_;
   std::unique_ptr<Source> source_;
+  std::unique_ptr<report::RecordSource> ownSource_;
   std::unique_ptr<Process> process_;
   std::unique_ptr<report::ProgressStepper> stepper_;
   std::unique_ptr<report::PageFileSink> sink_;

@@ -1,0 +1,106 @@
+#include "reports/common/own_sql_loop.hpp"
+
+#include "framework/data/record_io.hpp"
+#include "framework/runtime/text.hpp"
+
+namespace qaru::reports {
+
+namespace {
+
+const FieldDef* fieldOfColumn(const data::TableDef& table, const std::string& qualified) {
+  for (std::size_t i = 0; i < table.columns.size(); ++i)
+    if (equalTextNoCase(table.name + "." + table.columns[i], qualified))
+      return &table.record->fields[i];
+  return nullptr;
+}
+
+bool isText(const FieldDef* f) {
+  return f && (f->type == FieldType::CString || f->type == FieldType::String);
+}
+
+// The driver's own words, its first line: PostgreSQL goes on with the
+// statement's text and a marker under it, which help no one reading a message.
+std::string driverWords(const data::DataError& e) {
+  const std::string& t = e.driverText();
+  return clip(t.substr(0, t.find('\n')));
+}
+
+}  // namespace
+
+OwnStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
+                             const std::string& shownWhere,
+                             const std::vector<std::string>& orderColumns, data::Dialect dialect) {
+  const bool pg = dialect == data::Dialect::Postgres;
+  OwnStatement s;
+  s.sql = "SELECT " + data::columnList(table, true) + " FROM " + table.name;
+  s.shown = "SELECT * FROM " + table.name;
+  if (!where.empty()) {
+    s.sql += "  WHERE " + where.sql;
+    s.params = where.params;
+    s.shown += "  WHERE " + shownWhere;
+  }
+  std::string order, shownOrder;
+  auto add = [&](const std::string& column) {
+    const FieldDef* f = fieldOfColumn(table, column);
+    std::string term = column;
+    if (isText(f)) term = column + (pg ? " COLLATE \"C\"" : " COLLATE BINARY");
+    else if (f) term += data::nullsFirst(dialect, *f);
+    order += (order.empty() ? "" : ", ") + term;
+  };
+  for (const std::string& c : orderColumns) {
+    add(c);
+    shownOrder += (shownOrder.empty() ? "" : ",") + c;
+  }
+  for (int k : table.primaryKey) add(data::qualifiedColumn(table, k));
+  if (!order.empty()) s.sql += " ORDER BY " + order;
+  if (!shownOrder.empty()) s.shown += " ORDER BY " + shownOrder;
+  return s;
+}
+
+OwnSqlLoop::OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer)
+    : connection_(connection), table_(table), buffer_(buffer) {}
+
+OwnSqlLoop::~OwnSqlLoop() = default;
+
+bool OwnSqlLoop::open(const OwnStatement& s) {
+  failure_.clear();
+  cursor_.reset();
+  statement_.reset();
+  if (charCount(s.shown) > kStatementWidth) {
+    failure_ = "La consulta de la tabla " + table_.name + " excede los 10039 caracteres permitidos";
+    return false;
+  }
+  try {
+    statement_ = connection_.prepare(s.sql);
+    for (std::size_t i = 0; i < s.params.size(); ++i)
+      statement_->bind(static_cast<int>(i) + 1, s.params[i]);
+    cursor_ = statement_->stream();
+  } catch (const data::DataError& e) {
+    failure_ = "La base de datos no acepta la consulta de la tabla " + table_.name + ": " +
+               driverWords(e);
+    cursor_.reset();
+    statement_.reset();
+    return false;
+  }
+  return true;
+}
+
+bool OwnSqlLoop::next() {
+  if (!cursor_) return false;
+  try {
+    if (!cursor_->next()) {
+      cursor_.reset();
+      return false;
+    }
+    const RecordDef& r = *table_.record;
+    for (std::size_t i = 0; i < r.fields.size(); ++i)
+      data::fieldFromColumn(r.fields[i], buffer_, *cursor_, static_cast<int>(i));
+  } catch (const data::DataError& e) {
+    failure_ = "No se pudieron leer las filas de la tabla " + table_.name + ": " + driverWords(e);
+    cursor_.reset();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qaru::reports

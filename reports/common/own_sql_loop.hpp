@@ -1,0 +1,59 @@
+#pragma once
+// The reports that read their rows with their own statement: the statement
+// is composed from a table's columns, a parameterised condition and an order
+// of known columns (never from text a global handed over), run once, and
+// read forward a row at a time into the table's record buffer. A statement
+// the database refuses, or a read that fails, is told apart from the end of
+// the rows and carries the driver's message (not the statement's values).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/data/connection.hpp"
+#include "framework/data/table_def.hpp"
+#include "reports/common/sql_criteria.hpp"
+
+namespace qaru::reports {
+
+// The most a statement may hold; a longer one is refused, never cut.
+inline constexpr std::size_t kStatementWidth = 10039;
+
+struct OwnStatement {
+  std::string sql;  // with "?" placeholders
+  data::Params params;
+  std::string shown;  // the same as a person reads it: literals written by FNSQLFMT
+};
+
+// "SELECT <the table's columns> FROM T  WHERE <condition> ORDER BY <columns>":
+// texts in the order compare byte by byte and the table's primary key ends
+// the order, so both databases give the rows in one order.
+OwnStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
+                             const std::string& shownWhere,
+                             const std::vector<std::string>& orderColumns, data::Dialect dialect);
+
+class OwnSqlLoop {
+ public:
+  OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer);
+  ~OwnSqlLoop();
+  OwnSqlLoop(const OwnSqlLoop&) = delete;
+  OwnSqlLoop& operator=(const OwnSqlLoop&) = delete;
+
+  // Sends the statement; false, with failure(), when it is too long or the
+  // database refuses it.
+  bool open(const OwnStatement& statement);
+  // The next row into the buffer; false at the end of the rows or when the
+  // read failed (failure() then says why).
+  bool next();
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  data::Connection& connection_;
+  const data::TableDef& table_;
+  void* buffer_;
+  std::unique_ptr<data::Statement> statement_;
+  std::unique_ptr<data::Cursor> cursor_;
+  std::string failure_;
+};
+
+}  // namespace qaru::reports

@@ -1,0 +1,270 @@
+#include "reports/salary/rpt_seg_social.hpp"
+
+#include <filesystem>
+
+#include "criteria/classification_catalog.hpp"
+#include "frame/globals.hpp"
+#include "frame/module_binding.hpp"
+#include "frame/procedure_table.hpp"
+#include "frame/system_services.hpp"
+#include "framework/data/record_io.hpp"
+#include "framework/runtime/text.hpp"
+#include "framework/window/message_box.hpp"
+#include "platform/dictionary/employee_tables.hpp"
+#include "platform/dictionary/payroll_tables.hpp"
+#include "platform/dictionary/social_security_tables.hpp"
+#include "platform/dictionary/system_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
+#include "platform/dictionary/tables.hpp"
+#include "platform/liquidation/record_visibility.hpp"
+#include "platform/liquidation/sql_text.hpp"
+#include "reports/common/selection_rules.hpp"
+
+namespace qaru::salary {
+
+namespace {
+
+constexpr const char* kProcedure = "Zebo:RptSegSocial";
+constexpr const char* kLogo = "Rpt:Logo";
+constexpr const char* kDefaultOrder = "EMP.APELLIDO";
+
+// A run that cannot go on: the source throws it and the entry tells it.
+class ListingFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> relations() {
+  std::vector<std::string> out;
+  for (const char* t : {"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "VSV", "NOM", "DEP",
+                        "OFI", "RSI", "DCT", "TNM", "ESS", "SER", "ESE", "EMP", "HSL"})
+    if (dict::findTable(t)) out.emplace_back(t);
+  return out;
+}
+
+// How many rows of VSV are the reports' logo row, by name in any letter case.
+long logoRows() {
+  auto rows = dict::database().query(
+      "SELECT COUNT(*) FROM VSV WHERE UPPER(IDVARIABLE) = UPPER(?)", {std::string(kLogo)});
+  rows->next();
+  return static_cast<long>(rows->integer(0));
+}
+
+std::string cut(const std::string& text, std::size_t width) {
+  std::string out = clip(text);
+  return charCount(out) > width ? clip(leftChars(out, width)) : out;
+}
+
+}  // namespace
+
+reports::OwnStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
+                                              data::Dialect dialect) {
+  std::vector<std::string> order = criteria.order;
+  if (order.empty()) order.emplace_back(kDefaultOrder);
+  return reports::selectStatement(dict::empTable(), criteria.condition(dialect),
+                                  criteria.filterText(dialect), order, dialect);
+}
+
+reports::OwnStatement affiliationStatement(const std::string& document, data::Dialect dialect) {
+  reports::SqlCondition where{"ESE.DOCTO_IDENT = ?", {clip(document)}};
+  return reports::selectStatement(dict::eseTable(), where,
+                                  "ESE.DOCTO_IDENT = " + liquidation::sqlLiteral(document, dialect),
+                                  {}, dialect);
+}
+
+// The employees of the statement, one record of the process each.
+class RptSegSocial::Employees : public report::RecordSource {
+ public:
+  explicit Employees(reports::OwnSqlLoop& loop) : loop_(loop) {}
+  bool next() override {
+    if (!loop_.next()) {
+      if (loop_.failed()) throw ListingFailed(loop_.failure());
+      return false;
+    }
+    reports::employeeNameLine();
+    if (WindowManager* progress = WindowManager::current(); progress && progress->window())
+      progress->window()->setText("?PROGRESS:USERSTRING", glo().apenmb.clipped());
+    return true;
+  }
+
+ private:
+  reports::OwnSqlLoop& loop_;
+};
+
+RptSegSocial::RptSegSocial() = default;
+RptSegSocial::~RptSegSocial() = default;
+
+reports::ReportSpec RptSegSocial::setup() const {
+  reports::ReportSpec s;
+  s.procedureName = kProcedure;
+  s.layout = [this] { return layouts::qaru054(line_); };
+  s.relations = relations();
+  s.geometry = layouts::kSocialSecurityGeometry;
+  s.useOrder = false;
+  s.source = [this] { return std::make_unique<Employees>(*loop_); };
+  return s;
+}
+
+void RptSegSocial::bind(expr::Binder& binder) {
+  for (const std::string& name :
+       bindModuleNames(binder, {"GLO:QCL", "GLO:CAMRPMTO", "GLO:RPMTO", "GLO:DESCPMTO",
+                                "loc:filter", "loc:salario", "loc:csc", "loc:nro", "loc:string99"})) {
+    const std::string n = lower(name);
+    if (n == "loc:filter")
+      binder.bind(name, expr::Getter([this] { return Value(filter_); }));
+    else if (n == "loc:salario")
+      binder.bind(name, &line_.salario);
+    else if (n == "loc:csc")
+      binder.bind(name, &csc_);
+    else if (n == "loc:nro")
+      binder.bind(name, &line_.nro);
+    else if (n == "loc:string99")
+      binder.bind(name, expr::Getter([this] { return Value(line_.string99); }));
+  }
+}
+
+// ReportAsk's caption, the logo row that configures the run, and the
+// employees' statement, sent before the progress window opens: a run that
+// cannot read its rows stops here with the reason.
+int RptSegSocial::prepare() {
+  line_ = {};
+  line_.string99 = reports::salaryCapCaption();
+  salary_.reset();
+  groupBreak_.reset();
+  auto stop = [this](const std::string& why) {
+    failure_ = why;
+    return level::kFatal;
+  };
+  try {
+    // The run reads its employees once, however many logo rows there are.
+    if (logoRows() == 0)
+      return stop("Falta la variable del sistema " + std::string(kLogo) +
+                  " en VSV: revise la configuración de los informes");
+  } catch (const data::DataError& e) {
+    return stop("No se pudo leer la tabla VSV: " + e.driverText());
+  }
+  reports::SqlCriteriaBuild criteria = reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
+  if (!criteria) return stop(criteria.message);
+  const data::Dialect dialect = dict::database().dialect();
+  ModuleGlobals& g = glo();
+  if (g.orden.empty()) g.orden = kDefaultOrder;
+  loop_ = std::make_unique<reports::OwnSqlLoop>(dict::database(), dict::empTable(), &dict::emp());
+  if (!loop_->open(socialSecurityStatement(criteria.criteria, dialect))) return stop(loop_->failure());
+  return level::kBenign;
+}
+
+void RptSegSocial::openReport(report::ReportLayout& layout) {
+  pageBreakAfterWhenSalto(layout, "RPT:GROUPFOOTER");
+}
+
+// The per-control right of the progress window's Cancel.
+void RptSegSocial::progressOpened(Window& progress) {
+  const std::string application = clip(kwd().aplicacion.str());
+  if (leerSpr(application, kProcedure) != "1") return;
+  const std::string code =
+      leerScc(application, kProcedure, "?Progress:Cancel", clip(kwd().grupo.str()));
+  if (code.substr(0, 1) != "1") return;
+  if (upper(code.substr(1, 1)) == "D")
+    progress.disable("?PROGRESS:CANCEL");
+  else
+    progress.hide("?PROGRESS:CANCEL");
+}
+
+report::TakeResult RptSegSocial::takeRecord() {
+  printed_ = false;
+  if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
+  // An employee the user may not see leaves no trace in the run.
+  dict::Emp& e = dict::emp();
+  if (liquidation::oVerSelfsv({clip(kwd().usuario.str()), e.empleado.clipped(), "", ""}, 0, 0) == 0)
+    return report::TakeResult::Filtered;
+  line_.nro = 1;
+  line_.salario = salary_();
+  if (!reports::salaryCapRule(line_.salario)) return report::TakeResult::Filtered;
+  affiliations();
+  groupBreak_.apply();
+  print(layouts::kSocialSecurityDetail);
+  printed_ = true;
+  return report::TakeResult::Ok;
+}
+
+// The employee's health, pension and occupational-risks entities: of each
+// kind the last affiliation row read.
+void RptSegSocial::affiliations() {
+  line_.salud = line_.pension = line_.arp = line_.centro = "";
+  line_.fsal = line_.fpen = line_.farp = 0;
+  dict::Ese& a = dict::ese();
+  reports::OwnSqlLoop rows(dict::database(), dict::eseTable(), &a);
+  a = {};
+  if (!rows.open(affiliationStatement(dict::emp().docto_ident.str(), dict::database().dialect())))
+    throw ListingFailed(rows.failure());
+  while (rows.next()) {
+    dict::Ess& entity = dict::ess();
+    entity = {};
+    entity.securityEntityCode = a.affiliationEntityCode.str();
+    if (!dict::fileOf(dict::essTable()).fetch("ESSLLAVE")) entity = {};
+    dict::Ser& service = dict::ser();
+    service = {};
+    service.securityServiceCode = a.affiliationServiceCode.str();
+    if (!dict::fileOf(dict::serTable()).fetch("SERLLAVE")) service = {};
+    const std::string kind = upper(service.securityServiceKind.clipped());
+    const std::string name = cut(entity.securityEntityName.str(), 30);
+    if (kind == "P") {
+      line_.pension = name;
+      line_.fpen = a.affiliationDate;
+    } else if (kind == "R") {
+      line_.arp = name;
+      line_.farp = a.affiliationDate;
+      line_.centro = cut(a.affiliationWorkCentre.str(), 7);
+    } else if (kind == "S") {
+      line_.salud = name;
+      line_.fsal = a.affiliationDate;
+    }
+  }
+  if (rows.failed()) throw ListingFailed(rows.failure());
+  // An employee without affiliations shows the employee's own code and document.
+  if (clip(a.empleado.str()).empty()) {
+    a.empleado = dict::emp().empleado.str();
+    a.docto_ident = dict::emp().docto_ident.str();
+  }
+}
+
+std::optional<report::FileLine> RptSegSocial::fileLine() const {
+  if (!printed_) return std::nullopt;
+  report::FileLine l;
+  l.text(dict::ese().docto_ident.str())
+      .text(glo().apenmb.str())
+      .date(dict::emp().f_nace)
+      .number(line_.salario)
+      .text(line_.salud)
+      .date(line_.fsal)
+      .text(line_.pension)
+      .date(line_.fpen)
+      .text(line_.arp)
+      .date(line_.farp);
+  return l;
+}
+
+void RptSegSocial::runProcedure() {
+  RptSegSocial r;
+  try {
+    r.run();
+  } catch (const ListingFailed& e) {
+    r.failure_ = e.what();
+  }
+  if (r.failure_.empty()) return;
+  // A run that did not read its rows leaves no file that looks complete.
+  if (equalTextNoCase(clip(kwd().destino.str()), "Archivo") && !clip(kwd().tmpfile.str()).empty()) {
+    std::error_code ec;
+    std::filesystem::remove(clip(kwd().tmpfile.str()) + ".kwt", ec);
+  }
+  message(r.failure_, "Atencion", MessageIcon::Hand, buttons::kOk);
+  requests().globalResponse = response::kCancelled;
+}
+
+void zeboRptSegSocial() {
+  RptSegSocial::runProcedure();
+}
+
+QARU_EXPORT_PROCEDURE("ZEBO:RPTSEGSOCIAL", zeboRptSegSocial);
+
+}  // namespace qaru::salary

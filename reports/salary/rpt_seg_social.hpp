@@ -1,0 +1,62 @@
+#pragma once
+// ZEBO:RPTSEGSOCIAL, "INFORME SEGURIDAD SOCIAL": the employees the
+// social-security criteria choose, each with the health, pension and
+// occupational-risks entities the employee is affiliated to. The report
+// reads its employees with its own statement, built from the chosen rows of
+// GLO:QCL (never from the text of GLO:FILTRADO), and leaves out retired
+// employees unless GLO:RETIRADOS and salaries outside the caps.
+#include <string>
+
+#include "criteria/grouping_break.hpp"
+#include "layouts/qaru054.hpp"
+#include "reports/common/module_report.hpp"
+#include "reports/common/monthly_salary.hpp"
+#include "reports/common/own_sql_loop.hpp"
+
+namespace qaru::salary {
+
+// The statement that reads the chosen employees, and the one that reads an
+// employee's affiliations.
+reports::OwnStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
+                                              data::Dialect dialect);
+reports::OwnStatement affiliationStatement(const std::string& document, data::Dialect dialect);
+
+class RptSegSocial : public reports::ModuleReport {
+ public:
+  RptSegSocial();
+  ~RptSegSocial() override;
+
+  // Why the run ended without its rows (a refused statement, a failed read,
+  // the missing logo row); empty when it did not.
+  const std::string& failure() const { return failure_; }
+  const layouts::SocialSecurityLine& line() const { return line_; }
+
+  // The entry: the run, and a failure told to the user with an error status.
+  static void runProcedure();
+
+ protected:
+  reports::ReportSpec setup() const override;
+  void bind(expr::Binder& binder) override;
+  int prepare() override;
+  report::TakeResult takeRecord() override;
+  std::optional<report::FileLine> fileLine() const override;
+  void openReport(report::ReportLayout& layout) override;
+  void progressOpened(Window& progress) override;
+
+ private:
+  class Employees;
+  void affiliations();
+
+  layouts::SocialSecurityLine line_;
+  std::string filter_;  // loc:filter
+  std::int32_t csc_ = 0;
+  std::unique_ptr<reports::OwnSqlLoop> loop_;
+  reports::RunMonthlySalary salary_;
+  criteria::EmployeeGroupBreak groupBreak_;
+  std::string failure_;
+  bool printed_ = false;
+};
+
+void zeboRptSegSocial();
+
+}  // namespace qaru::salary

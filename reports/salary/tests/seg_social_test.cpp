@@ -1,0 +1,358 @@
+// The social-security feature driven by script on both databases: the
+// window and its cap options, the chooser, the output device, the report's
+// own statement, its pages and its comma-separated file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "criteria/classification_catalog.hpp"
+#include "frame/module_objects.hpp"
+#include "framework/report/page_file.hpp"
+#include "framework/runtime/testing/file_text.hpp"
+#include "framework/window/script_driver.hpp"
+#include "platform/dictionary/tables.hpp"
+#include "platform/liquidation/tests/dictionary_fixture.hpp"
+#include "platform/services/rights_store.hpp"
+#include "reports/salary/rpt_seg_social.hpp"
+#include "reports/salary/win_seg_social.hpp"
+
+namespace qaru::salary {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+struct Staff {
+  const char* code;
+  const char* surname;
+  const char* area;
+  const char* type;
+  const char* cls;
+  const char* status;
+  double salary;
+};
+
+// Ana has three affiliations, Luis none, Eva is retired, Omar is paid
+// outside the payroll range and Rita outside the areas.
+const Staff kStaff[] = {{"E01", "Arias", "01", "M", "01", "", 1000},
+                        {"E02", "Botero", "02", "M", "02", "", 2500},
+                        {"E03", "Cano", "01", "M", "01", "R", 1500},
+                        {"E04", "Duque", "03", "Q", "01", "", 3000},
+                        {"E05", "Estrada", "06", "M", "01", "", 1800}};
+
+// The script's driver, which also notes the cap entries of the window each
+// time the script is about to set the cap option or press a button there.
+class LookingDriver : public ScriptDriver {
+ public:
+  explicit LookingDriver(ScriptDriver steps) : ScriptDriver(std::move(steps)) {}
+  Event nextEvent(Window& top) override {
+    const ScriptStep* s = peek();
+    if (equalTextNoCase(top.procedureName(), "Zebo:WinSegSocial") && s && s != last_ &&
+        (s->verb == "press" || (s->verb == "set" && equalTextNoCase(s->args[0], "?GLO:TOPE")))) {
+      last_ = s;
+      looks.push_back(look(top));
+    }
+    return ScriptDriver::nextEvent(top);
+  }
+  static std::string look(Window& w) {
+    std::string seen;
+    for (const char* c : {"?GLO:TOPE_MINIMO", "?GLO:TOPE_MAXIMO"}) {
+      if (!seen.empty()) seen += " ";
+      if (!w.visible(c)) {
+        seen += "-";
+        continue;
+      }
+      seen += std::to_string(w.control(c).def.at.y) + "@" + std::to_string(w.control(c).at.y) +
+              (w.control(c).required ? "r" : "");
+    }
+    return seen;
+  }
+  std::vector<std::string> looks;
+
+ private:
+  const ScriptStep* last_ = nullptr;
+};
+
+class SegSocialTest : public liquidation::testing::DictionaryTest {
+ protected:
+  void SetUp() override {
+    DictionaryTest::SetUp();
+    if (IsSkipped()) return;
+    static int serial = 0;
+    dir_ = fs::path("/tmp") / ("qs" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "config" / "qaru");
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    moduleLoad();
+    services::createRightsTables(db());
+    services::addUser(db(), "ANA", "Ana", "G1");
+    services::grant(db(), "QARU", "ANA", "*", {1, 1, 1, 0});
+    kwd() = ServiceGlobals{};
+    kwd().aplicacion = "QARU";
+    kwd().usuario = "ANA";
+    kwd().grupo = "G1";
+    requests() = RequestVariables{};
+    glo() = ModuleGlobals{};
+    using namespace dict;
+    put(vsv(), vsvTable(), Vsv{"Rpt:Logo", "Logo", "Alfanumerica", ""});
+    put(tnm(), tnmTable(), Tnm{"M", "Mensual", 1, 1, 1});
+    put(tnm(), tnmTable(), Tnm{"Q", "Quincenal", 1, 1, 2});
+    put(ser(), serTable(), Ser{"01", "Salud", "S"});
+    put(ser(), serTable(), Ser{"02", "Pension", "P"});
+    put(ser(), serTable(), Ser{"03", "Riesgos", "R"});
+    put(ess(), essTable(), Ess{"EPS010", "EPS Sura de nombre muy largo que no cabe entero"});
+    put(ess(), essTable(), Ess{"230301", "Porvenir S.A."});
+    put(ess(), essTable(), Ess{"14-28", "ARL Sura"});
+    for (const Staff& s : kStaff) {
+      Emp e;
+      e.empleado = s.code;
+      e.apellido = s.surname;
+      e.nombre = "Nombre";
+      e.area = s.area;
+      e.tipo_nom = s.type;
+      e.clase_nom = s.cls;
+      e.estado = s.status;
+      e.docto_ident = std::string("D") + s.code;
+      e.f_nace = dateFromYmd(1980, 5, 17);
+      e.f_ult_salar = dateFromYmd(2024, 1, 1);
+      put(emp(), empTable(), e);
+      put(hsl(), hslTable(), Hsl{s.code, dateFromYmd(2024, 1, 1), s.salary, "01"});
+    }
+    affiliate("E01", "01", "EPS010", dateFromYmd(2020, 1, 2), "");
+    affiliate("E01", "02", "230301", dateFromYmd(2020, 1, 3), "");
+    affiliate("E01", "03", "14-28", dateFromYmd(2020, 1, 4), "CT-3");
+    affiliate("E03", "01", "EPS010", dateFromYmd(2019, 1, 1), "");
+    affiliate("E04", "03", "14-28", dateFromYmd(2021, 1, 1), "CT-1");
+    affiliate("E05", "03", "14-28", dateFromYmd(2021, 1, 1), "CT-1");
+    chooseAreaAndPayroll();
+  }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      moduleUnload();
+      fs::remove_all(dir_);
+      glo().qcl.free();
+    }
+    DictionaryTest::TearDown();
+  }
+  void affiliate(const char* code, const char* service, const char* entity, Date when,
+                 const char* centre) {
+    put(dict::ese(), dict::eseTable(),
+        dict::Ese{std::string("D") + code, code, entity, service, when, centre});
+  }
+  // The chooser's rows with Area 01 to 05 and the payroll pair M01 to M02 chosen.
+  void chooseAreaAndPayroll() {
+    Queue<QclRecord>& q = glo().qcl;
+    q.free();
+    criteria::addCatalog(q, criteria::socialSecurityCatalog());
+    auto choose = [&q](const char* label, int priority, const char* from, const char* to) {
+      for (std::size_t i = 1; i <= q.records(); ++i) {
+        q.get(i);
+        if (q.buffer().clasifica.clipped() != label) continue;
+        q.buffer().cns = priority;
+        q.buffer().desde = from;
+        q.buffer().hasta = to;
+        q.put();
+      }
+    };
+    choose("Area", 1, "01", "05");
+    choose("Nomina", 2, "M01", "M02");
+  }
+  std::string base() const { return (dir_ / "R").string(); }
+  ScriptDriver run(const std::string& script, void (*procedure)() = zeboWinSegSocial) {
+    LookingDriver driver(ScriptDriver::fromText(script));
+    try {
+      DriverScope scope(driver);
+      procedure();
+      driver.finish();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
+    }
+    looks_ = driver.looks;
+    return driver;
+  }
+  // The report on its own, as the host may call it, with the rows the window chose.
+  int runReport(const std::string& script) {
+    requests().globalResponse = 0;
+    run("device Archivo " + base() + "\n" + script, zeboRptSegSocial);
+    return requests().globalResponse;
+  }
+  // From the window to the preview, through the chooser, with the script's own lines first.
+  std::string reportScript(const std::string& settings, const std::string& destination = "Archivo") {
+    return "window Zebo:WinSegSocial\n" + settings +
+           "press ?Button2\n"
+           "window Zebo:winclaSegSocial\n"
+           "press ?Button3\n"
+           "device " + destination + " " + base() +
+           "\n"
+           "window Zebo:RptSegSocial\n"
+           "preview close\n";
+  }
+  std::vector<std::string> kwt() const { return lines(fileText(base() + ".kwt")); }
+  std::vector<std::string> codes() const {
+    std::vector<std::string> out;
+    for (const std::string& l : kwt()) out.push_back(l.substr(0, l.find(',')));
+    return out;
+  }
+
+  fs::path dir_;
+  std::vector<std::string> looks_;
+};
+
+TEST_P(SegSocialTest, ListsTheChosenEmployeesWithTheirAffiliations) {
+  run(reportScript("") + "window Zebo:WinSegSocial\npress ?Close\n");
+  // The payroll pair comes first in the queue, the area last, so the area leads the order.
+  EXPECT_EQ(glo().filtrado.str(),
+            "(COALESCE(EMP.TIPO_NOM,'') || COALESCE(EMP.CLASE_NOM,'')) >= 'M01' AND "
+            "(COALESCE(EMP.TIPO_NOM,'') || COALESCE(EMP.CLASE_NOM,'')) <= 'M02' And EMP.AREA >= "
+            "'01' AND EMP.AREA <= '05'");
+  EXPECT_EQ(glo().orden.str(), "EMP.AREA,EMP.TIPO_NOM,EMP.CLASE_NOM");
+  // Ana's three entities (names cut to 30), Luis without any, in payroll order;
+  // Eva is retired, Omar and Rita outside the ranges.
+  EXPECT_EQ(kwt(), (std::vector<std::string>{
+                       "DE01,Arias Nombre,17.05.1980,000000000001000,EPS Sura de nombre muy largo "
+                       "q,02.01.2020,Porvenir S.A.,03.01.2020,ARL Sura,04.01.2020,",
+                       "DE02,Botero Nombre,17.05.1980,000000000002500,,,,,,,"}));
+  EXPECT_EQ(glo().apenmb.str(), "Botero Nombre");
+
+  // The statement the report sends: its values are bound, typed by column.
+  reports::SqlCriteriaBuild c = reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
+  ASSERT_TRUE(c);
+  reports::OwnStatement s = socialSecurityStatement(c.criteria, dialect());
+  EXPECT_EQ(s.params, (data::Params{std::string("M01"), std::string("M02"), std::string("01"),
+                                    std::string("05")}));
+  EXPECT_EQ(s.sql.find("'0"), std::string::npos) << s.sql;
+  EXPECT_EQ(s.shown, "SELECT * FROM EMP  WHERE " + glo().filtrado.str() +
+                         " ORDER BY EMP.AREA,EMP.TIPO_NOM,EMP.CLASE_NOM");
+}
+
+TEST_P(SegSocialTest, RetiredEmployeesWhenAskedAndEveryoneWithoutClassification) {
+  run(reportScript("set ?GLO:RETIRADOS 1\n") + "window Zebo:WinSegSocial\npress ?Close\n");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE03", "DE02"}));
+  // Rows but none chosen: every employee, by surname.
+  for (std::size_t i = 1; i <= glo().qcl.records(); ++i) {
+    glo().qcl.get(i);
+    glo().qcl.buffer().cns = 0;
+    glo().qcl.put();
+  }
+  run("window Zebo:WinSegSocial\npress ?Button2\nwindow Zebo:winclaSegSocial\npress ?Button3\n"
+      "message \"No Indico Clasificacion\" OK\ndevice Archivo " + base() +
+      "\nwindow Zebo:RptSegSocial\npreview close\nwindow Zebo:WinSegSocial\npress ?Close\n");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE02", "DE04", "DE05"}));
+  EXPECT_EQ(glo().orden.str(), "EMP.APELLIDO");
+}
+
+// Each cap option: the entries it shows, where, and the employees it keeps.
+TEST_P(SegSocialTest, EachCapOption) {
+  struct Case {
+    std::string settings;
+    std::string look;
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {"set ?GLO:TOPE N\n", "- -", {"DE01", "DE02"}},
+      {"set ?GLO:TOPE T\nset ?GLO:TOPE_MINIMO 2500\n", "57@64r -", {"DE02"}},
+      {"set ?GLO:TOPE T\nset ?GLO:TOPE_MINIMO 0\n", "57@64r -", {"DE01", "DE02"}},
+      {"set ?GLO:TOPE M\nset ?GLO:TOPE_MAXIMO 1000\n", "- 71@64r", {"DE01"}},
+      {"set ?GLO:TOPE A\nset ?GLO:TOPE_MINIMO 1001\nset ?GLO:TOPE_MAXIMO 2500\n", "57@57r 71@71r",
+       {"DE02"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    looks_.clear();
+    run("window Zebo:WinSegSocial\n" + c.settings +
+        reportScript("").substr(std::string("window Zebo:WinSegSocial\n").size()) +
+        "window Zebo:WinSegSocial\npress ?Close\n");
+    ASSERT_GE(looks_.size(), 2u);
+    EXPECT_EQ(looks_[0], "- -");  // opening shows "Ninguno" with both hidden
+    EXPECT_EQ(looks_[1], c.look);
+    EXPECT_EQ(codes(), c.kept);
+  }
+  EXPECT_EQ(glo().retirados, 0);
+}
+
+TEST_P(SegSocialTest, MissingCapsAreRefused) {
+  run("window Zebo:WinSegSocial\nset ?GLO:TOPE A\nset ?GLO:TOPE_MAXIMO 2000000\npress ?Button2\n"
+      "message \"Seleccione el o los topes salariales\" OK\n"
+      "set ?GLO:TOPE M\nset ?GLO:TOPE_MAXIMO 0\npress ?Button2\n"
+      "message \"Seleccione el Tope Salarial\" OK\npress ?Close\n");
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
+}
+
+// Entries the user's rights hide stay hidden whatever option is chosen.
+TEST_P(SegSocialTest, CapEntriesHiddenByRightsStayHidden) {
+  services::setProcedureMode(db(), "QARU", "Zebo:WinSegSocial", "1");
+  services::setControlRight(db(), "QARU", "Zebo:WinSegSocial", "G1", {"?glo:tope_maximo", "1", ""});
+  looks_.clear();
+  run("window Zebo:WinSegSocial\nset ?GLO:TOPE A\nset ?GLO:TOPE M\npress ?Close\n");
+  EXPECT_EQ(looks_, (std::vector<std::string>{"- -", "57@57r -", "- -"}));
+}
+
+// A statement the database refuses ends the run with the driver's message
+// and an error status, and leaves no comma-separated file.
+TEST_P(SegSocialTest, ARefusedStatementEndsTheRunWithItsMessage) {
+  // The column goes while the program has the table open: the windows and
+  // the report find it open, and only the report's statement meets the loss.
+  data::FileManager& employees = dict::fileOf(dict::empTable());
+  employees.open();
+  db().execute("ALTER TABLE EMP DROP COLUMN DOCTO_IDENT");
+  // What the database says of the statement, to expect it in the message.
+  reports::SqlCriteriaBuild c = reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
+  ASSERT_TRUE(c);
+  reports::OwnSqlLoop probe(db(), dict::empTable(), &dict::emp());
+  ASSERT_FALSE(probe.open(socialSecurityStatement(c.criteria, dialect())));
+  const std::string expected = probe.failure();
+  EXPECT_EQ(expected.rfind("La base de datos no acepta la consulta de la tabla EMP: ", 0), 0u);
+  EXPECT_EQ(expected.find("'01'"), std::string::npos) << expected;
+  fs::create_directories(dir_);
+  { std::ofstream old(base() + ".kwt"); old << "de otra corrida\r\n"; }
+  EXPECT_EQ(runReport("message \"" + expected + "\" OK\n"), 2);
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
+  employees.close();
+}
+
+// The logo row configures the run: missing, it is told; twice, the employees
+// still print once.
+TEST_P(SegSocialTest, TheLogoRowRunsTheListingOnce) {
+  db().execute("INSERT INTO VSV (IDVARIABLE, DESCRIPCION, TIPO, VALOR) VALUES ('RPT:LOGO', '', '', '')");
+  run(reportScript("") + "window Zebo:WinSegSocial\npress ?Close\n");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE02"}));
+  db().execute("DELETE FROM VSV");
+  EXPECT_EQ(runReport("message \"Falta la variable del sistema Rpt:Logo en VSV: revise la "
+                      "configuración de los informes\" OK\n"),
+            2);
+}
+
+// Cancel stops the listing between two employees and keeps what was printed.
+TEST_P(SegSocialTest, CancelStopsBetweenRows) {
+  for (int i = 0; i < 400; ++i) {
+    dict::Emp e;
+    e.empleado = "X" + std::to_string(1000 + i);
+    e.apellido = "Zuluaga";
+    e.area = "02";
+    e.tipo_nom = "M";
+    e.clase_nom = "01";
+    put(dict::emp(), dict::empTable(), e);
+  }
+  EXPECT_EQ(runReport("window Zebo:RptSegSocial\nwait 2\npress ?Progress:Cancel\n"), 2);
+  const std::size_t printed = kwt().size();
+  EXPECT_GT(printed, 0u);
+  EXPECT_LT(printed, 402u);
+}
+
+QARU_DATABASE_TEST_SUITE(SegSocialTest);
+
+}  // namespace
+}  // namespace qaru::salary
