@@ -22,7 +22,7 @@ Control shown(int x, int y, Getter g, std::string picture, int width, Align a = 
 }
 
 Band pageHeader(const SocialSecurityLine& l) {
-  const ModuleGlobals& g = glo();
+  const dict::Globals& g = dict::glo();
   Band b;
   b.name = "RPT:HEADER";
   b.at = {240, 260, 11250, 1063};
@@ -57,7 +57,7 @@ Band pageHeader(const SocialSecurityLine& l) {
 }
 
 Band groupHeader() {
-  const ModuleGlobals& g = glo();
+  const dict::Globals& g = dict::glo();
   Band b;
   b.name = "RPT:GROUPHEADER";
   b.at.height = 229;
@@ -101,7 +101,7 @@ Band detail(const SocialSecurityLine& l) {
 }
 
 Band groupFooter() {
-  const ModuleGlobals& g = glo();
+  const dict::Globals& g = dict::glo();
   Band b;
   b.name = "RPT:GROUPFOOTER";
   b.at.height = 240;
@@ -138,7 +138,7 @@ ReportLayout qaru054(const SocialSecurityLine& line) {
   l.pageFooter = pageFooter();
   Break group;
   group.name = kSocialSecurityGroup;
-  group.key = [] { return Value(glo().rpmto.str()); };
+  group.key = [] { return Value(dict::glo().rpmto.str()); };
   group.header = groupHeader();
   group.footer = groupFooter();
   l.breaks.push_back(std::move(group));

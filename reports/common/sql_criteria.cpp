@@ -154,7 +154,7 @@ std::string SqlCriteria::filterText(data::Dialect dialect, const SqlTextStyle& s
 
 SqlCriteriaBuild sqlCriteriaFromQueue(std::span<const criteria::CatalogRow> catalogue) {
   SqlCriteriaBuild out;
-  criteria::QclQueue& q = glo().qcl;
+  criteria::QclQueue& q = dict::glo().qcl;
   auto refuse = [&](const std::string& message) {
     out = {};
     out.ok = false;
@@ -206,7 +206,7 @@ SqlCriteriaBuild criteriaSqlFilterBuilder(std::span<const criteria::CatalogRow> 
     b.message = fits(filter) ? criteria::kOrderTooLong : criteria::kFilterTooLong;
     return b;
   }
-  ModuleGlobals& g = glo();
+  dict::Globals& g = dict::glo();
   g.filtrado = filter;
   g.orden = order;
   g.driverpegar = liquidation::oDriverPegar("");

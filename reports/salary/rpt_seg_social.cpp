@@ -5,8 +5,8 @@
 #include "criteria/classification_catalog.hpp"
 #include "frame/globals.hpp"
 #include "frame/module_binding.hpp"
-#include "frame/procedure_table.hpp"
-#include "frame/system_services.hpp"
+#include "framework/runtime/procedure_table.hpp"
+#include "platform/services/system_services.hpp"
 #include "framework/data/record_io.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
@@ -146,8 +146,7 @@ int RptSegSocial::prepare() {
   reports::SqlCriteriaBuild criteria = reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
   if (!criteria) return stop(criteria.message);
   const data::Dialect dialect = dict::database().dialect();
-  ModuleGlobals& g = glo();
-  if (g.orden.empty()) g.orden = kDefaultOrder;
+  if (dict::glo().orden.empty()) dict::glo().orden = kDefaultOrder;
   loop_ = std::make_unique<reports::OwnSqlLoop>(dict::database(), dict::empTable(), &dict::emp());
   if (!loop_->open(socialSecurityStatement(criteria.criteria, dialect))) return stop(loop_->failure());
   return level::kBenign;

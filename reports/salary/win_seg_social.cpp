@@ -3,7 +3,7 @@
 #include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
-#include "frame/procedure_table.hpp"
+#include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
 #include "layouts/qaru055.hpp"
@@ -46,7 +46,7 @@ void refusal(const std::string& text) {
 // cannot read; the chooser then starts from its own rows. Rows of this
 // chooser stay, with the priorities and limits of the last use.
 void dropOtherChoosersRows() {
-  criteria::QclQueue& q = glo().qcl;
+  criteria::QclQueue& q = dict::glo().qcl;
   for (std::size_t i = 1; i <= q.records(); ++i) {
     q.get(i);
     bool known = false;
@@ -136,8 +136,8 @@ int WinSegSocial::report() {
     return level::kNotify;
   }
   w.display();
-  g.orden.clear();
-  g.filtrado.clear();
+  dict::glo().orden.clear();
+  dict::glo().filtrado.clear();
   const criteria::Chooser chooser = [] {
     requests().globalResponse = response::kCancelled;
     criteria::zeboWinclaSegSocial();

@@ -23,7 +23,7 @@ struct Row {
 };
 
 void fillQueue(const std::vector<Row>& rows) {
-  Queue<QclRecord>& q = glo().qcl;
+  Queue<QclRecord>& q = dict::glo().qcl;
   q.free();
   for (const Row& r : rows) {
     q.clearBuffer();
@@ -46,11 +46,11 @@ class SqlCriteriaDbTest : public liquidation::testing::DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    glo().filtrado.clear();
-    glo().orden.clear();
+    dict::glo().filtrado.clear();
+    dict::glo().orden.clear();
   }
   void TearDown() override {
-    glo().qcl.free();
+    dict::glo().qcl.free();
     DictionaryTest::TearDown();
   }
   void employee(const char* code, const std::string& surname, const char* area = "01",
@@ -103,11 +103,11 @@ TEST_P(SqlCriteriaDbTest, AreaAndPayrollPair) {
                        " <= ?)");
   EXPECT_EQ(c.params, (data::Params{std::string("01"), std::string("05"), std::string("Q01"),
                                     std::string("Q02")}));
-  EXPECT_EQ(glo().filtrado.str(),
+  EXPECT_EQ(dict::glo().filtrado.str(),
             "EMP.AREA >= '01' AND EMP.AREA <= '05' And (COALESCE(EMP.TIPO_NOM,'') || "
             "COALESCE(EMP.CLASE_NOM,'')) >= 'Q01' AND (COALESCE(EMP.TIPO_NOM,'') || "
             "COALESCE(EMP.CLASE_NOM,'')) <= 'Q02'");
-  EXPECT_EQ(glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
   EXPECT_EQ(selected(b.criteria), (std::vector<std::string>{"1", "2"}));
 }
 
@@ -127,7 +127,7 @@ TEST_P(SqlCriteriaDbTest, InjectionCorpusSelectsExactlyTheEqualRows) {
     ASSERT_TRUE(b) << corpus[i];
     EXPECT_EQ(selected(b.criteria), (std::vector<std::string>{std::to_string(i + 1)})) << corpus[i];
     // The shown text, run as it stands, means the same: its literals are escaped.
-    auto rows = db().query("SELECT EMPLEADO FROM EMP WHERE " + glo().filtrado.str());
+    auto rows = db().query("SELECT EMPLEADO FROM EMP WHERE " + dict::glo().filtrado.str());
     std::vector<std::string> shown;
     while (rows->next()) shown.push_back(rows->text(0));
     EXPECT_EQ(shown, (std::vector<std::string>{std::to_string(i + 1)})) << corpus[i];
@@ -182,30 +182,30 @@ TEST(SqlCriteria, OrderPutsEachFurtherColumnInFront) {
              {-1, "Nivel", "EMP.NIVEL"},
              {3, "Sexo", "EMP.SEXO", "F", "F"},
              {2, "Ciudad", "EMP.CIUDAD", "05001", "05001"}});
-  glo().filtrado.clear();
-  glo().orden.clear();
+  dict::glo().filtrado.clear();
+  dict::glo().orden.clear();
   SqlCriteriaBuild b = criteriaSqlFilterBuilder(social(), data::Dialect::Sqlite);
   ASSERT_TRUE(b);
-  EXPECT_EQ(glo().orden.str(), "EMP.CIUDAD,EMP.SEXO,EMP.AREA");
-  EXPECT_EQ(glo().filtrado.str(),
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.CIUDAD,EMP.SEXO,EMP.AREA");
+  EXPECT_EQ(dict::glo().filtrado.str(),
             "EMP.AREA >= '01' AND EMP.AREA <= '05' And EMP.SEXO >= 'F' AND EMP.SEXO <= 'F' And "
             "EMP.CIUDAD >= '05001' AND EMP.CIUDAD <= '05001'");
 
   fillQueue({{1, "Area", "EMP.AREA", "01", "01"}});
   ASSERT_TRUE(criteriaSqlFilterBuilder(social(), data::Dialect::Sqlite));
-  EXPECT_EQ(glo().filtrado.str(), "EMP.AREA >= '01' AND EMP.AREA <= '01'");
-  EXPECT_EQ(glo().orden.str(), "EMP.AREA");
+  EXPECT_EQ(dict::glo().filtrado.str(), "EMP.AREA >= '01' AND EMP.AREA <= '01'");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.AREA");
 
   // Rows but none chosen: nothing to compare, every employee, the default order.
   fillQueue({{0, "Area", "EMP.AREA", "01", "05"}});
-  glo().filtrado = "algo";
+  dict::glo().filtrado = "algo";
   b = criteriaSqlFilterBuilder(social(), data::Dialect::Sqlite);
   ASSERT_TRUE(b);
   EXPECT_TRUE(b.criteria.empty());
   EXPECT_TRUE(b.criteria.condition(data::Dialect::Sqlite).empty());
-  EXPECT_EQ(glo().filtrado.str(), "");
-  EXPECT_EQ(glo().orden.str(), "");
-  glo().qcl.free();
+  EXPECT_EQ(dict::glo().filtrado.str(), "");
+  EXPECT_EQ(dict::glo().orden.str(), "");
+  dict::glo().qcl.free();
 }
 
 // Only the catalogue's columns reach a statement: a row whose field is not
@@ -227,24 +227,24 @@ TEST(SqlCriteria, RowsOutsideTheCatalogueAreRefused) {
   };
   for (const Case& c : cases) {
     fillQueue({{1, "Sexo", "EMP.SEXO", "F", "F"}, c.row});
-    glo().filtrado = "antes";
-    glo().orden = "antes";
+    dict::glo().filtrado = "antes";
+    dict::glo().orden = "antes";
     SqlCriteriaBuild b = criteriaSqlFilterBuilder(social(), data::Dialect::Postgres);
     EXPECT_FALSE(b) << c.row.field;
     EXPECT_EQ(b.message, c.message);
-    EXPECT_EQ(glo().filtrado.str(), "antes");
-    EXPECT_EQ(glo().orden.str(), "antes");
+    EXPECT_EQ(dict::glo().filtrado.str(), "antes");
+    EXPECT_EQ(dict::glo().orden.str(), "antes");
   }
   // Another chooser's spelling of the same column is the same column.
   fillQueue({{1, "Area", "Emp:Area", "01", "03"}, {1, "Nomina", "Emp:tipo_nom,Emp:clase_nom", "Q", "Q"}});
   ASSERT_TRUE(criteriaSqlFilterBuilder(social(), data::Dialect::Sqlite));
-  EXPECT_EQ(glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.TIPO_NOM,EMP.CLASE_NOM,EMP.AREA");
   // A date limit that is no day number is refused, not compared as text.
   fillQueue({{1, "Fecha de Ingreso", "emp:f_ingreso", "ayer", "hoy"}});
   SqlCriteriaBuild b = sqlCriteriaFromQueue(criteria::classificationCatalog());
   EXPECT_FALSE(b);
   EXPECT_EQ(b.message, "La fecha indicada para la clasificacion Fecha de Ingreso no es valida");
-  glo().qcl.free();
+  dict::glo().qcl.free();
 }
 
 // An order too long to put a further column in front of is refused before
@@ -254,11 +254,11 @@ TEST(SqlCriteria, LongCriteriaAreRefused) {
   for (int i = 0; i < 21; ++i) rows.push_back({1, criteria::socialSecurityCatalog()[static_cast<std::size_t>(i)].label,
                                                criteria::socialSecurityCatalog()[static_cast<std::size_t>(i)].campo, "A", "Z"});
   fillQueue(rows);
-  glo().orden = "antes";
+  dict::glo().orden = "antes";
   SqlCriteriaBuild b = criteriaSqlFilterBuilder(social(), data::Dialect::Sqlite);
   EXPECT_FALSE(b);
   EXPECT_EQ(b.message, criteria::kHoldingTooLong);
-  EXPECT_EQ(glo().orden.str(), "antes");
+  EXPECT_EQ(dict::glo().orden.str(), "antes");
 
   const std::string wide(20, '\'');  // each quote doubled in the shown literal
   rows.clear();
@@ -266,7 +266,7 @@ TEST(SqlCriteria, LongCriteriaAreRefused) {
   fillQueue(rows);
   b = criteriaSqlFilterBuilder(social(), data::Dialect::Sqlite);
   ASSERT_TRUE(b) << b.message;
-  glo().qcl.free();
+  dict::glo().qcl.free();
 }
 
 }  // namespace

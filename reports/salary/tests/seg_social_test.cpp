@@ -143,7 +143,7 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
     if (!IsSkipped()) {
       moduleUnload();
       fs::remove_all(dir_);
-      glo().qcl.free();
+      dict::glo().qcl.free();
     }
     DictionaryTest::TearDown();
   }
@@ -154,7 +154,7 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
   }
   // The chooser's rows with Area 01 to 05 and the payroll pair M01 to M02 chosen.
   void chooseAreaAndPayroll() {
-    Queue<QclRecord>& q = glo().qcl;
+    Queue<QclRecord>& q = dict::glo().qcl;
     q.free();
     criteria::addCatalog(q, criteria::socialSecurityCatalog());
     auto choose = [&q](const char* label, int priority, const char* from, const char* to) {
@@ -214,11 +214,11 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
 TEST_P(SegSocialTest, ListsTheChosenEmployeesWithTheirAffiliations) {
   run(reportScript("") + "window Zebo:WinSegSocial\npress ?Close\n");
   // The payroll pair comes first in the queue, the area last, so the area leads the order.
-  EXPECT_EQ(glo().filtrado.str(),
+  EXPECT_EQ(dict::glo().filtrado.str(),
             "(COALESCE(EMP.TIPO_NOM,'') || COALESCE(EMP.CLASE_NOM,'')) >= 'M01' AND "
             "(COALESCE(EMP.TIPO_NOM,'') || COALESCE(EMP.CLASE_NOM,'')) <= 'M02' And EMP.AREA >= "
             "'01' AND EMP.AREA <= '05'");
-  EXPECT_EQ(glo().orden.str(), "EMP.AREA,EMP.TIPO_NOM,EMP.CLASE_NOM");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.AREA,EMP.TIPO_NOM,EMP.CLASE_NOM");
   // Ana's three entities (names cut to 30), Luis without any, in payroll order;
   // Eva is retired, Omar and Rita outside the ranges.
   EXPECT_EQ(kwt(), (std::vector<std::string>{
@@ -234,7 +234,7 @@ TEST_P(SegSocialTest, ListsTheChosenEmployeesWithTheirAffiliations) {
   EXPECT_EQ(s.params, (data::Params{std::string("M01"), std::string("M02"), std::string("01"),
                                     std::string("05")}));
   EXPECT_EQ(s.sql.find("'0"), std::string::npos) << s.sql;
-  EXPECT_EQ(s.shown, "SELECT * FROM EMP  WHERE " + glo().filtrado.str() +
+  EXPECT_EQ(s.shown, "SELECT * FROM EMP  WHERE " + dict::glo().filtrado.str() +
                          " ORDER BY EMP.AREA,EMP.TIPO_NOM,EMP.CLASE_NOM");
 }
 
@@ -242,16 +242,16 @@ TEST_P(SegSocialTest, RetiredEmployeesWhenAskedAndEveryoneWithoutClassification)
   run(reportScript("set ?GLO:RETIRADOS 1\n") + "window Zebo:WinSegSocial\npress ?Close\n");
   EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE03", "DE02"}));
   // Rows but none chosen: every employee, by surname.
-  for (std::size_t i = 1; i <= glo().qcl.records(); ++i) {
-    glo().qcl.get(i);
-    glo().qcl.buffer().cns = 0;
-    glo().qcl.put();
+  for (std::size_t i = 1; i <= dict::glo().qcl.records(); ++i) {
+    dict::glo().qcl.get(i);
+    dict::glo().qcl.buffer().cns = 0;
+    dict::glo().qcl.put();
   }
   run("window Zebo:WinSegSocial\npress ?Button2\nwindow Zebo:winclaSegSocial\npress ?Button3\n"
       "message \"No Indico Clasificacion\" OK\ndevice Archivo " + base() +
       "\nwindow Zebo:RptSegSocial\npreview close\nwindow Zebo:WinSegSocial\npress ?Close\n");
   EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE02", "DE04", "DE05"}));
-  EXPECT_EQ(glo().orden.str(), "EMP.APELLIDO");
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.APELLIDO");
 }
 
 // Each cap option: the entries it shows, where, and the employees it keeps.
