@@ -1,6 +1,8 @@
 #include "criteria/criteria_chain.hpp"
 
 #include "frame/globals.hpp"
+#include "framework/window/message_box.hpp"
+#include "framework/window/window_manager.hpp"
 #include "platform/dictionary/system_tables.hpp"
 #include "platform/dictionary/table_files.hpp"
 
@@ -30,6 +32,18 @@ int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageS
   }
   if (setup.report) setup.report();
   return response;
+}
+
+int windowCriteriaChain(const ChainSpec& setup, const std::function<void()>& chooserProcedure) {
+  const Chooser chooser = [&chooserProcedure] {
+    requests().globalResponse = response::kCancelled;
+    if (chooserProcedure) chooserProcedure();
+    return static_cast<int>(requests().globalResponse);
+  };
+  const MessageSink show = [](const std::string& text) {
+    message(text, "Atencion", MessageIcon::Exclamation);
+  };
+  return criteriaChain(setup, chooser, show);
 }
 
 BuildResult columnarDefinitionPreparation() {

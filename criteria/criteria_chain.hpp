@@ -35,6 +35,11 @@ struct ChainSpec {
 // message and runs no report.
 int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageSink& showMessage);
 
+// A window's chain: the chooser procedure, whose GLOBALRESPONSE is its
+// answer (cancelled unless it says otherwise), and a refused build told in a
+// message box under "Atencion".
+int windowCriteriaChain(const ChainSpec& setup, const std::function<void()>& chooserProcedure);
+
 // The columnar window's preparation: the filter and order of the definition
 // GLO:INFORME from LGJ (both empty when there is none), then the employee range.
 BuildResult columnarDefinitionPreparation();

@@ -114,17 +114,9 @@ int WinInfCol::classify() {
     w.select("?GLO:INFORME");
     return level::kNotify;
   }
-  const criteria::Chooser chooser = [] {
-    requests().globalResponse = response::kCancelled;
-    if (winInfColCalls().chooser) winInfColCalls().chooser();
-    return static_cast<int>(requests().globalResponse);
-  };
-  const criteria::MessageSink show = [](const std::string& text) {
-    message(text, "Atencion", MessageIcon::Exclamation);
-  };
   // The chooser's answer is the window's own until the next one.
-  keepResponse(criteria::criteriaChain(criteria::columnarChain(call(&WinInfColCalls::report)),
-                                       chooser, show));
+  keepResponse(criteria::windowCriteriaChain(criteria::columnarChain(call(&WinInfColCalls::report)),
+                                             call(&WinInfColCalls::chooser)));
   Reset(true);
   return level::kBenign;
 }

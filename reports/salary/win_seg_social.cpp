@@ -138,21 +138,14 @@ int WinSegSocial::report() {
   w.display();
   dict::glo().orden.clear();
   dict::glo().filtrado.clear();
-  const criteria::Chooser chooser = [] {
-    requests().globalResponse = response::kCancelled;
-    criteria::zeboWinclaSegSocial();
-    return static_cast<int>(requests().globalResponse);
-  };
-  const criteria::MessageSink show = [](const std::string& text) {
-    message(text, "Atencion", MessageIcon::Exclamation);
-  };
   const auto builder = []() -> criteria::BuildResult {
     reports::SqlCriteriaBuild b = reports::criteriaSqlFilterBuilder(
         criteria::socialSecurityCatalog(), dict::database().dialect());
     return {b.ok, b.message};
   };
-  keepResponse(criteria::criteriaChain(criteria::sqlFormChain(builder, zeboRptSegSocial), chooser,
-                                       show));
+  // The chooser's answer is the window's own until the next one.
+  keepResponse(criteria::windowCriteriaChain(criteria::sqlFormChain(builder, zeboRptSegSocial),
+                                             criteria::zeboWinclaSegSocial));
   Reset(true);
   return level::kBenign;
 }
