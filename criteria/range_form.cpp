@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "criteria/classification_catalog.hpp"
-#include "criteria/lookup_call.hpp"
+#include "frame/procedure_call.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "platform/services/system_services.hpp"
 #include "layouts/criteria_layouts.hpp"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "criteria/lookup_call.hpp"
 #include "frame/globals.hpp"
+#include "frame/procedure_call.hpp"
 #include "frame/sibling_lookup.hpp"
 #include "framework/runtime/text.hpp"
 #include "platform/dictionary/table_files.hpp"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "frame/module_objects.hpp"
+#include "frame/procedure_help.hpp"
 #include "frame/sibling_lookup.hpp"
 #include "platform/services/system_services.hpp"
 #include "framework/data/connection.hpp"
@@ -172,19 +173,11 @@ int ParameterWindow::TakeWindowEvent() {
   int l = WindowManager::TakeWindowEvent();
   if (event().kind != EventKind::AlertKey) return l;
   if (event().key == keys::kAltF11) {
-    showHelp();
+    showProcedureHelp(spec_.procedureName);
   } else if (event().key == keys::kAltF12) {
     if (askSecurity() != level::kBenign) return level::kNotify;
   }
   return l;
-}
-
-void ParameterWindow::showHelp() {
-  helpDocument_ = spec_.procedureName;
-  for (char& c : helpDocument_)
-    if (c == ':') c = '_';
-  if (clip(helpDocument_).empty()) return;
-  oTraertf(helpDocument_, kwd().aplicacion.clipped(), "QARU", spec_.procedureName);
 }
 
 int ParameterWindow::askSecurity() {

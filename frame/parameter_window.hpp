@@ -91,7 +91,6 @@ class ParameterWindow : public WindowManager {
   void applyControlRights();
   void applyControlRule(const std::string& control, const std::string& code);
   int askSecurity();
-  void showHelp();
 
   ParameterWindowSpec spec_;
   Window window_;
@@ -99,7 +98,6 @@ class ParameterWindow : public WindowManager {
   services::FieldNameQueue fieldNames_;
   std::string rightsMode_;
   std::uint8_t rightsSum_ = 0;
-  std::string helpDocument_;
   std::vector<int> hiddenByRights_;
   bool tablesOpened_ = false;
 };

@@ -52,6 +52,13 @@ const data::TableDef* findTable(std::string_view nameOrPrefix) {
   return e ? &e->def() : nullptr;
 }
 
+std::vector<std::string> definedTables(std::initializer_list<std::string_view> names) {
+  std::vector<std::string> out;
+  for (std::string_view name : names)
+    if (findTable(name)) out.emplace_back(name);
+  return out;
+}
+
 RecordRef recordOf(const data::TableDef& table) {
   for (const Entry& e : entries()) {
     if (&e.def() == &table) return e.ref();

@@ -2,6 +2,8 @@
 // Every table the module reads, and the registry that names them: views,
 // expressions and the demo database find a table by its name or prefix and
 // reach this thread's record buffer through it.
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,11 @@ const std::vector<const data::TableDef*>& allTables();
 // By table name or record prefix, without regard to letter case ("emp",
 // "Hsl"); nullptr when the dictionary has no such table.
 const data::TableDef* findTable(std::string_view nameOrPrefix);
+
+// Of the tables a procedure names (its relations, the tables it opens),
+// those this dictionary defines, in the order given: the suite's tables
+// that are not defined here yet are left out rather than failing the run.
+std::vector<std::string> definedTables(std::initializer_list<std::string_view> names);
 
 // This thread's record buffer of a table of the dictionary; an invalid
 // RecordRef for a definition the dictionary does not own.

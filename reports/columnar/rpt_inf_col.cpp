@@ -13,17 +13,6 @@ void showReportMessage(const std::string& text, const std::string& caption, Mess
   message(text, caption, icon, buttons::kOk);
 }
 
-// The relation managers and tables the columnar reports open, those the
-// dictionary has.
-std::vector<std::string> columnarTables() {
-  std::vector<std::string> out;
-  for (const char* t : {"ARE", "BCO", "CCO", "CIU", "CRG", "CTB", "DPT", "HOR", "REL", "TMT", "TUR",
-                        "NOM", "DEP", "OFI", "RSI", "DCT", "TNM", "HSL", "LGJ"}) {
-    if (dict::findTable(t)) out.emplace_back(t);
-  }
-  return out;
-}
-
 }  // namespace
 
 RptInfCol::RptInfCol(ColumnarKind kind) : core_(kind, showReportMessage) {}
@@ -48,7 +37,10 @@ reports::ReportSpec RptInfCol::setup() const {
   // Reports do nothing on Alt+F12; the chosen-base report alerts only the help key.
   s.helpKeyOnly = ant;
   s.bindAfterOpen = true;
-  s.relations = columnarTables();
+  // The relation managers and tables the columnar reports open.
+  s.relations = dict::definedTables({"ARE", "BCO", "CCO", "CIU", "CRG", "CTB", "DPT", "HOR", "REL",
+                                     "TMT", "TUR", "NOM", "DEP", "OFI", "RSI", "DCT", "TNM", "HSL",
+                                     "LGJ"});
   s.geometry =
       ant ? "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)"
           : "#REPORT,AT(354,2635,11760,7406),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";

@@ -3,6 +3,7 @@
 #include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
+#include "frame/procedure_call.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
@@ -16,19 +17,6 @@ namespace qaru::columnar {
 namespace {
 
 constexpr const char* kProcedure = "Zebo:WinInfCol";
-
-// A procedure of the module or of a sibling, found when it is called.
-std::function<void()> byName(const char* name) {
-  return [name] {
-    if (const ExportedProcedure* p = exportedProcedures().find(name); p && p->procedure) {
-      p->procedure();
-    } else {
-      requests().globalResponse = response::kCancelled;
-      message(std::string("El procedimiento ") + name + " no esta disponible", "Atencion",
-              MessageIcon::Exclamation);
-    }
-  };
-}
 
 std::function<void()> call(std::function<void()> WinInfColCalls::*member) {
   return [member] {
@@ -63,7 +51,7 @@ ParameterWindowSpec winInfColSpec() {
 }  // namespace
 
 WinInfColCalls& winInfColCalls() {
-  static WinInfColCalls calls{byName("RB5:SLCLGJCOL"), byName("RB5:SLCEMP"), criteria::zeboWincla,
+  static WinInfColCalls calls{procedureCall("RB5:SLCLGJCOL"), procedureCall("RB5:SLCEMP"), criteria::zeboWincla,
                               zeboRptInfColAnt};
   return calls;
 }

@@ -7,6 +7,7 @@
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
+#include "frame/procedure_help.hpp"
 #include "platform/services/system_services.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/data/key_read_memory.hpp"
@@ -436,10 +437,7 @@ report::TakeResult ModuleReport::hook() {
 
 int ModuleReport::windowEvent(const Event& e) {
   if (e.kind == EventKind::AlertKey && e.key == keys::kAltF11) {
-    std::string document = name_;
-    for (char& c : document)
-      if (c == ':') c = '_';
-    oTraertf(document, clip(kwd().aplicacion.str()), "QARU", name_);
+    showProcedureHelp(name_);
   }
   return level::kBenign;
 }

@@ -50,6 +50,12 @@ TEST(Tables, FoundByNameOrPrefixInAnyCase) {
   EXPECT_EQ(findTable(""), nullptr);
 }
 
+TEST(Tables, DefinedTablesKeepTheGivenOrderAndLeaveOutTheUnknown) {
+  EXPECT_EQ(definedTables({"LGJ", "XYZ", "emp", "", "ARE"}),
+            (std::vector<std::string>{"LGJ", "emp", "ARE"}));
+  EXPECT_TRUE(definedTables({}).empty());
+}
+
 TEST(Tables, FieldsNamedWithPrefixInAnyCase) {
   struct Case {
     const char* name;

@@ -1,14 +1,17 @@
-#include "criteria/lookup_call.hpp"
+#include "frame/procedure_call.hpp"
 
 #include "frame/globals.hpp"
 #include "framework/runtime/procedure_table.hpp"
+#include "framework/window/message_box.hpp"
 
-namespace qaru::criteria {
+namespace qaru {
 
 int callProcedure(std::string_view procedure) {
   const ExportedProcedure* p = exportedProcedures().find(procedure);
   if (!p || !p->procedure) {
     requests().globalResponse = 2;
+    message("El procedimiento " + std::string(procedure) + " no esta disponible", "Atencion",
+            MessageIcon::Exclamation);
     return 2;
   }
   p->procedure();
@@ -20,4 +23,8 @@ int callLookup(std::string_view procedure) {
   return callProcedure(procedure);
 }
 
-}  // namespace qaru::criteria
+std::function<void()> procedureCall(std::string procedure) {
+  return [procedure = std::move(procedure)] { callProcedure(procedure); };
+}
+
+}  // namespace qaru
