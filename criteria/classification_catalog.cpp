@@ -1,11 +1,15 @@
 #include "criteria/classification_catalog.hpp"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace qaru::criteria {
 namespace {
 
-constexpr std::array<CatalogRow, 24> kClassification{{
+// The employee's classifications both employee choosers offer, in the order
+// they offer them.
+constexpr std::array<CatalogRow, 22> kEmployeeRows{{
     {"Nomina", "Emp:tipo_nom,Emp:clase_nom"},
     {"Area", "Emp:Area"},
     {"Depto", "Emp:Dpto"},
@@ -23,41 +27,47 @@ constexpr std::array<CatalogRow, 24> kClassification{{
     {"Fecha de Antiguedad", "emp:f_antiguedad"},
     {"Fecha de Ingreso", "emp:f_ingreso"},
     {"Fecha de Nacimiento", "emp:f_nace"},
-    {"Fecha del Aumento", "hsl:f_aumento"},
     {"Fecha de Retiro", "emp:f_retiro"},
     {"Fecha de Jubilacion", "emp:f_jubilado"},
-    {"Motivo de Aumento", "Hsl:cod_motivo"},
     {"Apellido", "emp:apellido"},
     {"Estado Civil", "emp:est_civil"},
     {"Sexo", "emp:sexo"},
 }};
 
-constexpr std::array<CatalogRow, 24> kGrouping{{
-    {"Nomina", "Emp:tipo_nom,Emp:clase_nom"},
-    {"Area", "Emp:Area"},
-    {"Depto", "Emp:Dpto"},
-    {"CCosto", "Emp:Ccosto"},
-    {"Oficio", "Emp:Oficio"},
-    {"Ubicacion", "Emp:Ubicacion"},
-    {"Grupo", "Emp:Grupo"},
-    {"Subgrupo", "Emp:SubGrupo"},
-    {"Relacion Sindical", "emp:rel_sindical"},
-    {"Relacion Laboral", "emp:rel_laboral"},
-    {"Clase de Documento", "emp:clase_docto"},
-    {"Tipo de Contrato", "emp:tp_contr"},
-    {"Ciudad", "emp:ciudad"},
-    {"Banco", "emp:banco"},
-    {"Fecha de Antiguedad", "emp:f_antiguedad"},
-    {"Fecha de Ingreso", "emp:f_ingreso"},
-    {"Fecha de Nacimiento", "emp:f_nace"},
-    {"Fecha de Retiro", "emp:f_retiro"},
-    {"Fecha de Jubilacion", "emp:f_jubilado"},
-    {"Apellido", "emp:apellido"},
-    {"Estado Civil", "emp:est_civil"},
-    {"Sexo", "emp:sexo"},
-    {"Agrupacion", "ogr:agrupacion"},
-    {"Dato", "ogr:dato"},
+// A chooser's own row, placed after the shared row of that label (at the end
+// when `after` is null).
+struct OwnRow {
+  const char* after;
+  CatalogRow row;
+};
+
+// ZEBO:WINCLA adds the salary raise's date and motive.
+constexpr std::array<OwnRow, 2> kClassificationOwn{{
+    {"Fecha de Nacimiento", {"Fecha del Aumento", "hsl:f_aumento"}},
+    {"Fecha de Jubilacion", {"Motivo de Aumento", "Hsl:cod_motivo"}},
 }};
+
+// ZEB:WINCLA adds the grouping and its datum at the end.
+constexpr std::array<OwnRow, 2> kGroupingOwn{{
+    {nullptr, {"Agrupacion", "ogr:agrupacion"}},
+    {nullptr, {"Dato", "ogr:dato"}},
+}};
+
+std::vector<CatalogRow> withOwnRows(std::span<const CatalogRow> shared,
+                                    std::span<const OwnRow> own) {
+  std::vector<CatalogRow> rows;
+  auto placeAfter = [&](const char* label) {
+    for (const OwnRow& o : own)
+      if (o.after && label && std::string_view(o.after) == label) rows.push_back(o.row);
+  };
+  for (const CatalogRow& r : shared) {
+    rows.push_back(r);
+    placeAfter(r.label);
+  }
+  for (const OwnRow& o : own)
+    if (!o.after) rows.push_back(o.row);
+  return rows;
+}
 
 constexpr std::array<CatalogRow, 4> kCostHistory{{
     {"Ccosto", "HCC:CCOSTO"},
@@ -93,10 +103,12 @@ constexpr std::array<CatalogRow, 21> kSocialSecurity{{
 }  // namespace
 
 std::span<const CatalogRow> classificationCatalog() {
-  return kClassification;
+  static const std::vector<CatalogRow> rows = withOwnRows(kEmployeeRows, kClassificationOwn);
+  return rows;
 }
 std::span<const CatalogRow> groupingCatalog() {
-  return kGrouping;
+  static const std::vector<CatalogRow> rows = withOwnRows(kEmployeeRows, kGroupingOwn);
+  return rows;
 }
 std::span<const CatalogRow> costHistoryCatalog() {
   return kCostHistory;

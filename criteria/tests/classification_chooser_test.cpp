@@ -16,6 +16,29 @@ std::vector<std::string> catalogLabels(std::span<const CatalogRow> rows) {
   return out;
 }
 
+// The two employee choosers share their rows but for their own few, which
+// stand in their places: a queue another chooser filled is offered as it is,
+// so the order is what the user sees.
+TEST(ClassificationCatalogs, EachChooserOffersItsRowsInItsOrder) {
+  const std::vector<std::string> classification{
+      "Nomina", "Area", "Depto", "CCosto", "Oficio", "Ubicacion", "Grupo", "Subgrupo",
+      "Relacion Sindical", "Relacion Laboral", "Clase de Documento", "Tipo de Contrato",
+      "Ciudad", "Banco", "Fecha de Antiguedad", "Fecha de Ingreso", "Fecha de Nacimiento",
+      "Fecha del Aumento", "Fecha de Retiro", "Fecha de Jubilacion", "Motivo de Aumento",
+      "Apellido", "Estado Civil", "Sexo"};
+  const std::vector<std::string> grouping{
+      "Nomina", "Area", "Depto", "CCosto", "Oficio", "Ubicacion", "Grupo", "Subgrupo",
+      "Relacion Sindical", "Relacion Laboral", "Clase de Documento", "Tipo de Contrato",
+      "Ciudad", "Banco", "Fecha de Antiguedad", "Fecha de Ingreso", "Fecha de Nacimiento",
+      "Fecha de Retiro", "Fecha de Jubilacion", "Apellido", "Estado Civil", "Sexo", "Agrupacion",
+      "Dato"};
+  EXPECT_EQ(catalogLabels(classificationCatalog()), classification);
+  EXPECT_EQ(catalogLabels(groupingCatalog()), grouping);
+  EXPECT_STREQ(classificationCatalog()[17].campo, "hsl:f_aumento");
+  EXPECT_STREQ(classificationCatalog()[20].campo, "Hsl:cod_motivo");
+  EXPECT_STREQ(groupingCatalog()[23].campo, "ogr:dato");
+}
+
 // Opens the form on a row of the list and accepts it with a priority.
 void choose(ScriptDriver& s, const char* chooser, int row, int priority,
             const char* indicar = "?Button2", const char* form = "Zebo:FrmQCL") {
