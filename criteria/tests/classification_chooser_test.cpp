@@ -4,6 +4,7 @@
 #include "criteria/classification_catalog.hpp"
 #include "criteria/tests/criteria_windows_fixture.hpp"
 #include "framework/runtime/date.hpp"
+#include "platform/services/rights_store.hpp"
 
 namespace qaru::criteria::testing {
 namespace {

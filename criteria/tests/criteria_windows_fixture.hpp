@@ -10,13 +10,13 @@
 #include "criteria/criteria_procedures.hpp"
 #include "frame/globals.hpp"
 #include "frame/module_queues.hpp"
+#include "frame/testing/module_testing.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/script_driver.hpp"
 #include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
-#include "platform/services/rights_store.hpp"
 
 namespace qaru::criteria::testing {
 
@@ -30,13 +30,8 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
           &dict::dtxTable(), &dict::ofiTable(), &dict::nomTable(), &dict::cptTable(),
           &dict::agdTable(), &dict::agrTable()})
       db().execute(data::createTableSql(*t, dialect()));
-    services::createRightsTables(db());
-    services::addUser(db(), "ANA", "Ana", "G1");
-    services::grant(db(), "QARU", "ANA", "*", {1, 1, 1, 0});
+    testkit::signInWithEveryRight(db());
     dict::useDatabase(&db());
-    kwd().aplicacion = "QARU";
-    kwd().usuario = "ANA";
-    kwd().grupo = "G1";
     ASSERT_EQ(criteriaProcedures().size(), 11u);
     ModuleGlobals& g = glo();
     dict::Globals& dg = dict::glo();
@@ -60,15 +55,7 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
 
   // Runs an exported procedure under the script; fails the test when the
   // script was not followed to its end.
-  void run(ScriptDriver& script, const char* procedure) {
-    const ExportedProcedure* p = exportedProcedures().find(procedure);
-    ASSERT_NE(p, nullptr) << procedure;
-    {
-      DriverScope scope(script);
-      p->procedure();
-    }
-    script.finish();
-  }
+  void run(ScriptDriver& script, const char* procedure) { testkit::runProcedure(script, procedure); }
 
   void addEmployee(const char* code, const char* surname, const char* names) {
     dict::Emp& e = dict::emp();

@@ -15,6 +15,7 @@
 #include "frame/module_objects.hpp"
 #include "frame/sibling_lookup.hpp"
 #include "frame/testing/definitions_lookup.hpp"
+#include "frame/testing/module_testing.hpp"
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/window/script_driver.hpp"
@@ -100,10 +101,8 @@ class ParameterWindowTest : public data::testing::DatabaseTest {
     db().execute(data::createTableSql(dict::lgjTable(), dialect()));
     db().execute("INSERT INTO LGJ (INFORME, DESCRIPCION) VALUES ('COL01', 'Uno')");
     db().execute("INSERT INTO LGJ (INFORME, DESCRIPCION) VALUES ('COL02', 'Dos')");
-    services::createRightsTables(db());
-    services::addUser(db(), "ANA", "Ana", "G1");
+    testkit::signInWithEveryRight(db(), "ANA", "G1");
     services::addUser(db(), "LUIS", "Luis", "G2");
-    services::grant(db(), kApp, "ANA", "*", {1, 1, 1, 0});
     services::grant(db(), kApp, "LUIS", kProc, {1, 0, 0, 0});
     services::addUser(db(), "MARTA", "Marta", "G3");
     services::grant(db(), kApp, "MARTA", kProc, {0, 0, 0, 0});
@@ -114,9 +113,6 @@ class ParameterWindowTest : public data::testing::DatabaseTest {
     moduleLoad();
     detail::setActiveIniManager(&settings_);
     dict::useDatabase(&db());
-    kwd().aplicacion = kApp;
-    kwd().grupo = "G1";
-    kwd().usuario = "ANA";
     kwd().cnfopcion = "7.0 ";
     glo().informe = "";
     requests().globalRequest = 0;
@@ -128,13 +124,9 @@ class ParameterWindowTest : public data::testing::DatabaseTest {
     dict::useDatabase(nullptr);
     DatabaseTest::TearDown();
   }
-  // Runs the window's entry under the script; throws when the script is not followed.
+  // Runs the window's entry under the script; fails when the script is not followed.
   Seen run(ScriptDriver& script, Seen seen = {}) {
-    {
-      DriverScope scope(script);
-      runWindowProcedure<TestWindow>(seen);
-    }
-    script.finish();
+    testkit::runScripted(script, [&seen] { runWindowProcedure<TestWindow>(seen); });
     return seen;
   }
   std::filesystem::path folder_;

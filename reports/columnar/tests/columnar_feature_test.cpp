@@ -5,8 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "frame/module_objects.hpp"
+#include "frame/testing/classification_chooser.hpp"
+#include "frame/testing/definitions_lookup.hpp"
+#include "frame/testing/module_testing.hpp"
 #include "platform/services/system_services.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/runtime/testing/file_text.hpp"
@@ -17,7 +21,6 @@
 #include "reports/columnar/rpt_inf_col.hpp"
 #include "reports/columnar/tests/columnar_fixture.hpp"
 #include "reports/columnar/tests/golden_outputs.hpp"
-#include "reports/columnar/tests/stand_in_windows.hpp"
 #include "reports/columnar/win_inf_col.hpp"
 
 namespace qaru::columnar {
@@ -37,30 +40,32 @@ std::vector<std::string> splitLines(const std::string& text) {
   return out;
 }
 
+// "Test:SlcLgj": the definitions lookup over the codes ANT and SAL.
+standin::DefinitionsLookupSeen& definitionsSeen() {
+  static standin::DefinitionsLookupSeen seen;
+  return seen;
+}
+void runDefinitionsLookup() {
+  standin::DefinitionsLookup("Test:SlcLgj", "Informes Columnarios", {"ANT", "SAL"},
+                             definitionsSeen())
+      .runAsLookup();
+}
+
 class ColumnarFeatureTest : public testing::ColumnarFixture {
  protected:
   void SetUp() override {
     ColumnarFixture::SetUp();
     if (IsSkipped()) return;
-    static int serial = 0;
-    dir_ = fs::path("/tmp") / ("qc" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "config" / "qaru");
-    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    moduleLoad();
-    services::createRightsTables(db());
-    services::addUser(db(), "ANA", "Ana", "G1");
-    services::grant(db(), "QARU", "ANA", "*", {1, 1, 1, 0});
+    scratch_.emplace("qc");
+    dir_ = scratch_->dir();
     kwd() = ServiceGlobals{};
-    kwd().aplicacion = "QARU";
-    kwd().usuario = "ANA";
-    kwd().grupo = "G1";
+    testkit::signInWithEveryRight(db());
     requests() = RequestVariables{};
     put(dict::lgj(), dict::lgjTable(), dict::Lgj{"ANT", "Antiguedad", "", ""});
     column("ANT", 1, "Un año", "o mas", "loc:t_servicio >= 1");
     saved_ = winInfColCalls();
-    winInfColCalls().definitionsLookup = testing::DefinitionsLookup::run;
-    winInfColCalls().chooser = testing::Chooser::run;
+    winInfColCalls().definitionsLookup = runDefinitionsLookup;
+    winInfColCalls().chooser = standin::ClassificationChooser::run;
     winInfColCalls().report = [this] {
       RptInfCol r(ColumnarKind::ChosenBase);
       r.run();
@@ -73,23 +78,16 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
   void TearDown() override {
     if (!IsSkipped()) {
       winInfColCalls() = saved_;
-      moduleUnload();
-      fs::remove_all(dir_);
+      scratch_.reset();
     }
     ColumnarFixture::TearDown();
   }
-  std::string base() const { return (dir_ / "R").string(); }
+  std::string base() const { return scratch_->base(); }
   // Runs the window under the script; fails the test with the transcript when
   // the script is not followed to its end.
   ScriptDriver run(const std::string& script) {
     ScriptDriver driver = ScriptDriver::fromText(script);
-    try {
-      DriverScope scope(driver);
-      zeboWinInfCol();
-      driver.finish();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
-    }
+    testkit::runScripted(driver, zeboWinInfCol);
     return driver;
   }
   // The script of one run from the window to the preview.
@@ -126,6 +124,7 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
     return out;
   }
 
+  std::optional<testkit::ModuleScratch> scratch_;
   fs::path dir_;
   WinInfColCalls saved_;
   std::vector<report::Page> pages_;
@@ -246,7 +245,7 @@ TEST_P(ColumnarFeatureTest, TheLookupButtonStartsAtTheCodeInTheEntry) {
       "press ?Select\n"
       "window Zebo:WinInfCol\n"
       "press ?Close\n");
-  EXPECT_EQ(testing::DefinitionsLookup::openedAt(), "SAL");
+  EXPECT_EQ(definitionsSeen().openedAt, "SAL");
   EXPECT_EQ(glo().informe.clipped(), "ANT");
 }
 
@@ -398,11 +397,7 @@ TEST_P(ColumnarFeatureTest, TheSalaryReportCalledByTheHostUsesTheGlobalsAsTheySt
   std::vector<report::Page> pages;
   ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() +
                                                "\nwindow Zebo:RptInfColSal\npreview close\n");
-  {
-    DriverScope scope(driver);
-    zeboRptInfColSal();
-  }
-  driver.finish();
+  testkit::runScripted(driver, zeboRptInfColSal);
   EXPECT_EQ(requests().globalResponse, 1);
   EXPECT_EQ(splitLines(fileText(base() + ".kwt")).size(), 4u);
   const std::string pdfText = dir_ / "sal.txt";
@@ -468,11 +463,7 @@ TEST_P(ColumnarFeatureTest, TheChosenBaseReportAlertsOnlyTheHelpKey) {
         std::string("device Pantalla\nwindow ") +
         (ant ? "Zebo:RptInfColAnt" : "Zebo:RptInfColSal") + "\npreview close\n");
     AlertProbe r(kind);
-    {
-      DriverScope scope(driver);
-      r.run();
-    }
-    driver.finish();
+    testkit::runScripted(driver, [&r] { r.run(); });
     EXPECT_TRUE(r.helpKey);
     EXPECT_EQ(r.securityKey, !ant);
   }

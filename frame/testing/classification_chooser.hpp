@@ -1,34 +1,20 @@
 #pragma once
-// Small windows that stand in, in these tests, for the definitions lookup
-// and the classification chooser of other libraries: each is a real window
-// the script drives.
-#include <string>
-#include <vector>
+// A window that stands in, in tests, for the module's classification chooser
+// (ZEBO:WINCLA): a report's parameter window runs it through its criteria
+// chain, and the script picks a range of areas or gives up.
+#include <cstdint>
 
 #include "frame/globals.hpp"
-#include "frame/testing/definitions_lookup.hpp"
 #include "framework/window/window_manager.hpp"
 
-namespace qaru::columnar::testing {
-
-// "Test:SlcLgj": the definitions lookup over the codes ANT and SAL.
-struct DefinitionsLookup {
-  static standin::DefinitionsLookupSeen& seen() {
-    static standin::DefinitionsLookupSeen s;
-    return s;
-  }
-  static std::string& openedAt() { return seen().openedAt; }
-  static void run() {
-    standin::DefinitionsLookup("Test:SlcLgj", "Informes Columnarios", {"ANT", "SAL"}, seen())
-        .runAsLookup();
-  }
-};
+namespace qaru::standin {
 
 // "Test:WinCla": "?Area" chooses the areas from "?Desde" to "?Hasta" and
-// completes; "?Cancel" gives up.
-class Chooser : public WindowManager {
+// completes; "?Cancel" gives up. The one row it leaves in GLO:QCL is active
+// (QCL:CNS 1) on Emp:Area.
+class ClassificationChooser : public WindowManager {
  public:
-  Chooser()
+  ClassificationChooser()
       : WindowManager("Test:WinCla"),
         window_(layout(), {{"?Desde", bind(desde_)}, {"?Hasta", bind(hasta_)}}) {}
   static const WindowLayout& layout() {
@@ -66,7 +52,7 @@ class Chooser : public WindowManager {
     return l;
   }
   static void run() {
-    Chooser w;
+    ClassificationChooser w;
     requests().globalResponse = static_cast<std::uint8_t>(w.Run());
   }
 
@@ -75,4 +61,4 @@ class Chooser : public WindowManager {
   Window window_;
 };
 
-}  // namespace qaru::columnar::testing
+}  // namespace qaru::standin
