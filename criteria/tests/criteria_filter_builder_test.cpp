@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "criteria/criteria_chain.hpp"
+#include "criteria/testing/queue_rows.hpp"
 #include "frame/globals.hpp"
 #include "framework/runtime/date.hpp"
 #include "platform/dictionary/table_files.hpp"
@@ -12,28 +13,8 @@
 namespace qaru::criteria {
 namespace {
 
-struct Row {
-  int cns;
-  const char* label;
-  const char* field;
-  const char* from = "";
-  const char* to = "";
-};
-
-void fillQueue(const std::vector<Row>& rows) {
-  Queue<QclRecord>& q = dict::glo().qcl;
-  q.free();
-  for (const Row& r : rows) {
-    q.clearBuffer();
-    q.buffer().cns = r.cns;
-    q.buffer().clasifica = r.label;
-    q.buffer().campo = r.field;
-    q.buffer().desde = r.from;
-    q.buffer().hasta = r.to;
-    q.buffer().criteriaSavedPriority = r.cns;
-    q.add();
-  }
-}
+using criteria::testing::fillQueue;
+using criteria::testing::Row;
 
 void resetTexts() {
   dict::glo().filtrado.clear();

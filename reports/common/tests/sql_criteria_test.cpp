@@ -5,6 +5,7 @@
 #include <set>
 
 #include "criteria/classification_catalog.hpp"
+#include "criteria/testing/queue_rows.hpp"
 #include "frame/globals.hpp"
 #include "framework/runtime/date.hpp"
 #include "platform/dictionary/table_files.hpp"
@@ -14,28 +15,8 @@
 namespace qaru::reports {
 namespace {
 
-struct Row {
-  int cns;
-  const char* label;
-  const char* field;
-  std::string from = "";
-  std::string to = "";
-};
-
-void fillQueue(const std::vector<Row>& rows) {
-  Queue<QclRecord>& q = dict::glo().qcl;
-  q.free();
-  for (const Row& r : rows) {
-    q.clearBuffer();
-    q.buffer().cns = r.cns;
-    q.buffer().clasifica = r.label;
-    q.buffer().campo = r.field;
-    q.buffer().desde = r.from;
-    q.buffer().hasta = r.to;
-    q.buffer().criteriaSavedPriority = r.cns;
-    q.add();
-  }
-}
+using criteria::testing::fillQueue;
+using criteria::testing::Row;
 
 std::span<const criteria::CatalogRow> social() {
   return criteria::socialSecurityCatalog();

@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "criteria/classification_catalog.hpp"
-#include "frame/module_objects.hpp"
+#include "frame/testing/module_testing.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/runtime/testing/file_text.hpp"
 #include "framework/window/script_driver.hpp"
@@ -91,19 +92,10 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    static int serial = 0;
-    dir_ = fs::path("/tmp") / ("qs" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "config" / "qaru");
-    ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    moduleLoad();
-    services::createRightsTables(db());
-    services::addUser(db(), "ANA", "Ana", "G1");
-    services::grant(db(), "QARU", "ANA", "*", {1, 1, 1, 0});
+    scratch_.emplace("qs");
+    dir_ = scratch_->dir();
     kwd() = ServiceGlobals{};
-    kwd().aplicacion = "QARU";
-    kwd().usuario = "ANA";
-    kwd().grupo = "G1";
+    testkit::signInWithEveryRight(db());
     requests() = RequestVariables{};
     glo() = ModuleGlobals{};
     using namespace dict;
@@ -141,8 +133,7 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
   }
   void TearDown() override {
     if (!IsSkipped()) {
-      moduleUnload();
-      fs::remove_all(dir_);
+      scratch_.reset();
       dict::glo().qcl.free();
     }
     DictionaryTest::TearDown();
@@ -207,6 +198,7 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
     return out;
   }
 
+  std::optional<testkit::ModuleScratch> scratch_;
   fs::path dir_;
   std::vector<std::string> looks_;
 };
