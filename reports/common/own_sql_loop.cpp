@@ -57,29 +57,37 @@ OwnStatement selectStatement(const data::TableDef& table, const SqlCondition& wh
   return s;
 }
 
-OwnSqlLoop::OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer)
-    : connection_(connection), table_(table), buffer_(buffer) {}
+OwnSqlLoop::OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer,
+                       bool fewRows)
+    : connection_(connection), table_(table), buffer_(buffer), fewRows_(fewRows) {}
 
 OwnSqlLoop::~OwnSqlLoop() = default;
 
 bool OwnSqlLoop::open(const OwnStatement& s) {
   failure_.clear();
   cursor_.reset();
-  statement_.reset();
+  if (!fewRows_ || prepared_ != s.sql) {
+    statement_.reset();
+    prepared_.clear();
+  }
   if (charCount(s.shown) > kStatementWidth) {
     failure_ = "La consulta de la tabla " + table_.name + " excede los 10039 caracteres permitidos";
     return false;
   }
   try {
-    statement_ = connection_.prepare(s.sql);
+    if (!statement_) {
+      statement_ = connection_.prepare(s.sql);
+      prepared_ = s.sql;
+    }
     for (std::size_t i = 0; i < s.params.size(); ++i)
       statement_->bind(static_cast<int>(i) + 1, s.params[i]);
-    cursor_ = statement_->stream();
+    cursor_ = fewRows_ ? statement_->query() : statement_->stream();
   } catch (const data::DataError& e) {
     failure_ = "La base de datos no acepta la consulta de la tabla " + table_.name + ": " +
                driverWords(e);
     cursor_.reset();
     statement_.reset();
+    prepared_.clear();
     return false;
   }
   return true;

@@ -33,7 +33,10 @@ OwnStatement selectStatement(const data::TableDef& table, const SqlCondition& wh
 
 class OwnSqlLoop {
  public:
-  OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer);
+  // `fewRows`: a statement run again and again for a handful of rows each
+  // time (an employee's affiliations): prepared once, its rows read at once.
+  OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer,
+             bool fewRows = false);
   ~OwnSqlLoop();
   OwnSqlLoop(const OwnSqlLoop&) = delete;
   OwnSqlLoop& operator=(const OwnSqlLoop&) = delete;
@@ -51,6 +54,8 @@ class OwnSqlLoop {
   data::Connection& connection_;
   const data::TableDef& table_;
   void* buffer_;
+  bool fewRows_;
+  std::string prepared_;  // the text of statement_
   std::unique_ptr<data::Statement> statement_;
   std::unique_ptr<data::Cursor> cursor_;
   std::string failure_;

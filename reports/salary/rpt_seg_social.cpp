@@ -192,7 +192,9 @@ void RptSegSocial::affiliations() {
   line_.salud = line_.pension = line_.arp = line_.centro = "";
   line_.fsal = line_.fpen = line_.farp = 0;
   dict::Ese& a = dict::ese();
-  reports::OwnSqlLoop rows(dict::database(), dict::eseTable(), &a);
+  if (!affiliations_)
+    affiliations_ = std::make_unique<reports::OwnSqlLoop>(dict::database(), dict::eseTable(), &a, true);
+  reports::OwnSqlLoop& rows = *affiliations_;
   a = {};
   if (!rows.open(affiliationStatement(dict::emp().docto_ident.str(), dict::database().dialect())))
     throw ListingFailed(rows.failure());

@@ -51,6 +51,7 @@ class RptSegSocial : public reports::ModuleReport {
   std::string filter_;  // loc:filter
   std::int32_t csc_ = 0;
   std::unique_ptr<reports::OwnSqlLoop> loop_;
+  std::unique_ptr<reports::OwnSqlLoop> affiliations_;
   reports::RunMonthlySalary salary_;
   criteria::EmployeeGroupBreak groupBreak_;
   std::string failure_;
