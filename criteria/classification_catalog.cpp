@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/runtime/text.hpp"
+
 namespace qaru::criteria {
 namespace {
 
@@ -146,7 +148,7 @@ bool addCatalogIfEmpty(QclQueue& queue, std::span<const CatalogRow> rows) {
 void acceptBufferedRow(QclQueue& queue) {
   QclRecord& b = queue.buffer();
   b.criteriaSavedPriority = b.cns;
-  b.criteriaSortLabel = b.clasifica.str().substr(0, 20);
+  b.criteriaSortLabel = leftChars(b.clasifica.str(), 20);
   // A form opened on a buffer no chooser read from the queue has no row to
   // replace: the row is added instead of failing the form.
   if (queue.pointer() == 0)

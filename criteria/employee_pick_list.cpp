@@ -2,6 +2,7 @@
 
 #include "frame/parameter_window.hpp"
 #include "framework/runtime/procedure_table.hpp"
+#include "framework/runtime/text.hpp"
 #include "framework/window/browse.hpp"
 #include "layouts/criteria_layouts.hpp"
 #include "platform/dictionary/table_files.hpp"
@@ -28,7 +29,7 @@ class EmployeeBrowse : public Browse {
  public:
   void SetQueueRecord() override {
     const dict::Emp& e = dict::emp();
-    glo().apenmb = (clip(e.apellido.str()) + " " + clip(e.nombre.str())).substr(0, 35);
+    glo().apenmb = leftChars(clip(e.apellido.str()) + " " + clip(e.nombre.str()), 35);
     Browse::SetQueueRecord();
   }
 };
@@ -58,7 +59,7 @@ class BrwEmpNom : public ParameterWindow {
     browse_.AddSortOrder({"APELLIDO", "NOMBRE", "EMPLEADO"});
     browse_.AddLocator("?EMP:APELLIDO", "APELLIDO", false);
     browse_.AddField("EMPLEADO");
-    browse_.AddField([] { return Value(std::string(glo().apenmb.str()).substr(0, 35)); });
+    browse_.AddField([] { return Value(leftChars(glo().apenmb.str(), 35)); });
     browse_.AddField("SEXO");
     AddItem(browse_);
   }

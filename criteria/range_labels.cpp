@@ -45,10 +45,6 @@ const std::array<CodeRow, 10> kCodeRows{{
     {"Banco", "BCO", "BCO:BCOLLAVE", "HOSK2:BRWBCO"},
 }};
 
-std::string firstChars(const std::string& s, std::size_t n) {
-  return s.substr(0, std::min(n, s.size()));
-}
-
 }  // namespace
 
 bool isLevelLabel(FormKind form, std::string_view label) {
@@ -79,8 +75,7 @@ bool codeFound(const CodeRow& row, const std::string& limit) {
     case CodeKind::Single:
       return file.lookup(row.key, {Value(limit)});
     case CodeKind::Payroll:
-      return file.lookup(row.key, {Value(firstChars(limit, 2)),
-                                   Value(limit.size() > 2 ? limit.substr(2, 2) : std::string())});
+      return file.lookup(row.key, {Value(leftChars(limit, 2)), Value(midChars(limit, 2, 2))});
     case CodeKind::Surname: {
       // Surname order leads with the surname: the limit stands when the
       // first employee at or after it carries exactly that surname.
@@ -102,8 +97,8 @@ void primeCode(const CodeRow& row, const std::string& limit) {
       return;
     case CodeKind::Payroll:
       dict::fileOf(row.table).clear();
-      dict::nom().payrollTypeKey = firstChars(limit, 2);
-      dict::nom().payrollClassKey = limit.size() > 2 ? limit.substr(2, 2) : std::string();
+      dict::nom().payrollTypeKey = leftChars(limit, 2);
+      dict::nom().payrollClassKey = midChars(limit, 2, 2);
       return;
     case CodeKind::Surname:
       dict::fileOf(row.table).clear();
@@ -120,7 +115,7 @@ std::string chosenCode(const CodeRow& row) {
     case CodeKind::Payroll:
       return clip(dict::nom().payrollTypeKey.str()) + clip(dict::nom().payrollClassKey.str());
     case CodeKind::Surname:
-      return firstChars(clip(dict::emp().apellido.str()), 20);
+      return leftChars(clip(dict::emp().apellido.str()), 20);
   }
   return {};
 }

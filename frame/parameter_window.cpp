@@ -116,8 +116,8 @@ void ParameterWindow::applyControlRights() {
 }
 
 void ParameterWindow::applyControlRule(const std::string& control, const std::string& code) {
-  const std::string noEjec = code.substr(0, 1);
-  const std::string ver = code.size() > 1 ? code.substr(1, 1) : std::string();
+  const std::string noEjec = leftChars(code, 1);
+  const std::string ver = midChars(code, 1, 1);
   if (window_.find(control) == 0) return;  // a name the layout does not have changes nothing
   if (noEjec == "1") {
     if (upper(ver) == "D") {

@@ -110,6 +110,15 @@ TEST_P(PickListTest, EmployeeListNamesEachRowAndLocatesBySurname) {
   EXPECT_EQ(glo().apenmb.str(), "ZULUAGA PEDRO PABLO DE LOS SANTOS M");
 }
 
+TEST_P(PickListTest, EmployeeNameIsCutByCharacters) {
+  // 37 letters in 39 bytes: the 35th letter, an Ñ, straddles byte 35.
+  addEmployee("E1", "MUÑOZ", "ANA MARIA DE LOS RIOS CASTEÑO X");
+  ScriptDriver s;
+  s.window("Zebo:BrwEMPNom").press("?Close");
+  run(s, "ZEBO:BRWEMPNOM");
+  EXPECT_EQ(glo().apenmb.str(), "MUÑOZ ANA MARIA DE LOS RIOS CASTEÑO");
+}
+
 QARU_DATABASE_TEST_SUITE(PickListTest);
 
 }  // namespace

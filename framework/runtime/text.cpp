@@ -59,6 +59,10 @@ std::size_t leftCharsLength(std::string_view s, std::size_t n) {
 
 std::string leftChars(std::string_view s, std::size_t n) { return std::string(s.substr(0, leftCharsLength(s, n))); }
 
+std::string midChars(std::string_view s, std::size_t from, std::size_t n) {
+  return leftChars(s.substr(leftCharsLength(s, from)), n);
+}
+
 std::string padRight(std::string_view s, std::size_t n) {
   std::string out = leftChars(s, n);
   std::size_t have = charCount(out);

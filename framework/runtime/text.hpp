@@ -20,6 +20,9 @@ std::size_t charCount(std::string_view s);
 // The first n characters of a UTF-8 text, and their length in bytes.
 std::string leftChars(std::string_view s, std::size_t n);
 std::size_t leftCharsLength(std::string_view s, std::size_t n);
+// The n characters of a UTF-8 text that follow its first `from` characters
+// (characters 3-4 are midChars(s, 2, 2)); fewer where the text ends.
+std::string midChars(std::string_view s, std::size_t from, std::size_t n);
 // Blank-pads or cuts to exactly n characters.
 std::string padRight(std::string_view s, std::size_t n);
 

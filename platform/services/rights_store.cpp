@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/data/sql_ddl.hpp"
+#include "framework/runtime/text.hpp"
 #include "platform/services/rights_tables.hpp"
 
 namespace qaru::services {
@@ -84,7 +85,7 @@ void setProcedureMode(data::Connection& db, std::string_view application,
   const std::string app = key(application), proc = key(procedure);
   db.execute("DELETE FROM KWDSPR WHERE APLICACION = ? AND PROCEDIMIENTO = ?", params({app, proc}));
   db.execute("INSERT INTO KWDSPR (APLICACION, PROCEDIMIENTO, MODO) VALUES (?, ?, ?)",
-             params({app, proc, clipped(mode).substr(0, 1)}));
+             params({app, proc, leftChars(clipped(mode), 1)}));
 }
 
 void setControlRight(data::Connection& db, std::string_view application, std::string_view procedure,
@@ -94,7 +95,7 @@ void setControlRight(data::Connection& db, std::string_view application, std::st
   db.execute(
       "DELETE FROM KWDSCC WHERE APLICACION = ? AND PROCEDIMIENTO = ? AND CONTROL = ? AND GRUPO = ?",
       params({app, proc, ctl, grp}));
-  std::string noEjec = clipped(r.noEjec).substr(0, 1), ver = key(r.ver).substr(0, 1);
+  std::string noEjec = leftChars(clipped(r.noEjec), 1), ver = leftChars(key(r.ver), 1);
   if (noEjec.empty() && ver.empty()) return;
   db.execute(
       "INSERT INTO KWDSCC (APLICACION, PROCEDIMIENTO, CONTROL, GRUPO, NOEJEC, VER) "
@@ -142,7 +143,7 @@ std::string controlRight(data::Connection& db, std::string_view application,
       params({key(application), key(procedure), key(control), key(group)}));
   if (!c->next()) return "  ";
   std::string a = c->text(0), b = c->text(1);
-  return (a.empty() ? " " : a.substr(0, 1)) + (b.empty() ? " " : b.substr(0, 1));
+  return (a.empty() ? " " : leftChars(a, 1)) + (b.empty() ? " " : leftChars(b, 1));
 }
 
 std::vector<ControlRight> controlRights(data::Connection& db, std::string_view application,

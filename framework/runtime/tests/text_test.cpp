@@ -36,6 +36,25 @@ TEST(Text, AssignedFromItsOwnText) {
   EXPECT_EQ(s.str(), "bñandú");
 }
 
+// Cuts count characters: an accented letter is never split or taken for two.
+TEST(Text, LeftAndMiddleCharacters) {
+  struct Case {
+    const char* text;
+    std::size_t from, n;
+    const char* left;  // leftChars(text, n)
+    const char* mid;   // midChars(text, from, n)
+  };
+  const Case cases[] = {
+      {"0102", 2, 2, "01", "02"},       {"ñá12", 2, 2, "ñá", "12"}, {"Añ", 1, 2, "Añ", "ñ"},
+      {"01", 2, 2, "01", ""},           {"", 0, 3, "", ""},         {"abc", 5, 1, "a", ""},
+      {"MUÑOZ Ñ", 5, 2, "MU", " Ñ"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(leftChars(c.text, c.n), c.left) << c.text;
+    EXPECT_EQ(midChars(c.text, c.from, c.n), c.mid) << c.text;
+  }
+}
+
 TEST(Text, StringPadsAndCuts) {
   String<4> s = "ab";
   EXPECT_EQ(s.str(), "ab  ");
