@@ -7,6 +7,14 @@
 
 namespace qaru::dict::demo {
 
+// Payroll types and classes, two characters each as the suite's codes are
+// (the payroll "0102" is type 01, class 02).
+inline constexpr const char* kFortnightly = "01";  // Quincenal
+inline constexpr const char* kMonthly = "02";      // Mensual
+inline constexpr const char* kWeekly = "03";       // Semanal
+inline constexpr const char* kFirstClass = "01";
+inline constexpr const char* kSecondClass = "02";
+
 struct CodeRow {
   std::string code;
   std::string description;

@@ -266,9 +266,9 @@ const std::vector<Definition>& columnarDefinitions() {
        "Tipos de nómina",
        "",
        "",
-       {{"Quincenal", "", "emp:tipo_nom = 'Q'"},
-        {"Mensual", "", "emp:tipo_nom = 'M'"},
-        {"Semanal", "", "emp:tipo_nom = 'S'"}}},
+       {{"Quincenal", "", "emp:tipo_nom = '01'"},
+        {"Mensual", "", "emp:tipo_nom = '02'"},
+        {"Semanal", "", "emp:tipo_nom = '03'"}}},
   };
   return v;
 }

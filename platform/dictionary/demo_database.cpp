@@ -29,8 +29,8 @@ data::TableWriter& Writers::writer(const data::TableDef& table) {
 }
 
 double cycleFraction(const std::string& payrollType) {
-  if (payrollType == "Q") return 15.0 / 30.0;
-  if (payrollType == "S") return 7.0 / 30.0;
+  if (payrollType == kFortnightly) return 15.0 / 30.0;
+  if (payrollType == kWeekly) return 7.0 / 30.0;
   return 1.0;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/dictionary/demo_catalogue.hpp"
 #include "platform/dictionary/demo_generator.hpp"
 #include "platform/dictionary/tables.hpp"
 
@@ -22,17 +23,17 @@ struct PayrollSpec {
   const char* klass;
   const char* description;
 };
-const PayrollSpec kPayrolls[] = {{"Q", "1", "Quincenal administrativa"},
-                                 {"Q", "2", "Quincenal operativa"},
-                                 {"M", "1", "Mensual directivos"},
-                                 {"S", "1", "Semanal planta"}};
+const PayrollSpec kPayrolls[] = {{kFortnightly, kFirstClass, "Quincenal administrativa"},
+                                 {kFortnightly, kSecondClass, "Quincenal operativa"},
+                                 {kMonthly, kFirstClass, "Mensual directivos"},
+                                 {kWeekly, kFirstClass, "Semanal planta"}};
 
 // Periods of a month: two fortnights, one month, or weeks of seven days with
 // the last one running to the month's end.
 std::vector<std::pair<int, int>> periodDays(const std::string& type, int year, int month) {
   const int last = daysInMonth(year, month);
-  if (type == "Q") return {{1, 15}, {16, last}};
-  if (type == "M") return {{1, last}};
+  if (type == kFortnightly) return {{1, 15}, {16, last}};
+  if (type == kMonthly) return {{1, last}};
   return {{1, 7}, {8, 14}, {15, 21}, {22, last}};
 }
 
@@ -61,7 +62,7 @@ const ConceptSpec kConcepts[] = {{"001", "Sueldo básico", "1"},
 
 std::vector<Period> writePayrollSetup(Writers& w) {
   Tnm types[] = {
-      {"Q", "Quincenal", 30, 15, 1}, {"M", "Mensual", 30, 30, 1}, {"S", "Semanal", 30, 7, 1}};
+      {kFortnightly, "Quincenal", 30, 15, 1}, {kMonthly, "Mensual", 30, 30, 1}, {kWeekly, "Semanal", 30, 7, 1}};
   for (Tnm& t : types) w.put(tnmTable(), t);
   std::vector<Period> calendar;
   for (const PayrollSpec& p : kPayrolls) {
@@ -129,7 +130,7 @@ class PeriodPayroll {
     // Fortnights and months count commercial days (15 and 30); weeks count
     // calendar days. A partial period counts the days worked in it.
     const int length = p.last - p.first + 1;
-    const int full = p.type == "Q" ? 15 : p.type == "M" ? 30 : length;
+    const int full = p.type == kFortnightly ? 15 : p.type == kMonthly ? 30 : length;
     const double days = (from == p.first && to == p.last) ? full : std::min(full, to - from + 1);
     earnings_ = deductions_ = 0;
     const double basic = pesos(e.monthly / 30.0 * days);

@@ -127,6 +127,19 @@ TEST_P(DemoDatabaseTest, HoldsAConsistentEmployer) {
   EXPECT_EQ(scalar(db(), "SELECT COUNT(DISTINCT SEXO) FROM EMP"), 2);
   EXPECT_GE(scalar(db(), "SELECT COUNT(DISTINCT CIUDAD) FROM EMP"), 4);
   EXPECT_EQ(scalar(db(), "SELECT COUNT(DISTINCT TIPO_NOM) FROM EMP"), 3);
+  // Payroll types and classes have two characters each, so that a payroll
+  // written as its type followed by its class ("0102") splits back into them.
+  EXPECT_EQ(scalar(db(),
+                   "SELECT COUNT(*) FROM NOM WHERE LENGTH(TIPO_NOM) <> 2 OR LENGTH(CLASE_NOM) <> 2"),
+            0);
+  EXPECT_EQ(scalar(db(), "SELECT COUNT(*) FROM TNM WHERE LENGTH(TIPO_NOM) <> 2"), 0);
+  EXPECT_EQ(scalar(db(),
+                   "SELECT COUNT(*) FROM EMP WHERE LENGTH(TIPO_NOM) <> 2 OR LENGTH(CLASE_NOM) <> 2"),
+            0);
+  EXPECT_EQ(scalar(db(),
+                   "SELECT COUNT(*) FROM NOM WHERE TIPO_NOM = '01' AND CLASE_NOM = '02' AND "
+                   "DESCRIPCION LIKE 'Quincenal%'"),
+            1);
 }
 
 TEST_P(DemoDatabaseTest, SameSeedSameRowsOnEitherDatabase) {
