@@ -20,13 +20,20 @@ int loadColumnDefinitions(ColumnVector& columns, std::string_view code,
                           const MessageSink& showMessage) {
   data::FileManager& file = dict::fileOf(dict::crgTable());
   dict::Crg& crg = dict::crg();
+  // Codes match without regard to letter case. In the key's order, byte by
+  // byte, every spelling of a code lies between its upper-case and its
+  // lower-case spelling ("SAL" <= "Sal" <= "sal"), and so may other codes
+  // ("SAM"): the reading starts at the first, passes over those others and
+  // ends after the last.
   file.clearLowest();
-  crg.informe = std::string(code);
+  crg.informe = upper(clip(code));
   file.set("CRGLLAVE");
   const std::string wanted = lower(clip(code));
   int n = 0;
   while (file.next()) {
-    if (lower(crg.informe.clipped()) != wanted) break;
+    const std::string read = crg.informe.clipped();
+    if (read > wanted) break;
+    if (lower(read) != wanted) continue;
     if (n == kColumns) {
       if (showMessage) showMessage(tooManyColumnsText(code));
       break;

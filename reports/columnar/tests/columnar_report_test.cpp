@@ -40,6 +40,21 @@ TEST_P(ColumnarReportTest, LoadsTheDefinitionsColumnsInKeyOrder) {
   EXPECT_TRUE(said.empty());
 }
 
+TEST_P(ColumnarReportTest, ColumnsAreFoundWhateverTheLetterCaseOfTheirCode) {
+  // Between "SAL" and "sal" in the key's order lie other codes too.
+  column("sal", 1, "Primera", "1 = 1");
+  column("SAM", 1, "Otra", "1 = 1");
+  column("Sal", 2, "Segunda", "1 = 1");
+  column("SALA", 1, "Mas larga", "1 = 1");
+  column("Sa", 1, "Mas corta", "1 = 1");
+  for (const char* code : {"SAL", "sal", "sAl"}) {
+    ColumnVector v;
+    EXPECT_EQ(loadColumnDefinitions(v, code, {}), 2) << code;
+    EXPECT_EQ(v.at(1).prmcol.clipped(), "Segunda") << code;  // "Sal" comes before "sal"
+    EXPECT_EQ(v.at(2).prmcol.clipped(), "Primera") << code;
+  }
+}
+
 TEST_P(ColumnarReportTest, ANinthColumnIsLeftOutWithAMessage) {
   for (int n = 1; n <= 10; ++n) column("NUEVE", n, ("C" + std::to_string(n)).c_str(), "1 = 1");
   ColumnVector v;
