@@ -45,16 +45,26 @@ const std::array<CodeRow, 10> kCodeRows{{
     {"Banco", "BCO", "BCO:BCOLLAVE", "HOSK2:BRWBCO"},
 }};
 
+template <std::size_t N>
+bool amongNoCase(const std::array<std::string_view, N>& labels, std::string_view label) {
+  for (std::string_view l : labels)
+    if (equalTextNoCase(l, label)) return true;
+  return false;
+}
+
 }  // namespace
 
+// Level names compare as the structure's own do, without regard to letter
+// case: a form that takes the name the structure gives a level ("CCosto" for
+// its "Ccosto" row) still knows the row for a level.
 bool isLevelLabel(FormKind form, std::string_view label) {
   switch (form) {
     case FormKind::Employee:
-      return among(kEmployeeLevels, label);
+      return amongNoCase(kEmployeeLevels, label);
     case FormKind::Grouping:
-      return among(kGroupingLevels, label);
+      return amongNoCase(kGroupingLevels, label);
     case FormKind::CostHistory:
-      return among(kCostHistoryLevels, label);
+      return amongNoCase(kCostHistoryLevels, label);
   }
   return false;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What a range form knows of a row by its label, compared exactly (letter
-// case counts): organisation levels, dates, the code rows with their table,
-// key and lookup, the pick-list rows. The three forms differ in their level
-// lists and in the rows of their own.
+// What a range form knows of a row by its label: organisation levels (their
+// names compared without regard to letter case), and compared exactly, dates,
+// the code rows with their table, key and lookup, the pick-list rows. The
+// three forms differ in their level lists and in the rows of their own.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -346,6 +346,27 @@ TEST_P(RangeFormTest, CostHistoryFormNamesLevelsThroughTheStructure) {
   }
 }
 
+TEST_P(RangeFormTest, CostCentreRowNamedInAnotherLetterCaseIsStillALevel) {
+  // The structure spells the level "CCosto"; the cost-history row reads "Ccosto".
+  addLevel("CCosto", "CCosto", 0);
+  addSharedValue("CCosto", "CC1");
+  addSharedValue("CCosto", "CC2");
+  readRow(costHistoryCatalog(), "Ccosto");
+  ScriptDriver s;
+  s.window("Zebo:FrmQCLH").set("?QCL:CNS", "1").set("?QCL:DESDE", "NOEXISTE");
+  s.window("HOSK0:BRWDTS").press("?Close");  // refused: the focus goes back to the limit
+  s.window("Zebo:FrmQCLH").press("?Button3");
+  s.window("HOSK0:BRWDTS").select("?Browse:1", 2).press("?Select");
+  s.window("Zebo:FrmQCLH").press("?Button2");
+  run(s, "ZEBO:FRMQCLH");
+  const QclRecord* r = row("CCosto");
+  ASSERT_NE(r, nullptr) << "the row takes the level's name";
+  EXPECT_EQ(r->desde.str(), "CC2");
+  EXPECT_EQ(r->hasta.str(), "CC2");
+  EXPECT_EQ(dict::glo().indice.str(), "CCosto");
+  EXPECT_TRUE(wasShown(s, "Zebo:FrmQCLH", "?Button3"));
+}
+
 QARU_DATABASE_TEST_SUITE(RangeFormTest);
 
 }  // namespace
