@@ -17,11 +17,10 @@ namespace qaru {
 namespace {
 
 // The rights mode read as a number: its leading digits, 0 when none.
+// The rights mode is one character: a longer answer is read by its first
+// ("10" is mode 1, as the suite's one-character field would hold it).
 int modeNumber(const std::string& mode) {
-  std::string m = clip(mode);
-  std::size_t i = 0;
-  while (i < m.size() && m[i] == ' ') ++i;
-  return std::atoi(m.c_str() + i);
+  return std::atoi(leftChars(mode, 1).c_str());
 }
 
 ErrorManager* errorsOrNull() {

@@ -119,6 +119,9 @@ HostSession::HostSession(const std::string& databaseUrl, const std::string& user
   // The company every page header names is the suite's, kept among its system
   // variables; the module itself never sets it.
   dict::glo().empresa = liquidation::leerVsv("NomEmpresa", 0, "Nombre de la empresa", "Alfanumerica", "");
+  // So is the user's company, which the levels whose values are kept per
+  // company are read under.
+  dict::glo().ciausr = liquidation::leerVsv("CiaUsuario", 0, "Compañía del usuario", "Alfanumerica", "");
   // Loading libqaru.so has set the module's objects up; QARU:INIT adopts ours.
   qaruInit(&errors_, &settings_);
 }

@@ -203,6 +203,21 @@ TEST_P(ParameterWindowTest, PerControlRightsFollowTheRuleTable) {
   }
 }
 
+TEST_P(ParameterWindowTest, TheRightsModeIsReadByItsFirstCharacter) {
+  if (GetParam() != data::testing::kSqlite)
+    GTEST_SKIP() << "PostgreSQL keeps the mode in one character";
+  services::setControlRight(db(), kApp, kProc, "G1", {"?OkButton", "1", ""});
+  for (const char* mode : {"10", "1S"}) {
+    SCOPED_TRACE(mode);
+    db().execute("DELETE FROM KWDSPR");
+    db().execute("INSERT INTO KWDSPR (APLICACION, PROCEDIMIENTO, MODO) VALUES (?, ?, ?)",
+                 {std::string(kApp), upper(kProc), std::string(mode)});
+    ScriptDriver script;
+    script.window(kProc).press("?Close");
+    EXPECT_TRUE(run(script).okHidden);
+  }
+}
+
 TEST_P(ParameterWindowTest, OtherRightsModeLeavesControlsButQueuesTheirNames) {
   services::setProcedureMode(db(), kApp, kProc, "0");
   services::setControlRight(db(), kApp, kProc, "G1", {"?OkButton", "1", ""});

@@ -1,6 +1,8 @@
 #include "framework/report/report_file_output.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "framework/report/error.hpp"
 #include "framework/report/format.hpp"
@@ -61,9 +63,13 @@ void ReportFileOutput::open(const std::filesystem::path& file) {
   lines_ = 0;
   std::error_code ec;
   if (std::filesystem::is_regular_file(path_, ec) && !std::filesystem::remove(path_, ec))
-    throw ReportError("No se pudo crear el archivo " + file.string());
+    throw ReportError("No se pudo crear el archivo " + file.string() + " (" + ec.message() + ")");
+  // A folder of that name would take the finished file's place.
+  if (std::filesystem::is_directory(path_, ec))
+    throw ReportError("No se pudo crear el archivo " + file.string() + " (es una carpeta)");
   file_ = std::fopen(partPath().c_str(), "wb");
-  if (!file_) throw ReportError("No se pudo crear el archivo " + file.string());
+  if (!file_)
+    throw ReportError("No se pudo crear el archivo " + file.string() + " (" + std::strerror(errno) + ")");
 }
 
 void ReportFileOutput::add(const FileLine& line) {

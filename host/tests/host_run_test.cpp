@@ -68,6 +68,13 @@ TEST_P(HostRunTest, ScriptRunsToItsEndOnTheDemoDatabase) {
   EXPECT_EQ(runHost("run TEST:WINPRUEBA " + dbArg + " --script " + script("win_prueba.script")).status, 0);
 }
 
+TEST_P(HostRunTest, PerCompanyLevelsValidateForTheUsersCompany) {
+  createDemo(db(), 5, 7);
+  HostResult r = runHost("run ZEBO:WINCLASEGSOCIAL --db " + quoted(database().url()) +
+                         " --script " + script("company_level.script"));
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
 TEST_P(HostRunTest, AUserWhoIsNotInTheSuiteIsToldSoAtStart) {
   createDemo(db(), 5, 7);
   HostResult r = runHost("run TEST:WINPRUEBA --db " + quoted(database().url()) + " --user NADIE --script " +
@@ -120,6 +127,40 @@ TEST_P(HostRunTest, FourReportsAtOnceCountEveryPage) {
   auto c = db().query("SELECT COUNT(*) FROM KWD_PAGINAS");
   ASSERT_TRUE(c->next());
   EXPECT_EQ(c->integer(0), pages);
+}
+
+// The demo script in a folder without out/: the run makes it. Where the
+// comma-separated file cannot be made (a folder stands in its name), the run
+// fails and says why once.
+TEST_P(HostRunTest, AMissingOutputFolderIsMadeAndAFailureIsToldOnce) {
+  createDemo(db(), 300, 1);
+  const std::string demo = std::string(QARU_DEMO_SCRIPTS) + "/ZEBO_WININFCOL.script";
+  const std::string run = "cd " + quoted(dir().string()) + " && XDG_DATA_HOME=$PWD/data '" +
+                          QARU_TEST_HOST + "' run ZEBO:WININFCOL --db " + quoted(database().url()) +
+                          " --script " + quoted(demo) + " 2>&1";
+  auto capture = [](const std::string& command) {
+    HostResult r;
+    FILE* p = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.output.append(buffer.data(), n);
+    const int status = ::pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  };
+  HostResult made = capture(run);
+  EXPECT_EQ(made.status, 0) << made.output;
+  EXPECT_TRUE(fs::exists(dir() / "out" / "INFCOL.kwt"));
+  EXPECT_TRUE(fs::exists(dir() / "out" / "INFCOL001.wmf"));
+
+  fs::remove_all(dir() / "out");
+  fs::create_directories(dir() / "out" / "INFCOL.kwt");
+  HostResult failed = capture(run);
+  EXPECT_NE(failed.status, 0);
+  const std::string said = "No se pudo crear el archivo out/INFCOL.kwt";
+  const std::size_t at = failed.output.find(said);
+  ASSERT_NE(at, std::string::npos) << failed.output;
+  EXPECT_EQ(failed.output.find(said, at + 1), std::string::npos) << failed.output;
 }
 
 // A login that may only read runs its report to the end; the pages are

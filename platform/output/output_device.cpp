@@ -1,6 +1,7 @@
 #include "platform/output/output_device.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
@@ -101,6 +102,16 @@ std::optional<OutputDevice> fromScript(const std::vector<std::string>& args,
   if (args.size() > 3) d.printer = args[3];
   if (destinationNeedsFile(d.destination) && clip(d.baseFile).empty())
     throw ScriptError("Guion: el destino " + d.destination + " necesita el nombre del archivo");
+  // A script run unattended: the folder it names for its files is made, as a
+  // person would make it before pressing OK.
+  if (destinationNeedsFile(d.destination)) {
+    const std::filesystem::path folder = std::filesystem::path(clip(d.baseFile)).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec) &&
+        !std::filesystem::create_directories(folder, ec))
+      throw ScriptError("Guion: no se pudo crear la carpeta " + folder.string() + " (" + ec.message() +
+                        ")");
+  }
   return d;
 }
 

@@ -294,7 +294,7 @@ int ModuleReport::openProgress() {
     try {
       unit().asc4.open(baseName() + ".kwt");
     } catch (const report::ReportError& e) {
-      tell(std::string("No se pudo crear el archivo ") + baseName() + ".kwt: " + e.what());
+      tell(e.what());
       return level::kFatal;
     }
   }
