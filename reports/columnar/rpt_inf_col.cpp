@@ -15,7 +15,8 @@ void showReportMessage(const std::string& text, const std::string& caption, Mess
 
 }  // namespace
 
-RptInfCol::RptInfCol(ColumnarKind kind) : core_(kind, showReportMessage) {}
+RptInfCol::RptInfCol(ColumnarKind kind, Caller caller)
+    : core_(kind, showReportMessage), caller_(caller) {}
 
 reports::ReportSpec RptInfCol::setup() const {
   reports::ReportSpec s;
@@ -32,8 +33,10 @@ reports::ReportSpec RptInfCol::setup() const {
   }
   s.view.sortKey = "EMP:EMPLLAVE";
   // Both reports are exported and the host may call either directly, so
-  // both check the user's right to run them.
-  s.rightsCheck = true;
+  // both check the user's right to run them then. Through its window the
+  // chosen-base report makes no check of its own: the user holds the
+  // window's right, and a site may never have granted the report's.
+  s.rightsCheck = !(ant && caller_ == Caller::ColumnarWindow);
   // Reports do nothing on Alt+F12; the chosen-base report alerts only the help key.
   s.helpKeyOnly = ant;
   s.bindAfterOpen = true;
@@ -68,6 +71,11 @@ std::optional<report::FileLine> RptInfCol::fileLine() const {
 
 void zeboRptInfColAnt() {
   RptInfCol r(ColumnarKind::ChosenBase);
+  r.run();
+}
+
+void rptInfColAntFromWindow() {
+  RptInfCol r(ColumnarKind::ChosenBase, RptInfCol::Caller::ColumnarWindow);
   r.run();
 }
 

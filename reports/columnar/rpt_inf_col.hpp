@@ -9,7 +9,11 @@ namespace qaru::columnar {
 
 class RptInfCol : public reports::ModuleReport {
  public:
-  explicit RptInfCol(ColumnarKind kind);
+  // Called by the host, a report checks the user's right to run it; the
+  // chosen-base report reached through ZEBO:WININFCOL runs on the window's
+  // right instead.
+  enum class Caller { Host, ColumnarWindow };
+  explicit RptInfCol(ColumnarKind kind, Caller caller = Caller::Host);
 
   const ColumnarReport& core() const { return core_; }
 
@@ -22,10 +26,13 @@ class RptInfCol : public reports::ModuleReport {
 
  private:
   ColumnarReport core_;
+  Caller caller_;
 };
 
 // The exported procedures.
 void zeboRptInfColAnt();
 void zeboRptInfColSal();
+// ZEBO:RPTINFCOLANT as ZEBO:WININFCOL runs it.
+void rptInfColAntFromWindow();
 
 }  // namespace qaru::columnar

@@ -52,7 +52,7 @@ ParameterWindowSpec winInfColSpec() {
 
 WinInfColCalls& winInfColCalls() {
   static WinInfColCalls calls{procedureCall("RB5:SLCLGJCOL"), procedureCall("RB5:SLCEMP"), criteria::zeboWincla,
-                              zeboRptInfColAnt};
+                              rptInfColAntFromWindow};
   return calls;
 }
 

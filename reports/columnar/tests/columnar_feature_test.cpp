@@ -67,7 +67,7 @@ class ColumnarFeatureTest : public testing::ColumnarFixture {
     winInfColCalls().definitionsLookup = runDefinitionsLookup;
     winInfColCalls().chooser = standin::ClassificationChooser::run;
     winInfColCalls().report = [this] {
-      RptInfCol r(ColumnarKind::ChosenBase);
+      RptInfCol r(ColumnarKind::ChosenBase, RptInfCol::Caller::ColumnarWindow);
       r.run();
       pages_.clear();
       for (const std::string& f : r.previewPages()) pages_.push_back(report::readPageFile(f));
@@ -272,6 +272,25 @@ TEST_P(ColumnarFeatureTest, TheReportChecksTheRightToRunItLikeEveryOther) {
   }
   driver.finish();
   EXPECT_TRUE(driver.windowsOpened().empty());
+  EXPECT_NE(requests().globalResponse, 1);
+}
+
+TEST_P(ColumnarFeatureTest, ThroughItsWindowTheReportRunsOnTheWindowsRight) {
+  // A site that granted the window and never the report: the window runs it,
+  // the host calling it directly does not.
+  services::addUser(db(), "LUIS", "Luis", "G2");
+  services::grant(db(), "QARU", "LUIS", "Zebo:WinInfCol", {1, 1, 1, 0});
+  kwd().usuario = "LUIS";
+  kwd().grupo = "G2";
+  winInfColCalls().report = saved_.report;  // the window's own call
+  run(reportScript("SAL", "Salario") + "press ?Close\n");
+  EXPECT_EQ(splitLines(fileText(base() + ".kwt")).size(), 4u);
+
+  fs::remove(base() + ".kwt");
+  ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() + "\n");
+  testkit::runScripted(driver, zeboRptInfColAnt);
+  EXPECT_TRUE(driver.windowsOpened().empty());
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
   EXPECT_NE(requests().globalResponse, 1);
 }
 
