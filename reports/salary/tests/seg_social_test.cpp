@@ -60,6 +60,8 @@ class LookingDriver : public ScriptDriver {
  public:
   explicit LookingDriver(ScriptDriver steps) : ScriptDriver(std::move(steps)) {}
   Event nextEvent(Window& top) override {
+    if (equalTextNoCase(top.procedureName(), "Zebo:RptSegSocial"))
+      cancelShown = top.visible("?PROGRESS:CANCEL");
     const ScriptStep* s = peek();
     if (equalTextNoCase(top.procedureName(), "Zebo:WinSegSocial") && s && s != last_ &&
         (s->verb == "press" || (s->verb == "set" && equalTextNoCase(s->args[0], "?GLO:TOPE")))) {
@@ -82,6 +84,7 @@ class LookingDriver : public ScriptDriver {
     return seen;
   }
   std::vector<std::string> looks;
+  std::optional<bool> cancelShown;  // the progress window's Cancel, when it last waited
 
  private:
   const ScriptStep* last_ = nullptr;
@@ -172,6 +175,7 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
       ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
     }
     looks_ = driver.looks;
+    cancelShown_ = driver.cancelShown;
     return driver;
   }
   // The report on its own, as the host may call it, with the rows the window chose.
@@ -201,6 +205,7 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
   std::optional<testkit::ModuleScratch> scratch_;
   fs::path dir_;
   std::vector<std::string> looks_;
+  std::optional<bool> cancelShown_;
 };
 
 TEST_P(SegSocialTest, ListsTheChosenEmployeesWithTheirAffiliations) {
@@ -290,6 +295,21 @@ TEST_P(SegSocialTest, CapEntriesHiddenByRightsStayHidden) {
   looks_.clear();
   run("window Zebo:WinSegSocial\nset ?GLO:TOPE A\nset ?GLO:TOPE M\npress ?Close\n");
   EXPECT_EQ(looks_, (std::vector<std::string>{"- -", "57@57r -", "- -"}));
+}
+
+// The user's rights may take the progress window's Cancel away.
+TEST_P(SegSocialTest, TheProgressCancelFollowsTheRights) {
+  for (const bool restricted : {false, true}) {
+    SCOPED_TRACE(restricted);
+    if (restricted) {
+      services::setProcedureMode(db(), "QARU", "Zebo:RptSegSocial", "1");
+      services::setControlRight(db(), "QARU", "Zebo:RptSegSocial", "G1", {"?Progress:Cancel", "1", ""});
+    }
+    runReport("window Zebo:RptSegSocial\nwait 1\npreview close\n");
+    ASSERT_TRUE(cancelShown_.has_value());
+    EXPECT_EQ(*cancelShown_, !restricted);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE02"}));
+  }
 }
 
 // A statement the database refuses ends the run with the driver's message
