@@ -27,11 +27,11 @@ std::string driverWords(const data::DataError& e) {
 
 }  // namespace
 
-OwnStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
+SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
                              const std::string& shownWhere,
                              const std::vector<std::string>& orderColumns, data::Dialect dialect) {
   const bool pg = dialect == data::Dialect::Postgres;
-  OwnStatement s;
+  SqlStatement s;
   s.sql = "SELECT " + data::columnList(table, true) + " FROM " + table.name;
   s.shown = "SELECT * FROM " + table.name;
   if (!where.empty()) {
@@ -63,7 +63,7 @@ OwnSqlLoop::OwnSqlLoop(data::Connection& connection, const data::TableDef& table
 
 OwnSqlLoop::~OwnSqlLoop() = default;
 
-bool OwnSqlLoop::open(const OwnStatement& s) {
+bool OwnSqlLoop::open(const SqlStatement& s) {
   failure_.clear();
   cursor_.reset();
   if (!fewRows_ || prepared_ != s.sql) {

@@ -18,7 +18,7 @@ namespace qaru::reports {
 // The most a statement may hold; a longer one is refused, never cut.
 inline constexpr std::size_t kStatementWidth = 10039;
 
-struct OwnStatement {
+struct SqlStatement {
   std::string sql;  // with "?" placeholders
   data::Params params;
   std::string shown;  // the same as a person reads it: literals written by FNSQLFMT
@@ -27,7 +27,7 @@ struct OwnStatement {
 // "SELECT <the table's columns> FROM T  WHERE <condition> ORDER BY <columns>":
 // texts in the order compare byte by byte and the table's primary key ends
 // the order, so both databases give the rows in one order.
-OwnStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
+SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
                              const std::string& shownWhere,
                              const std::vector<std::string>& orderColumns, data::Dialect dialect);
 
@@ -43,7 +43,7 @@ class OwnSqlLoop {
 
   // Sends the statement; false, with failure(), when it is too long or the
   // database refuses it.
-  bool open(const OwnStatement& statement);
+  bool open(const SqlStatement& statement);
   // The next row into the buffer; false at the end of the rows or when the
   // read failed (failure() then says why).
   bool next();

@@ -57,7 +57,7 @@ std::string cut(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-reports::OwnStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
+reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
                                               data::Dialect dialect) {
   std::vector<std::string> order = criteria.order;
   if (order.empty()) order.emplace_back(kDefaultOrder);
@@ -65,7 +65,7 @@ reports::OwnStatement socialSecurityStatement(const reports::SqlCriteria& criter
                                   criteria.filterText(dialect), order, dialect);
 }
 
-reports::OwnStatement affiliationStatement(const std::string& document, data::Dialect dialect) {
+reports::SqlStatement affiliationStatement(const std::string& document, data::Dialect dialect) {
   reports::SqlCondition where{"ESE.DOCTO_IDENT = ?", {clip(document)}};
   return reports::selectStatement(dict::eseTable(), where,
                                   "ESE.DOCTO_IDENT = " + liquidation::sqlLiteral(document, dialect),

@@ -17,9 +17,9 @@ namespace qaru::salary {
 
 // The statement that reads the chosen employees, and the one that reads an
 // employee's affiliations.
-reports::OwnStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
+reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
                                               data::Dialect dialect);
-reports::OwnStatement affiliationStatement(const std::string& document, data::Dialect dialect);
+reports::SqlStatement affiliationStatement(const std::string& document, data::Dialect dialect);
 
 class RptSegSocial : public reports::ModuleReport {
  public:

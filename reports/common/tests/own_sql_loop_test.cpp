@@ -32,7 +32,7 @@ class OwnSqlLoopTest : public liquidation::testing::DictionaryTest {
 
 // Texts sort byte by byte and the key breaks ties, so both databases give one order.
 TEST_P(OwnSqlLoopTest, RowsComeInOneOrderOnBothDatabases) {
-  OwnStatement s = selectStatement(dict::empTable(), {}, "", {"EMP.APELLIDO"}, dialect());
+  SqlStatement s = selectStatement(dict::empTable(), {}, "", {"EMP.APELLIDO"}, dialect());
   EXPECT_EQ(s.shown, "SELECT * FROM EMP ORDER BY EMP.APELLIDO");
   OwnSqlLoop loop(db(), dict::empTable(), &dict::emp());
   ASSERT_TRUE(loop.open(s)) << loop.failure();
@@ -45,7 +45,7 @@ TEST_P(OwnSqlLoopTest, RowsComeInOneOrderOnBothDatabases) {
 // failures with the driver's words, never an end of rows.
 TEST_P(OwnSqlLoopTest, RefusalsAndFailedReadsAreNotTheEnd) {
   OwnSqlLoop loop(db(), dict::empTable(), &dict::emp());
-  OwnStatement bad{"SELECT " + data::columnList(dict::empTable(), true) + " FROM EMP WHERE NOPE = ?",
+  SqlStatement bad{"SELECT " + data::columnList(dict::empTable(), true) + " FROM EMP WHERE NOPE = ?",
                    {std::string("x")}, "SELECT * FROM EMP WHERE NOPE = 'x'"};
   EXPECT_FALSE(loop.open(bad));
   EXPECT_EQ(loop.failure().rfind("La base de datos no acepta la consulta de la tabla EMP: ", 0), 0u)
@@ -58,7 +58,7 @@ TEST_P(OwnSqlLoopTest, RefusalsAndFailedReadsAreNotTheEnd) {
   columns.replace(0, columns.find(','),
                   "CASE WHEN EMP.EMPLEADO = 'E2' THEN CAST(abs(-9223372036854775807 - 1) AS TEXT) "
                   "ELSE EMP.EMPLEADO END");
-  OwnStatement halfway{"SELECT " + columns + " FROM EMP ORDER BY EMP.EMPLEADO", {}, "SELECT"};
+  SqlStatement halfway{"SELECT " + columns + " FROM EMP ORDER BY EMP.EMPLEADO", {}, "SELECT"};
   if (loop.open(halfway)) {
     std::vector<std::string> rows = read(loop);
     EXPECT_LE(rows.size(), 1u);
@@ -66,7 +66,7 @@ TEST_P(OwnSqlLoopTest, RefusalsAndFailedReadsAreNotTheEnd) {
   EXPECT_TRUE(loop.failed());
   EXPECT_FALSE(loop.failure().empty());
 
-  OwnStatement tooLong{"SELECT 1", {}, std::string(kStatementWidth + 1, 'x')};
+  SqlStatement tooLong{"SELECT 1", {}, std::string(kStatementWidth + 1, 'x')};
   EXPECT_FALSE(loop.open(tooLong));
   EXPECT_EQ(loop.failure(), "La consulta de la tabla EMP excede los 10039 caracteres permitidos");
 }

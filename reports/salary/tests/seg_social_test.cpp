@@ -227,7 +227,7 @@ TEST_P(SegSocialTest, ListsTheChosenEmployeesWithTheirAffiliations) {
   // The statement the report sends: its values are bound, typed by column.
   reports::SqlCriteriaBuild c = reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
   ASSERT_TRUE(c);
-  reports::OwnStatement s = socialSecurityStatement(c.criteria, dialect());
+  reports::SqlStatement s = socialSecurityStatement(c.criteria, dialect());
   EXPECT_EQ(s.params, (data::Params{std::string("M01"), std::string("M02"), std::string("01"),
                                     std::string("05")}));
   EXPECT_EQ(s.sql.find("'0"), std::string::npos) << s.sql;
