@@ -298,7 +298,13 @@ std::string keyOf(const std::vector<const expr::Expression*>& fields, std::size_
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (!fields[i]) return {};
     const std::string value = fields[i]->evaluateText();
-    key += names == 1 ? value : (i ? "," : "") + escaped(value);
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    if (names == 1) {
+      key += value;
+    } else {
+      if (i) key += ',';
+      key += escaped(value);
+    }
   }
   return key;
 }

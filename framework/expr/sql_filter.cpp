@@ -377,7 +377,8 @@ class Translator {
       if (!a.faithful || !b.faithful) return std::nullopt;
       right = Fragment{"(", {}}.append(b.clipped).append(")");
     }
-    return Fragment{"(", {}}.append(a.clipped).append(")" + collate() + opText(op)).append(right);
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    return Fragment{"(", {}}.append(a.clipped).append(")").append(collate()).append(opText(op)).append(right);
   }
 
   std::optional<Fragment> compareNumber(CompareOp op, const Operand& a, const Operand& b) {

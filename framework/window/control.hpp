@@ -6,6 +6,7 @@
 // Controls are numbered 1..n in layout order; the number is the control's
 // identity in events (its field equate).
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qaru {
@@ -39,6 +40,14 @@ struct Rect {
 };
 
 struct Font {
+  // Constructors, not an aggregate: g++ 12 destroys a nested aggregate built
+  // from braces twice when a later member of the enclosing initialiser throws
+  // (every layout writes .font = {"Arial", 8} before its control list), and
+  // warns of it at -O3 (-Wmaybe-uninitialized).
+  Font() = default;
+  Font(std::string face, int size = 0, bool bold = false, bool italic = false)
+      : face(std::move(face)), size(size), bold(bold), italic(italic) {}
+
   std::string face;  // empty: the window's font
   int size = 0;
   bool bold = false;

@@ -43,7 +43,11 @@ int ErrorManager::ThrowFile(TableError kind, std::string_view table, std::string
   }
   std::string text =
       "No se pudo " + std::string(verbOf(kind)) + " la tabla " + std::string(table) + ".";
-  if (!detail.empty()) text += "|" + std::string(detail);
+  if (!detail.empty()) {
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    text += '|';
+    text += detail;
+  }
   show(text);
   return kind == TableError::Open || kind == TableError::Create ? level::kFatal : level::kNotify;
 }
@@ -55,7 +59,11 @@ int ErrorManager::ThrowView(std::string_view view, std::string_view detail) {
     status_->table = std::string(view);
   }
   std::string text = "No se pudo leer la vista " + std::string(view) + ".";
-  if (!detail.empty()) text += "|" + std::string(detail);
+  if (!detail.empty()) {
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    text += '|';
+    text += detail;
+  }
   return show(text);
 }
 

@@ -135,7 +135,8 @@ bool IniManager::Update(std::string_view section, std::string_view key, std::str
   if (!done) {
     if (sectionEnd == std::string::npos) {
       if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-      lines.push_back("[" + std::string(section) + "]");
+      // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+      lines.push_back(std::string("[").append(section).append("]"));
       lines.push_back(entry);
     } else {
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), entry);

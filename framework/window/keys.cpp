@@ -60,9 +60,11 @@ std::string keyName(int code) {
     s += "Esc";
   else if (k == kTab)
     s += "Tab";
-  else if (k >= kF1 && k <= fn(12))
-    s += "F" + std::to_string(k - kF1 + 1);
-  else
+  else if (k >= kF1 && k <= fn(12)) {
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    s += 'F';
+    s += std::to_string(k - kF1 + 1);
+  } else
     s += static_cast<char>(k);
   return s;
 }

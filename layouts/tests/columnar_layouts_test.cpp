@@ -34,7 +34,8 @@ TEST(Qaru001, ControlsInTheirOrderWithTheirNumbers) {
 
 ColumnarValues sampleValues() {
   ColumnarValues v;
-  v.heading1 = [](int n) { return Value("H" + std::to_string(n)); };
+  // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+  v.heading1 = [](int n) { return Value(std::string("H").append(std::to_string(n))); };
   v.mark = [](int n) { return Value(n == 1 ? 1 : 0); };
   v.title = [] { return Value("PROMEDIO POR EDAD"); };
   return v;

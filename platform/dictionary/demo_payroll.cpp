@@ -15,7 +15,10 @@ namespace qaru::dict::demo {
 namespace {
 
 std::string twoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+  std::string text = std::to_string(n);
+  if (n < 10) text.insert(0, 1, '0');
+  return text;
 }
 
 struct PayrollSpec {

@@ -258,9 +258,10 @@ TEST_P(ConnectionTest, AFailedStreamLeavesNoTransactionBehind) {
 
 TEST_P(ConnectionTest, AStreamAloneReadsEveryRowAndNamesItsColumns) {
   makeTable();
+  // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
   for (int i = 1; i <= 2500; ++i)
     db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)",
-                 {std::int64_t{i}, i % 5 ? Param{std::string("N") + std::to_string(i)} : Param{}, i * 0.5});
+                 {std::int64_t{i}, i % 5 ? Param{std::string("N").append(std::to_string(i))} : Param{}, i * 0.5});
   auto s = db().prepare("SELECT ID, NAME, AMOUNT FROM T WHERE ID > ? ORDER BY ID");
   s->bind(1, std::int64_t{500});
   auto c = s->streamAlone(100);

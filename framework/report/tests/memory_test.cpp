@@ -29,7 +29,8 @@ TEST(ReportMemory, HundredThousandRecordsKeepThePeakFlat) {
   rm.open();
   long at10k = 0;
   for (long i = 0; i < 100000; ++i) {
-    buf.current = {"D" + std::to_string(i / 37), "Empleado " + std::to_string(i),
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    buf.current = {std::string("D").append(std::to_string(i / 37)), std::string("Empleado ").append(std::to_string(i)),
                    static_cast<double>(i % 1000)};
     rm.print("detail");
     if (i + 1 == 10000) at10k = peakKb();

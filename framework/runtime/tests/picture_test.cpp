@@ -205,7 +205,8 @@ TEST(Picture, KeptPicturesStayTrueToTheirText) {
   EXPECT_EQ(formatPicture("n6", 1234), " 1,234");
   EXPECT_EQ(formatPicture("n06", 1234), "001234");
   for (int w = 1; w <= 600; ++w) {
-    const std::string picture = "n" + std::to_string(w % 300 + 6) + ".1";
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    const std::string picture = std::string("n").append(std::to_string(w % 300 + 6)).append(".1");
     ASSERT_EQ(formatPicture(picture, 12.25), std::string(static_cast<std::size_t>(w % 300 + 2), ' ') + "12.3")
         << picture;
   }

@@ -395,7 +395,8 @@ TEST_P(ColumnarFeatureTest, ThroughTheClassificationChooserAndRangeForm) {
 
 TEST_P(ColumnarFeatureTest, ANinthColumnIsToldAndLeftOut) {
   put(dict::lgj(), dict::lgjTable(), dict::Lgj{"NUEVE", "Nueve columnas", "", ""});
-  for (int n = 1; n <= 9; ++n) column("NUEVE", n, ("C" + std::to_string(n)).c_str(), "", "1 = 1");
+  // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+  for (int n = 1; n <= 9; ++n) column("NUEVE", n, std::string("C").append(std::to_string(n)).c_str(), "", "1 = 1");
   std::string script = reportScript("NUEVE", "Ninguno");
   script.replace(
       script.find("window Zebo:RptInfColAnt\n"), 25,

@@ -56,7 +56,8 @@ TEST_P(ColumnarReportTest, ColumnsAreFoundWhateverTheLetterCaseOfTheirCode) {
 }
 
 TEST_P(ColumnarReportTest, ANinthColumnIsLeftOutWithAMessage) {
-  for (int n = 1; n <= 10; ++n) column("NUEVE", n, ("C" + std::to_string(n)).c_str(), "1 = 1");
+  // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+  for (int n = 1; n <= 10; ++n) column("NUEVE", n, std::string("C").append(std::to_string(n)).c_str(), "1 = 1");
   ColumnVector v;
   std::vector<std::string> said;
   EXPECT_EQ(loadColumnDefinitions(v, "NUEVE", [&](const std::string& m) { said.push_back(m); }), 8);
