@@ -17,3 +17,13 @@ function(qaru_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# qaru_no_undefined(TARGET)  a shared library resolves every symbol it uses
+# when it is linked, so that a missing one fails the build, not the load.
+# Not under the sanitizers: clang leaves their runtime to the executable, and
+# the library's calls into it stay open until the program loads it.
+function(qaru_no_undefined target)
+  if(NOT QARU_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
