@@ -9,6 +9,7 @@
 #include "framework/data/connection.hpp"
 #include "framework/qt/backend.hpp"
 #include "framework/qt/qt_window_driver.hpp"
+#include "framework/runtime/data_folder.hpp"
 #include "framework/runtime/printable.hpp"
 #include "framework/window/window_driver.hpp"
 #include "host/headless_run.hpp"
@@ -64,7 +65,7 @@ int runHeadlessDemo(const std::string& db, const std::string& user) {
   // The demo scripts write their reports' files under out/ of the folder the demo runs in.
   std::error_code madeOut;
   std::filesystem::create_directories("out", madeOut);
-  std::filesystem::path dir = QARU_DEMO_DIR;
+  const std::filesystem::path dir = dataFolder("demo", QARU_DEMO_DIR);
   if (std::filesystem::is_directory(dir)) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
       if (entry.path().extension() != ".script") continue;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/runtime/data_folder.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
 #include "framework/window/row_source.hpp"
@@ -66,7 +67,7 @@ class HelpWindow : public WindowManager {
 
 std::filesystem::path helpFolder() {
   if (const char* dir = std::getenv("QARU_HELP_DIR"); dir && *dir) return dir;
-  return QARU_HELP_DIR;
+  return dataFolder("help", QARU_HELP_DIR);
 }
 
 std::optional<std::string> readHelpDocument(std::string_view documentName) {
