@@ -2,22 +2,19 @@
 # The columnar report beside the plain export of the same rows, by hand:
 #
 #   bench/run.sh [--sizes "10000 30000 100000"] [--rounds 3] [--work DIR]
-#                [--pg URL | --no-pg] [--report auto|pipeline|qaru]
+#                [--pg URL | --no-pg]
 #
-# For each size it makes (once, kept in the work folder) a SQLite database and,
-# when PostgreSQL is at hand, a PostgreSQL database of that many employees
-# with ten salary-history rows each. Then, in turns, it times
-#   (a) the report: classified on "Area", destination "Archivo", writing its
-#       page files, the .kwt file (and, run by qaru, the PDF of its pages);
+# For each size it makes (once, kept in the work folder, with `qaru demo-db`)
+# a SQLite database and, when PostgreSQL is at hand, a PostgreSQL database of
+# that many employees with ten salary-history rows each. Then, in turns, it
+# times
+#   (a) the report as a user runs it, headless: `qaru run ZEBO:WININFCOL
+#       --script FILE` through the columnar window and its classification
+#       chooser, classified on "Area", destination "Archivo", writing its page
+#       files, the .kwt file and the PDF of its pages;
 #   (b) the database's own client (sqlite3 -csv, psql --csv) exporting the
 #       same rows with the same filter and order;
 # and prints the median of each, their ratio and the report's peak memory.
-#
-# --report qaru runs the real report headless: `qaru run ZEBO:WININFCOL
-# --script FILE` through the columnar window and its classification chooser.
-# --report pipeline runs bench/report-pipeline-bench, the same pipeline built
-# from the module's pieces (with .wmf pages and their .wkw bundle in place of
-# the PDF). auto takes qaru when the host offers the report.
 # PostgreSQL: --pg URL (or QARU_BENCH_PG) names a server whose user may create
 # databases; without one a throwaway cluster is started with tools/pg-cluster.sh
 # when the server is installed, and stopped at the end.
@@ -30,7 +27,6 @@ rounds=3
 work=${QARU_BENCH_WORK:-/tmp/qaru-bench-$(id -un)}
 pg=${QARU_BENCH_PG:-}
 usePg=1
-mode=auto
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -39,28 +35,17 @@ while [ $# -gt 0 ]; do
     --work) work=$2; shift 2 ;;
     --pg) pg=$2; shift 2 ;;
     --no-pg) usePg=0; shift ;;
-    --report) mode=$2; shift 2 ;;
-    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "Opción desconocida: $1" >&2; exit 2 ;;
   esac
 done
-case "$mode" in auto|pipeline|qaru) ;; *) echo "--report: auto, pipeline o qaru" >&2; exit 2 ;; esac
 
 "$root/tools/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(qaru-demo-db report-pipeline-bench)
-[ -f "$root/host/CMakeLists.txt" ] && targets+=(qaru)
-cmake --build "$build" --target "${targets[@]}" >/dev/null
+cmake --build "$build" --target qaru >/dev/null
 
-demo=$build/platform/dictionary/qaru-demo-db
-pipeline=$build/bench/report-pipeline-bench
 qaru=$build/host/qaru
 mkdir -p "$work"
-
-if [ "$mode" = auto ]; then
-  mode=pipeline
-  if [ -x "$qaru" ] && "$qaru" list 2>/dev/null | grep -qi '^ZEBO:WININFCOL'; then mode=qaru; fi
-fi
 
 cluster=""
 cleanup() { if [ -n "$cluster" ]; then "$root/tools/pg-cluster.sh" stop "$cluster"; fi; }
@@ -78,15 +63,14 @@ fi
 # The URL of database NAME on the server of $pg.
 pgDatabase() { printf '%s/%s' "${pg%/*}" "$1"; }
 
-# A database is made again when the generator changed since it was made.
-stamp=$(cksum <"$demo" | cut -d' ' -f1)
+# A database is made again when the generator's sources changed since it was made.
+stamp=$(cat "$root"/platform/dictionary/*.cpp "$root"/platform/dictionary/*.hpp | cksum | cut -d' ' -f1)
 
 makeSqlite() {  # SIZE -> prints the URL
   local file=$work/employees-$1.db
   if [ "$(cat "$file.done" 2>/dev/null)" != "$stamp" ]; then
     rm -f "$file" "$file.done"
-    "$demo" "sqlite:$file" --employees "$1" --salary-rows 10 >&2
-    "$pipeline" --db "sqlite:$file" --demo-rights
+    "$qaru" demo-db "sqlite:$file" --employees "$1" --salary-rows 10 >&2
     echo "$stamp" >"$file.done"
   fi
   printf 'sqlite:%s' "$file"
@@ -98,8 +82,7 @@ makePostgres() {  # SIZE -> prints the URL
   if [ "$(cat "$work/$name.done" 2>/dev/null)" != "$stamp" ] ||
     ! psql "$url" -XAtqc "SELECT 1 FROM emp LIMIT 1" >/dev/null 2>&1; then
     psql "$pg" -Xq -c "DROP DATABASE IF EXISTS $name" -c "CREATE DATABASE $name" >/dev/null
-    "$demo" "$url" --employees "$1" --salary-rows 10 >&2
-    "$pipeline" --db "$url" --demo-rights
+    "$qaru" demo-db "$url" --employees "$1" --salary-rows 10 >&2
     psql "$url" -Xq -c "ANALYZE" >/dev/null
     echo "$stamp" >"$work/$name.done"
   fi
@@ -142,17 +125,40 @@ EOF
 runReport() {  # URL BASE SIZE
   local out=$2 timing=$work/time.txt
   rm -rf "$out".* "$out"[0-9]*.wmf
-  if [ "$mode" = qaru ]; then
-    writeScript "$work/run.script" "$out" "$3"
-    QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%e %M' -o "$timing" \
-      "$qaru" run ZEBO:WININFCOL --db "$1" --script "$work/run.script" >"$work/report.log" 2>&1 \
-      || { echo "El informe falló:" >&2; cat "$work/report.log" >&2; exit 1; }
-  else
-    /usr/bin/time -f '%e %M' -o "$timing" "$pipeline" --db "$1" --out "$out" \
-      --employee-from "$(firstEmployee)" --employee-to "$(lastEmployee "$3")" >"$work/report.log" 2>&1 \
-      || { echo "El informe falló:" >&2; cat "$work/report.log" >&2; exit 1; }
-  fi
+  writeScript "$work/run.script" "$out" "$3"
+  QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%e %M' -o "$timing" \
+    "$qaru" run ZEBO:WININFCOL --db "$1" --script "$work/run.script" >"$work/report.log" 2>&1 \
+    || { echo "El informe falló:" >&2; cat "$work/report.log" >&2; exit 1; }
   tail -n 1 "$timing" >"$work/last"
+}
+
+# The statement the report's view sends for these limits, written out for the
+# database's client: the employees FROM to TO of the areas ADM to TEC, each
+# with its current salary row, in the report's order.
+exportSql() {  # URL FROM TO
+  local collate date nulls from to adm tec
+  case "$1" in
+    sqlite:*)
+      collate='COLLATE BINARY' date="'1800-12-31'" nulls=''
+      from="'$2'" to="'$3'" adm="'ADM'" tec="'TEC'" ;;
+    *)
+      collate='COLLATE "C"' date="DATE '1800-12-31'" nulls=' NULLS FIRST'
+      from="CAST('$2' AS TEXT)" to="CAST('$3' AS TEXT)" adm="CAST('ADM' AS TEXT)" tec="CAST('TEC' AS TEXT)" ;;
+  esac
+  cat <<SQL
+SELECT EMP.EMPLEADO, EMP.APELLIDO, EMP.NOMBRE, EMP.SEXO, EMP.F_INGRESO, EMP.F_ANTIGUEDAD, EMP.AREA,
+  EMP.OFICIO, EMP.TIPO_NOM, EMP.CLASE_NOM, EMP.TURNO, EMP.HORARIO, EMP.REL_LABORAL, EMP.REL_SINDICAL,
+  EMP.GRUPO, EMP.SUBGRUPO, EMP.DOCTO_IDENT, EMP.CLASE_DOCTO, EMP.FORMAPAGO, EMP.BANCO, EMP.CTA_BCO,
+  EMP.TIPO_CTA, EMP.DPTO, EMP.CCOSTO, EMP.ESTADO, EMP.F_NACE, EMP.NRO_HIJOS, EMP.F_RETIRO, EMP.EST_CIVIL,
+  EMP.F_ULT_SALAR, EMP.F_JUBILADO, EMP.TP_CONTR, EMP.GRUPO_RH, EMP.JORNADA, EMP.DIRECCION, EMP.TELEFONO,
+  EMP.CIUDAD, EMP.UBICACION, EMP.NIVEL, EMP.SECCION, EMP.SUC_CIA, EMP.CLASE_EMP, EMP.DIVISION,
+  EMP.SUBDIVISION, EMP.PROYECTO, EMP.HORAS_BASE, HSL.EMPLEADO, HSL.F_AUMENTO, HSL.SALARIO, HSL.COD_MOTIVO
+FROM EMP LEFT JOIN HSL ON HSL.EMPLEADO = EMP.EMPLEADO
+WHERE (COALESCE(EMP.EMPLEADO, '')) $collate >= $from AND (COALESCE(EMP.EMPLEADO, '')) $collate <= $to
+  AND (COALESCE(EMP.AREA, '')) $collate >= $adm AND (COALESCE(EMP.AREA, '')) $collate <= $tec
+  AND COALESCE(EMP.F_ULT_SALAR, $date) = COALESCE(HSL.F_AUMENTO, $date)
+ORDER BY EMP.AREA, EMP.APELLIDO, EMP.EMPLEADO, COALESCE(HSL.EMPLEADO, ''), HSL.F_AUMENTO$nulls;
+SQL
 }
 
 # Exports the view's rows once with the database's own client; "SECONDS PEAK_KB ROWS" in $work/last.
@@ -172,7 +178,7 @@ median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+
 
 benchOne() {  # KIND SIZE URL
   local kind=$1 size=$2 url=$3 sql=$work/export-$1-$2.sql
-  "$pipeline" --db "$url" --export-sql --employee-from "$(firstEmployee)" --employee-to "$(lastEmployee "$size")" >"$sql"
+  exportSql "$url" "$(firstEmployee)" "$(lastEmployee "$size")" >"$sql"
   runExport "$url" "$sql"  # warms the database's cache; not counted
   local reportTimes=() exportTimes=() peaks=() rows=0 r s kb step order
   for ((r = 1; r <= rounds; r++)); do
@@ -194,11 +200,7 @@ benchOne() {  # KIND SIZE URL
   es=$(printf '%s\n' "${exportTimes[@]}" | median)
   peak=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -n 1)
   local base=$work/out/$kind-$size/R lines
-  if [ -f "$base.pdf" ]; then
-    pages=$(pdfinfo "$base.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
-  else
-    pages=$(find "$work/out/$kind-$size" -maxdepth 1 -name 'R[0-9]*.wmf' | wc -l)
-  fi
+  pages=$(pdfinfo "$base.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
   lines=$(wc -l <"$base.kwt")
   awk -v k="$kind" -v n="$size" -v r="$rs" -v e="$es" -v p="$peak" -v rows="$rows" -v l="$lines" -v pg="${pages:-0}" \
     'BEGIN {printf "%-10s %9d %9d %9d %7d %10.2f %10.2f %7.2f %10.1f\n", k, n, rows, l, pg, r, e, (e > 0 ? r / e : 0), p / 1024}'
@@ -206,7 +208,7 @@ benchOne() {  # KIND SIZE URL
 
 mkdir -p "$work/out"
 for size in $sizes; do mkdir -p "$work/out/sqlite-$size" "$work/out/postgresql-$size"; done
-echo "Informe: $([ "$mode" = qaru ] && echo "qaru run ZEBO:WININFCOL" || echo "report-pipeline-bench"); rondas: $rounds; carpeta: $work"
+echo "Informe: qaru run ZEBO:WININFCOL; rondas: $rounds; carpeta: $work"
 printf '%-10s %9s %9s %9s %7s %10s %10s %7s %10s\n' base empleados filas lineas_kwt paginas informe_s export_s razon pico_MB
 for size in $sizes; do
   benchOne sqlite "$size" "$(makeSqlite "$size")"

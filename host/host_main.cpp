@@ -30,13 +30,13 @@ int listProcedures() {
   return 0;
 }
 
-int makeDemoDatabase(const std::string& url, int employees, unsigned long long seed) {
+int makeDemoDatabase(const std::string& url, int employees, unsigned long long seed, int salaryRows) {
   if (employees < 1) {
     std::fprintf(stderr, "El numero de empleados debe ser mayor que cero\n");
     return 2;
   }
   auto db = data::openConnection(url);
-  createDemo(*db, employees, seed);
+  createDemo(*db, employees, seed, salaryRows);
   std::printf("Base de datos de demostracion creada: %d empleados, usuario %s\n", employees,
               services::kDemoUser);
   return 0;
@@ -101,6 +101,9 @@ int hostMain(int argc, char** argv) {
   demoDb->add_option("URL", demoUrl, "sqlite:RUTA o postgresql://...")->required();
   demoDb->add_option("--employees", employees, "Numero de empleados");
   demoDb->add_option("--seed", seed, "Semilla de los datos");
+  int salaryRows = 0;
+  demoDb->add_option("--salary-rows", salaryRows, "Filas de historia salarial por empleado (0: variable)")
+      ->check(CLI::Range(0, 100));
 
   auto* list = app.add_subcommand("list", "Lista los procedimientos exportados");
 
@@ -115,7 +118,7 @@ int hostMain(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   try {
-    if (*demoDb) return makeDemoDatabase(demoUrl, employees, seed);
+    if (*demoDb) return makeDemoDatabase(demoUrl, employees, seed, salaryRows);
     if (*list) return listProcedures();
     if (*run) {
       HostSession session(db, user);

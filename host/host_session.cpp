@@ -40,10 +40,11 @@ std::string defaultDatabaseUrl() {
   return "sqlite:" + defaultDemoDatabase().string();
 }
 
-void createDemo(data::Connection& db, int employees, unsigned long long seed) {
+void createDemo(data::Connection& db, int employees, unsigned long long seed, int salaryRows) {
   dict::DemoOptions options;
   options.employees = employees;
   options.seed = seed;
+  options.salaryRows = salaryRows;
   dict::createDemoDatabase(db, options);
   data::Transaction tx(db);
   services::seedDemoRights(db, kApplication);
