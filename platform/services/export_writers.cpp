@@ -108,7 +108,8 @@ ExportLayout exportLayout(const ExportColumnQueue& columns, const ExportOptionQu
     ExportColumn c;
     c.name = r.nombre.clipped();
     c.name.erase(0, c.name.find_first_not_of(' '));
-    if (c.name.empty()) c.name = "C" + std::to_string(k);
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    if (c.name.empty()) c.name = std::string("C").append(std::to_string(k));
     try {
       c.picture = Picture::parse(r.pict.clipped());
     } catch (const RuntimeError&) {
@@ -189,7 +190,8 @@ void writeExport(ExportFormat format, const ExportLayout& layout, const ExportTa
   if (fs::is_directory(file, ec)) throw fail(reasonOf(EISDIR));
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (!fs::is_directory(dir, ec)) throw fail(reasonOf(ENOENT));
-  std::string temp = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+  // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+  std::string temp = (dir / std::string(".").append(file.filename().string()).append(".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) throw fail(reasonOf(errno));
   ::fchmod(fd, fileMode());
