@@ -17,7 +17,7 @@ inside=$(grep -E '^(qaru::(reports|criteria|layouts|lookups|columnar)::|std::|fm
 # library does not export it (name it in module/libqaru.map).
 for program in "$@"; do
   copies=$(nm -C --defined-only "$program" | awk '$2 ~ /^[TDBR]$/' | cut -d' ' -f3- |
-    grep '^qaru::' | grep -Ev '^qaru::(host|qt|data::testing)::' || true)
+    grep '^qaru::' | grep -Ev '^qaru::(host|qt)::' || true)
   [ -z "$copies" ] || fail "$program holds its own copy of:"$'\n'"$(head -n 20 <<<"$copies")"
 done
 echo "exports-test: $(wc -l <<<"$exported") symbols exported; no second copies"
