@@ -259,7 +259,15 @@ bool FileManager::next() {
 
 void FileManager::readRow(const Cursor& cursor) {
   const auto& fields = table_->record->fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) fieldFromColumn(fields[i], buffer_, cursor, static_cast<int>(i));
+  int unreadable = -1;
+  std::string text;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (!fieldFromColumn(fields[i], buffer_, cursor, static_cast<int>(i)) && unreadable < 0) {
+      unreadable = static_cast<int>(i);
+      text = cursor.text(unreadable);
+    }
+  // Told once the whole row, its key with it, is in the buffer.
+  if (unreadable >= 0) noteUnreadableDate(*table_, unreadable, buffer_, text);
 }
 
 void FileManager::insert() {

@@ -1,7 +1,12 @@
 #include "framework/data/record_io.hpp"
 
+#include <mutex>
+#include <set>
+
 #include "framework/runtime/date.hpp"
 #include "framework/runtime/error.hpp"
+#include "framework/runtime/log.hpp"
+#include "framework/runtime/printable.hpp"
 #include "framework/runtime/text.hpp"
 
 namespace qaru::data {
@@ -79,21 +84,21 @@ bool keyParamEquals(const FieldDef& field, const Value& value, const Param& para
   return keyParam(field, value) == param;
 }
 
-void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col) {
+bool fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col) {
   // A NULL text reads as the empty text, and a NULL date as the blank date,
   // which is what their empty text gives: no need to ask the driver first.
   if (field.setText) {
     field.setText(record, cursor.textView(col));
-    return;
+    return true;
   }
   if (field.type == FieldType::Date) {
     auto d = dateFromIso(cursor.textView(col));
     field.set(record, Value(static_cast<double>(d.value_or(0))));
-    return;
+    return d.has_value();
   }
   if (cursor.isNull(col)) {
     field.set(record, field.isText() ? Value(std::string()) : Value(0));
-    return;
+    return true;
   }
   switch (field.type) {
     case FieldType::CString:
@@ -106,6 +111,39 @@ void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, 
     default:
       field.set(record, Value(static_cast<double>(cursor.integer(col))));
   }
+  return true;
+}
+
+namespace {
+std::mutex& unreadableLock() {
+  static std::mutex m;
+  return m;
+}
+std::set<std::string>& unreadableTold() {
+  static std::set<std::string> told;
+  return told;
+}
+}  // namespace
+
+void noteUnreadableDate(const TableDef& table, int field, const void* record, std::string_view text) {
+  const std::string where = table.name + "." + table.columns.at(static_cast<std::size_t>(field));
+  {
+    std::lock_guard<std::mutex> guard(unreadableLock());
+    if (!unreadableTold().insert(where).second) return;
+  }
+  std::string row;
+  for (int k : table.primaryKey) {
+    const FieldDef& f = table.record->fields.at(static_cast<std::size_t>(k));
+    if (!row.empty()) row += ", ";
+    row += table.columns.at(static_cast<std::size_t>(k)) + "=" + f.get(record).toText();
+  }
+  log::warning("la fecha '" + printable(text) + "' de " + where + (row.empty() ? "" : " (fila " + printable(row) + ")") +
+               " no es una fecha válida: se toma como desconocida, como una fecha en blanco");
+}
+
+void beginUnreadableDateRun() {
+  std::lock_guard<std::mutex> guard(unreadableLock());
+  unreadableTold().clear();
 }
 
 std::string qualifiedColumn(const TableDef& table, int field) {

@@ -22,8 +22,16 @@ void keyParamInto(const FieldDef& field, const void* record, Param& out);
 // keyParam(field, value) == param, without building the parameter.
 bool keyParamEquals(const FieldDef& field, const Value& value, const Param& param);
 // Reads column col of the cursor's row into the field; NULL gives blank or 0,
-// and a date column (PostgreSQL date or SQLite ISO text) a day number.
-void fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col);
+// and a date column (PostgreSQL date or SQLite ISO text) a day number. A date
+// text that is no date ('2024-02-30', 'garbage') gives the blank date, as an
+// unknown date, and false.
+bool fieldFromColumn(const FieldDef& field, void* record, const Cursor& cursor, int col);
+// Tells the log of an unreadable date once per table and field while a run
+// lasts, with the row's primary key: the value is taken as unknown, and the
+// person reading the report's averages should know why.
+void noteUnreadableDate(const TableDef& table, int field, const void* record, std::string_view text);
+// A new run (a view opened): each table and field is told of again.
+void beginUnreadableDateRun();
 // "EMP.EMPLEADO, EMP.APELLIDO, ..." (qualified) or "EMPLEADO, APELLIDO, ...".
 std::string columnList(const TableDef& table, bool qualified);
 // The SQL column of field i, qualified with the table name.

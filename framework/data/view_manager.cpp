@@ -245,6 +245,7 @@ static std::unique_ptr<Connection> siblingOf(Connection& connection) {
 
 void ViewManager::open() {
   close();
+  beginUnreadableDateRun();
   rowsRead_ = 0;
   ended_ = false;
   if (readAhead_) {
@@ -287,10 +288,18 @@ void ViewManager::readRow() {
     const Member& m = tables_[t];
     const int first = col;
     bool allNull = true;
+    int unreadable = -1;
+    std::string text;
     for (const FieldDef& f : m.def->record->fields) {
       if (memory && allNull && !cursor_->isNull(col)) allNull = false;
-      fieldFromColumn(f, m.buffer, *cursor_, col++);
+      if (!fieldFromColumn(f, m.buffer, *cursor_, col) && unreadable < 0) {
+        unreadable = col - first;
+        text = cursor_->text(col);
+      }
+      ++col;
     }
+    // Told once the whole row, its key with it, is in the buffer.
+    if (unreadable >= 0) noteUnreadableDate(*m.def, unreadable, m.buffer, text);
     // A row an outer join did not find is no row of its table.
     const bool missing = t > 0 && allNull && col > first;
     if (memory && !missing) memory->rememberViewRow(*m.def, m.buffer);

@@ -10,6 +10,7 @@
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/data/view_manager.hpp"
 #include "framework/runtime/date.hpp"
+#include "framework/runtime/log.hpp"
 #include "tests/sample_tables.hpp"
 
 namespace qaru::data {
@@ -315,6 +316,28 @@ TEST_P(ViewManagerTest, ManyRowsInSmallBatches) {
   }
   EXPECT_EQ(n, 5000);
   EXPECT_DOUBLE_EQ(sum, 5000.0 * 5001 / 2);
+}
+
+// A date the database holds as text that is no date is an unknown date, told
+// once a run in the log with its table, field and row.
+TEST_P(ViewManagerTest, AnUnreadableDateIsUnknownAndToldOnceARun) {
+  if (dialect() != Dialect::Sqlite) GTEST_SKIP() << "a PostgreSQL date column holds only dates";
+  db().execute("UPDATE HSL SET F_AUMENTO = '2022-02-30' WHERE SALARIO = 1200");
+  db().execute("UPDATE HSL SET F_AUMENTO = 'basura' WHERE SALARIO = 1100");
+  std::vector<std::string> logged;
+  auto before = log::setSink([&](const std::string& line) { logged.push_back(line); });
+  ViewManager v = employeesWithHistory();
+  for (int run = 1; run <= 2; ++run) {
+    v.open();
+    int unknown = 0;
+    while (v.next())
+      if (e.empleado.str() == "E1" && h.fAumento == 0) ++unknown;
+    EXPECT_EQ(unknown, 2);
+    ASSERT_EQ(logged.size(), static_cast<std::size_t>(run));
+    EXPECT_NE(logged.back().find("de HSL.F_AUMENTO (fila EMPLEADO=E1, F_AUMENTO="), std::string::npos) << logged.back();
+    EXPECT_NE(logged.back().find("se toma como desconocida"), std::string::npos) << logged.back();
+  }
+  log::setSink(before);
 }
 
 QARU_DATABASE_TEST_SUITE(ViewManagerTest);
