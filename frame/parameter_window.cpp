@@ -91,7 +91,7 @@ int ParameterWindow::openTables() {
     for (std::size_t i = 0; i < opened; ++i) dict::fileOf(spec_.tables[i]).close();
     ErrorManager* m = errorsOrNull();
     if (!m) throw;
-    m->ThrowFile(TableError::Open, spec_.tables[opened], e.driverText());
+    m->ThrowFile(TableError::Open, spec_.tables[opened], data::messageFor(e));
     return level::kFatal;
   }
   tablesOpened_ = true;

@@ -132,7 +132,7 @@ int hostMain(int argc, char** argv) {
     if (qt::hasDisplay()) return runMenu(db, user);
     return runHeadlessDemo(db, user);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Error: %s\n", printable(e.what()).c_str());
+    std::fprintf(stderr, "Error: %s\n", printable(data::messageFor(e)).c_str());
     return 3;
   }
 }

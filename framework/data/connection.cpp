@@ -3,6 +3,7 @@
 #include "framework/data/database_url.hpp"
 #include "framework/data/postgres_connection.hpp"
 #include "framework/data/sqlite_connection.hpp"
+#include "framework/runtime/log.hpp"
 
 namespace qaru::data {
 
@@ -35,6 +36,41 @@ void bindAll(Statement& statement, const Params& params) {
 }
 
 }  // namespace
+
+std::string DataError::userText() const {
+  switch (fault_) {
+    case DataFault::Own:
+      return driverText_;
+    case DataFault::Connection:
+      return "se perdió la conexión con la base de datos, o no se pudo establecer";
+    case DataFault::Busy:
+      return "la base de datos está ocupada por otro trabajo; intente de nuevo";
+    case DataFault::ReadOnly:
+      return "la base de datos solo admite lectura";
+    case DataFault::Permission:
+      return "el usuario de la base de datos no tiene permiso para esta operación";
+    case DataFault::MissingObject:
+      return "a la base de datos le falta una tabla o una columna que se necesita";
+    case DataFault::DiskFull:
+      return "el disco de la base de datos está lleno";
+    case DataFault::Damaged:
+      return "el archivo no es una base de datos o está dañado";
+    case DataFault::Cancelled:
+      return "la operación en la base de datos se interrumpió";
+    case DataFault::Conflict:
+      return "los datos chocan con una fila existente o con una regla de la tabla";
+    case DataFault::Other:
+      break;
+  }
+  return "la base de datos rechazó la operación";
+}
+
+std::string messageFor(const std::exception& error) {
+  const auto* data = dynamic_cast<const DataError*>(&error);
+  if (!data) return error.what();
+  if (data->fault() != DataFault::Own) log::warning(std::string("base de datos: ") + data->what());
+  return data->userText();
+}
 
 std::unique_ptr<Cursor> Statement::stream(int /*batchRows*/) { return query(); }
 std::unique_ptr<Cursor> Statement::holdStream(int batchRows) { return stream(batchRows); }

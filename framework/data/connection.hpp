@@ -14,20 +14,46 @@ namespace qaru::data {
 
 enum class Dialect { Sqlite, Postgres };
 
+// What kind of failure a database's own error was; Own for the errors this
+// layer raises itself, whose text is already the user's.
+enum class DataFault {
+  Own,
+  Other,          // the database refused the statement
+  Connection,     // the connection was lost or never made
+  Busy,           // locked by another user, a deadlock, a serialization failure
+  ReadOnly,
+  Permission,
+  MissingObject,  // a table or column the database does not have
+  DiskFull,
+  Damaged,        // not a database, or a damaged one
+  Cancelled,
+  Conflict,       // a duplicate key or another rule of the table
+};
+
 // Carries the driver's own text and the statement that failed.
 class DataError : public std::runtime_error {
  public:
-  DataError(const std::string& driverText, const std::string& statement)
+  DataError(const std::string& driverText, const std::string& statement, DataFault fault = DataFault::Own)
       : std::runtime_error(driverText + (statement.empty() ? "" : " -- while running: " + statement)),
         driverText_(driverText),
-        statement_(statement) {}
+        statement_(statement),
+        fault_(fault) {}
   const std::string& driverText() const { return driverText_; }
   const std::string& statement() const { return statement_; }
+  DataFault fault() const { return fault_; }
+  // What a person reads: in Spanish, without the statement. A database's own
+  // words (in English) are for the log, with driverText() and statement().
+  std::string userText() const;
 
  private:
   std::string driverText_;
   std::string statement_;
+  DataFault fault_;
 };
+
+// The text for a person of any failure: a DataError's userText(), its
+// driver's words and statement written to the log; any other error's what().
+std::string messageFor(const std::exception& error);
 
 // NULL, an integer, a real or a text (UTF-8). Dates travel as ISO text.
 using Param = std::variant<std::monostate, std::int64_t, double, std::string>;

@@ -1,5 +1,4 @@
 #include "framework/data/postgres_connection.hpp"
-#include "framework/data/database_url.hpp"
 
 #include <libpq-fe.h>
 
@@ -8,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "framework/data/database_url.hpp"
+#include "framework/runtime/log.hpp"
 
 namespace qaru::data {
 
@@ -23,6 +25,40 @@ std::string trimMessage(const char* m) {
 }
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// Why a connection was not made, in the user's words, from libpq's.
+std::string connectReason(const std::string& said) {
+  auto has = [&](const char* t) { return said.find(t) != std::string::npos; };
+  if (has("password authentication failed") || has("no password supplied") || has("authentication failed"))
+    return "el servidor no aceptó el usuario o la clave";
+  if (has("could not translate host name") || has("Name or service not known"))
+    return "no se encontró el servidor";
+  if (has("Connection refused")) return "el servidor no acepta conexiones en esa dirección y puerto";
+  if (has("timeout expired") || has("timed out")) return "el servidor no respondió a tiempo";
+  if (has("does not exist")) return "la base de datos o el usuario no existen en el servidor";
+  if (has("invalid") || has("missing \"=\"") || has("unterminated"))
+    return "la cadena de conexión no es válida";
+  return "el servidor no aceptó la conexión (el detalle quedó en el registro)";
+}
+
+// The kind of a server failure, from its SQLSTATE; without one, a connection
+// that has gone.
+DataFault pgFault(const PGresult* r, const PGconn* conn) {
+  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  if (!state || !*state) return PQstatus(conn) == CONNECTION_BAD ? DataFault::Connection : DataFault::Other;
+  const std::string s = state;
+  auto cls = [&](const char* c) { return s.compare(0, 2, c) == 0; };
+  if (cls("08") || s == "57P01" || s == "57P02" || s == "57P03") return DataFault::Connection;
+  if (s == "57014") return DataFault::Cancelled;
+  if (s == "42501" || cls("28")) return DataFault::Permission;
+  if (s == "42P01" || s == "42703" || s == "3F000") return DataFault::MissingObject;
+  if (s == "53100") return DataFault::DiskFull;
+  if (s == "40001" || s == "40P01" || s == "55P03") return DataFault::Busy;
+  if (s == "25006") return DataFault::ReadOnly;
+  if (cls("23")) return DataFault::Conflict;
+  if (s == "XX001" || s == "XX002") return DataFault::Damaged;
+  return DataFault::Other;
+}
 
 class PgStreamCursor;
 class PgRowCursor;
@@ -66,8 +102,9 @@ struct PgSession {
     if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) return;
     std::string text = trimMessage(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
     if (text.empty()) text = trimMessage(PQerrorMessage(conn));
+    const DataFault fault = pgFault(r, conn);
     afterError();
-    throw DataError(text, sql);
+    throw DataError(text, sql, fault);
   }
   // An error inside the streams' own transaction aborts it: roll it back so
   // the connection stays usable; its streams then report that they ended.
@@ -311,11 +348,15 @@ class PgRowCursor : public PgReaderCursor {
     if (st == PGRES_SINGLE_TUPLE) return r;
     // The closing result (no rows) or an error: the rest is read to its end.
     std::string text;
-    if (st != PGRES_TUPLES_OK) text = trimMessage(PQresultErrorMessage(r.get()));
+    DataFault fault = DataFault::Other;
+    if (st != PGRES_TUPLES_OK) {
+      text = trimMessage(PQresultErrorMessage(r.get()));
+      fault = pgFault(r.get(), session_->conn);
+    }
     r.reset();
     while (PGresult* rest = PQgetResult(session_->conn)) PQclear(rest);
     finish("");
-    if (!text.empty()) throw DataError(text, sql_);
+    if (!text.empty()) throw DataError(text, sql_, fault);
     return r;
   }
   void finish(std::string error) {
@@ -417,7 +458,7 @@ class PgStatement : public Statement {
         PQsetSingleRowMode(session_->conn) != 1) {
       std::string text = trimMessage(PQerrorMessage(session_->conn));
       while (PGresult* r = PQgetResult(session_->conn)) PQclear(r);
-      throw DataError(text, sql_);
+      throw DataError(text, sql_, pgFault(nullptr, session_->conn));
     }
     return std::make_unique<PgRowCursor>(session_, sql_);
   }
@@ -545,16 +586,17 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
   auto session = std::make_shared<PgSession>();
   session->conn = PQconnectdb(url.c_str());
   if (PQstatus(session->conn) != CONNECTION_OK) {
-    // libpq may repeat the connection text, password and all.
-    throw DataError("No se pudo conectar con la base de datos PostgreSQL: " +
-                        hidePassword(trimMessage(PQerrorMessage(session->conn)), url),
-                    "");
+    // libpq may repeat the connection text, password and all: what it says
+    // goes to the log without it, the user reads why in Spanish.
+    const std::string said = hidePassword(trimMessage(PQerrorMessage(session->conn)), url);
+    log::warning("PostgreSQL: " + said);
+    throw DataError("No se pudo conectar con la base de datos PostgreSQL: " + connectReason(said), "");
   }
   PQsetNoticeProcessor(session->conn, ignoreNotice, nullptr);
   session->url = url;
   session->cancel = PQgetCancel(session->conn);
   if (PQsetClientEncoding(session->conn, "UTF8") != 0) {
-    throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding");
+    throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding", DataFault::Other);
   }
   session->exec("SET DateStyle = ISO, YMD");
   // Streams are read to their end: plan them for the whole result, not the first rows.

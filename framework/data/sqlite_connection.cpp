@@ -6,9 +6,48 @@
 #include <cstring>
 #include <deque>
 
+#include "framework/runtime/log.hpp"
+
 namespace qaru::data {
 
 namespace {
+
+// The kind of a SQLite failure, from its result code and, for the general
+// error, its text.
+DataFault sqliteFault(int rc, const char* text) {
+  switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return DataFault::Busy;
+    case SQLITE_READONLY:
+      return DataFault::ReadOnly;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return DataFault::Permission;
+    case SQLITE_FULL:
+      return DataFault::DiskFull;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return DataFault::Damaged;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return DataFault::Connection;
+    case SQLITE_INTERRUPT:
+      return DataFault::Cancelled;
+    case SQLITE_CONSTRAINT:
+      return DataFault::Conflict;
+    default:
+      break;
+  }
+  if (text && (std::strstr(text, "no such table") || std::strstr(text, "no such column")))
+    return DataFault::MissingObject;
+  return DataFault::Other;
+}
+
+DataError sqliteError(sqlite3* db, const std::string& sql) {
+  const char* text = sqlite3_errmsg(db);
+  return DataError(text ? text : "", sql, sqliteFault(sqlite3_errcode(db), text));
+}
 
 class SqliteCursor;
 
@@ -28,7 +67,7 @@ struct SqliteStmt {
   unsigned generation = 0;  // bumped on every execution; older cursors are over
   bool stepped = false;
   ~SqliteStmt() { sqlite3_finalize(stmt); }
-  [[noreturn]] void fail() const { throw DataError(sqlite3_errmsg(sqlite3_db_handle(stmt)), sql); }
+  [[noreturn]] void fail() const { throw sqliteError(sqlite3_db_handle(stmt), sql); }
   void reset() {
     if (stepped) {
       sqlite3_reset(stmt);
@@ -205,7 +244,7 @@ class SqliteConnection : public Connection {
     s->held = held_;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &s->stmt, &tail) != SQLITE_OK) {
-      throw DataError(sqlite3_errmsg(db_), sql);
+      throw sqliteError(db_, sql);
     }
     if (!s->stmt) throw DataError("la sentencia está vacía", sql);
     // One statement per text: a second one after ";" would be silently ignored.
@@ -241,10 +280,11 @@ class SqliteConnection : public Connection {
  private:
   void run(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
       std::string text = message ? message : sqlite3_errmsg(db_);
       sqlite3_free(message);
-      throw DataError(text, sql);
+      throw DataError(text, sql, sqliteFault(rc, text.c_str()));
     }
   }
   sqlite3* db_;
@@ -261,9 +301,16 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path, bool readOnl
                     SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    std::string text = db ? sqlite3_errmsg(db) : "sin memoria";
+    const std::string text = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
-    throw DataError("No se pudo abrir la base de datos " + path + ": " + text, "");
+    // The library's words go to the log; the user reads why in Spanish.
+    log::warning("SQLite: " + path + ": " + text);
+    const DataFault fault = sqliteFault(rc, text.c_str());
+    throw DataError("No se pudo abrir la base de datos " + path + ": " +
+                        (fault == DataFault::Other || fault == DataFault::Connection
+                             ? std::string("no se pudo abrir el archivo")
+                             : DataError("", "", fault).userText()),
+                    "");
   }
   sqlite3_busy_timeout(db, 5000);
   sqlite3_extended_result_codes(db, 0);

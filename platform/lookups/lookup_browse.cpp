@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/dictionary/dictionary_globals.hpp"
+#include "framework/data/connection.hpp"
 #include "framework/data/view_manager.hpp"
 #include "framework/runtime/error.hpp"
 #include "framework/runtime/text.hpp"
@@ -88,7 +89,7 @@ class TableSource : public BrowseSource {
  private:
   void fail(const std::exception& e) {
     view_.reset();
-    errors_.ThrowView(table_.name, e.what());
+    errors_.ThrowView(table_.name, data::messageFor(e));
   }
   const LookupDef& lookup_;
   const data::TableDef& table_;

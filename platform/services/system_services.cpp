@@ -15,7 +15,7 @@ namespace {
 
 void tellFailure(const std::string& what, const std::exception& e) {
   if (!currentDriver()) return;
-  message(what + "|" + e.what(), "QARU", MessageIcon::Hand);
+  message(what + "|" + data::messageFor(e), "QARU", MessageIcon::Hand);
 }
 
 }  // namespace

@@ -275,8 +275,8 @@ int ModuleReport::openTables() {
                           openedRelations_.size() < spec_.relations.size()
                               ? spec_.relations[openedRelations_.size()]
                               : std::string(),
-                          e.driverText());
-    tell(e.driverText());
+                          data::messageFor(e));
+    tell(data::messageFor(e));
     return level::kFatal;
   }
   progress_->filesOpened = true;
@@ -343,9 +343,9 @@ int ModuleReport::initProcess() {
     }
   } catch (const data::DataError& e) {
     if (ErrorManager* m = activeErrors())
-      m->ThrowView(name_, e.driverText());
+      m->ThrowView(name_, data::messageFor(e));
     else
-      tell(e.driverText());
+      tell(data::messageFor(e));
     return level::kFatal;
   } catch (const report::ReportError& e) {
     tell(e.what());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -324,6 +326,38 @@ TEST_P(ConnectionTest, StatementsMayOutliveTheirConnection) {
   SUCCEED();
 }
 
+// The database's own words are English and for the log; a person reads the
+// kind of failure in Spanish.
+TEST_P(ConnectionTest, FailuresAreToldInSpanishByTheirKind) {
+  makeTable();
+  db().execute("CREATE UNIQUE INDEX X_A ON X (A)");
+  db().execute("INSERT INTO X (A) VALUES (1)");
+  auto reader = database().openReadOnly();
+  struct Case {
+    std::function<void()> run;
+    std::vector<DataFault> faults;
+    const char* words;
+  } cases[] = {
+      {[&] { db().query("SELECT * FROM NO_EXISTE"); }, {DataFault::MissingObject}, "le falta una tabla"},
+      {[&] { db().execute("INSERT INTO X (A) VALUES (1)"); }, {DataFault::Conflict}, "chocan"},
+      {[&] { reader->execute("INSERT INTO X (A) VALUES (2)"); },
+       {DataFault::ReadOnly, DataFault::Permission},
+       ""},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.run();
+      ADD_FAILURE() << c.words;
+    } catch (const DataError& e) {
+      SCOPED_TRACE(e.what());
+      EXPECT_NE(std::find(c.faults.begin(), c.faults.end(), e.fault()), c.faults.end());
+      EXPECT_NE(e.userText().find(c.words), std::string::npos) << e.userText();
+      EXPECT_EQ(e.userText().find(e.driverText()), std::string::npos) << e.userText();
+      EXPECT_EQ(e.userText().find("INSERT"), std::string::npos) << e.userText();
+    }
+  }
+}
+
 QARU_DATABASE_TEST_SUITE(ConnectionTest);
 
 // Two writers on one SQLite file, one of them with a positioned read left
@@ -389,6 +423,8 @@ TEST(OpenConnection, ClearMessagesForBadTargets) {
     FAIL();
   } catch (const DataError& e) {
     EXPECT_EQ(std::string(e.what()).find("secreto"), std::string::npos);
+    EXPECT_NE(messageFor(e).find("no acepta conexiones en esa dirección y puerto"), std::string::npos) << e.what();
+    EXPECT_EQ(messageFor(e).find("refused"), std::string::npos) << e.what();
   }
 }
 

@@ -119,8 +119,8 @@ TEST_P(PageCountTest, ACountThatCannotBeRecordedAnywhereIsAWarningOnly) {
   std::ofstream(home_ / "qaru") << "un archivo donde iría la carpeta";
   auto reader = database().openReadOnly();
   EXPECT_EQ(recordPageCount(*reader, run("Zebo:RptX", 2)), PageCountPlace::Nowhere);
-  ASSERT_EQ(logged_.size(), 1u);
-  EXPECT_NE(logged_[0].find("no se pudo registrar el conteo"), std::string::npos) << logged_[0];
+  ASSERT_FALSE(logged_.empty());
+  EXPECT_NE(logged_.back().find("no se pudo registrar el conteo"), std::string::npos) << logged_.back();
   // The reading connection is still usable.
   EXPECT_EQ(countedPages(*reader, "Zebo:RptX"), 0);
 }
