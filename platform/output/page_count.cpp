@@ -98,14 +98,27 @@ std::filesystem::path localPageCountStore() {
 PageCountPlace recordPageCount(data::Connection& db, const std::vector<PageCountEntry>& entries) {
   if (entries.empty()) return PageCountPlace::Database;
   std::string why;
-  try {
-    if (mayWriteCounts(db)) {
+  // Two runs that end at once may both make the table: the one that loses
+  // finds it made and writes again (only in a transaction of its own, which
+  // the failure rolled back whole).
+  const bool ownTransaction = !db.inTransaction();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    try {
+      if (!mayWriteCounts(db)) {
+        why = "el usuario de la base de datos no puede escribir en KWD_PAGINAS";
+        break;
+      }
       recordIn(db, entries);
       return PageCountPlace::Database;
+    } catch (const data::DataError& e) {
+      why = e.driverText();
+      if (attempt == 2 || !ownTransaction) break;
+      try {
+        if (!data::tableExists(db, kTable)) break;
+      } catch (const data::DataError&) {
+        break;
+      }
     }
-    why = "el usuario de la base de datos no puede escribir en KWD_PAGINAS";
-  } catch (const data::DataError& e) {
-    why = e.driverText();
   }
   const std::filesystem::path store = localPageCountStore();
   try {
