@@ -123,6 +123,8 @@ HostSession::HostSession(const std::string& databaseUrl, const std::string& user
   // So is the user's company, which the levels whose values are kept per
   // company are read under.
   dict::glo().ciausr = liquidation::leerVsv("CiaUsuario", 0, "Compañía del usuario", "Alfanumerica", "");
+  // The reports' logo is the site's setting; without it they print the module's own.
+  k.logo = settings_.TryFetch("Informes", "Logo").value_or("");
   // Loading libqaru.so has set the module's objects up; QARU:INIT adopts ours.
   qaruInit(&errors_, &settings_);
 }

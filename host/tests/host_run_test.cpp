@@ -163,6 +163,30 @@ TEST_P(HostRunTest, AMissingOutputFolderIsMadeAndAFailureIsToldOnce) {
   EXPECT_EQ(failed.output.find(said, at + 1), std::string::npos) << failed.output;
 }
 
+// The site's logo is a setting of QARU.INI that the host hands the reports.
+TEST_P(HostRunTest, TheLogoNamedInTheSettingsIsPrinted) {
+  createDemo(db(), 300, 1);
+  fs::create_directories(dir() / "config" / "qaru");
+  const fs::path logo = dir() / "sitio.bmp";
+  // One blue pixel, as a 24-bit bitmap.
+  static const char kPixel[] =
+      "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0"
+      "\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\x99\x66\x33\0";
+  std::ofstream(logo, std::ios::binary).write(kPixel, sizeof kPixel - 1);
+  std::ofstream(dir() / "config" / "qaru" / "QARU.INI") << "[Informes]\nLogo=" << logo.string() << "\n";
+  const std::string demo = std::string(QARU_DEMO_SCRIPTS) + "/ZEBO_WININFCOL.script";
+  std::string command = "cd " + quoted(dir().string()) + " && XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data '" +
+                        QARU_TEST_HOST + "' run ZEBO:WININFCOL --db " + quoted(database().url()) + " --script " +
+                        quoted(demo) + " >log 2>&1 && pdfimages -list out/INFCOL.pdf >images";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream images(dir() / "images");
+  std::string line, page, num, type, width;
+  std::getline(images, line);
+  std::getline(images, line);
+  ASSERT_TRUE(images >> page >> num >> type >> width);
+  EXPECT_EQ(width, "1");
+}
+
 // A login that may only read runs its report to the end; the pages are
 // counted beside it, in the user's local store.
 TEST_P(HostRunTest, ALoginThatMayOnlyReadRunsItsReport) {

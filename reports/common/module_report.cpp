@@ -30,6 +30,7 @@
 #include "platform/output/mail.hpp"
 #include "platform/output/output_device.hpp"
 #include "platform/output/page_count.hpp"
+#include "reports/common/default_logo.hpp"
 
 namespace qaru::reports {
 
@@ -382,11 +383,16 @@ int ModuleReport::applyCriteria() {
 
 // ReportAppearance: the logo, the user's font and the orientation.
 void ModuleReport::appearance(report::ReportLayout& layout) {
-  std::string logo = clip(kwd().logo.str());
-  if (!logo.empty()) {
+  // The site's logo when the settings name one that is there; otherwise the
+  // layout's own, which is the module's logo wherever the layout names no
+  // file at hand.
+  if (report::Control* c = layout.findControl(spec_.logoControl)) {
+    const std::string logo = clip(kwd().logo.str());
     std::error_code ec;
-    if (std::filesystem::is_regular_file(logo, ec))
-      if (report::Control* c = layout.findControl(spec_.logoControl)) c->text = logo;
+    if (!logo.empty() && std::filesystem::is_regular_file(logo, ec))
+      c->text = logo;
+    else if (c->text.empty() || !std::filesystem::is_regular_file(c->text, ec))
+      c->text = defaultLogoFile().string();
   }
   if (kwd().slcfont != 0) {
     report::Font f = layout.font;

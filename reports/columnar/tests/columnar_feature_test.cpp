@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "frame/module_objects.hpp"
 #include "frame/testing/classification_chooser.hpp"
@@ -19,6 +21,7 @@
 #include "layouts/columnar_report_layout.hpp"
 #include "platform/services/rights_store.hpp"
 #include "reports/columnar/rpt_inf_col.hpp"
+#include "reports/common/default_logo.hpp"
 #include "reports/columnar/tests/columnar_fixture.hpp"
 #include "reports/columnar/tests/golden_outputs.hpp"
 #include "reports/columnar/win_inf_col.hpp"
@@ -523,6 +526,37 @@ TEST_P(ColumnarFeatureTest, OutputsAsKept) {
   }
   driver.finish();
   keep("sal", sal);
+}
+
+// The logo the settings name when it is there; otherwise the module's own.
+// The PDF carries the picture.
+TEST_P(ColumnarFeatureTest, TheLogoIsTheSitesOrTheModulesOwn) {
+  const std::string site = (dir_ / "sitio.bmp").string();
+  std::ofstream(site, std::ios::binary)
+      << reports::bitmapBytes(20, 10, [](int, int) { return 0x204080u; });
+  const std::string own = reports::defaultLogoFile().string();
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(fileText(own).substr(0, 2), "BM");
+  const struct {
+    std::string setting, printed, width;
+  } cases[] = {{"", own, "140"}, {site, site, "20"}, {(dir_ / "falta.bmp").string(), own, "140"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    kwd().logo = c.setting;
+    run(reportScript("SAL", "Salario") + "press ?Close\n");
+    ASSERT_EQ(pages_.size(), 1u);
+    std::string printed;
+    for (const report::PageItem& item : pages_[0].items)
+      if (const auto* i = std::get_if<report::ImageItem>(&item)) printed = i->path;
+    EXPECT_EQ(printed, c.printed);
+    // pdfimages -list: two heading lines, then "page num type width height ..."
+    std::istringstream list(qt::test::capture("pdfimages -list '" + pdf_ + "'"));
+    std::string line, page, num, type, width;
+    std::getline(list, line);
+    std::getline(list, line);
+    ASSERT_TRUE(list >> page >> num >> type >> width);
+    EXPECT_EQ(width, c.width);
+  }
 }
 
 QARU_DATABASE_TEST_SUITE(ColumnarFeatureTest);

@@ -23,6 +23,7 @@
 #include "platform/output/page_count.hpp"
 #include "platform/output/testing/smtp_sink.hpp"
 #include "platform/services/rights_store.hpp"
+#include "reports/common/default_logo.hpp"
 #include "reports/common/tests/fixture_report.hpp"
 #include "reports/common/tests/module_report_fixture.hpp"
 
@@ -229,7 +230,8 @@ TEST_P(ModuleReportTest, AppearanceTakesTheLogoFontAndOrientationOfTheServices) 
       if (auto* t = std::get_if<report::TextItem>(&it)) out.insert(t->font.face);
     return out;
   };
-  // A logo that is not there, the font switch off: the layout as it was drawn.
+  // A logo that is not there, the font switch off: the layout as it was
+  // drawn, its own logo (KELDOR.JPG, not at hand here) being the module's.
   kwd().logo = (dir_ / "no-such-logo.png").string();
   kwd().slcfont = 0;
   kwd().typeface = "Courier New";
@@ -237,7 +239,7 @@ TEST_P(ModuleReportTest, AppearanceTakesTheLogoFontAndOrientationOfTheServices) 
   run(plain, "device Pantalla\nwindow Zebo:RptFixture\npreview close\n");
   auto first = pagesOf(plain);
   ASSERT_FALSE(first.empty());
-  EXPECT_EQ(imagePaths(first[0]), std::vector<std::string>{"KELDOR.JPG"});
+  EXPECT_EQ(imagePaths(first[0]), std::vector<std::string>{reports::defaultLogoFile().string()});
   EXPECT_EQ(faces(first[0]).count("Courier New"), 0u);
   EXPECT_FALSE(first[0].landscape);
 
