@@ -1,12 +1,15 @@
 #pragma once
-// The record loop of a report: reads a record source a few records per timer
-// tick, hands each record to TakeRecord, and moves the progress bar, so the
-// progress window stays responsive and its Cancel button works mid-run.
+// The record loop of a report: at each timer tick it reads the record source
+// for a slice of time (or a fixed number of records), hands each record to
+// TakeRecord, and moves the progress bar, so the progress window stays
+// responsive, its Cancel button works mid-run, and a long run on screen goes
+// as fast as one without a screen.
 //
 //   ProcessClass p(source);
 //   p.setTakeRecord([&] { ...; rm.print(); return TakeResult::Ok; });
 //   p.setProgress(&window);        // shows the percentage, asks for Cancel
 //   window timer: p.step();        // until p.state() is Completed or Cancelled
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,8 +61,10 @@ class CountStepper : public ProgressStepper {
 };
 
 // When the count is unknown: the position of the current record's key text
-// between the lowest and highest key, the keys arriving in order. The
-// percentage never goes back.
+// between the limits of the range being read, the keys arriving in order. A
+// blank low limit is the first key read; a blank high limit is "~". Only the
+// characters after the limits' common beginning count, so a range of codes
+// that all start alike still moves the bar. The percentage never goes back.
 class StringStepper : public ProgressStepper {
  public:
   explicit StringStepper(Getter key, std::string low = " ", std::string high = "~");
@@ -69,6 +74,7 @@ class StringStepper : public ProgressStepper {
  private:
   Getter key_;
   std::string low_, high_;
+  bool lowFromFirstKey_ = false;
   int last_ = 0;
 };
 
@@ -81,11 +87,21 @@ class ProcessClass {
 
   void setTakeRecord(std::function<TakeResult()> take) { take_ = std::move(take); }
   void setProgress(ProgressSink* progress) { progress_ = progress; }
-  // Without a stepper the record count estimate drives the percentage.
+  // The percentage follows the record count once the source knows it; until
+  // then (or when it never does) the stepper, when there is one.
   void setStepper(ProgressStepper* stepper) { stepper_ = stepper; }
-  void setRecordsPerStep(int n) { perStep_ = n > 0 ? n : 1; }
+  // A step reads this many records...
+  void setRecordsPerStep(int n) {
+    perStep_ = n > 0 ? n : 1;
+    slice_ = {};
+  }
+  // ...or, with a slice, records until the slice has passed (at least one).
+  void setTimeSlice(std::chrono::milliseconds slice) {
+    slice_ = slice;
+    perStep_ = 0;
+  }
 
-  // One timer tick: up to recordsPerStep records. Returns the state after it.
+  // One timer tick. Returns the state after it.
   // An exception from TakeRecord ends the run as cancelled and goes on up.
   ProcessState step();
   // The Cancel button: the run ends before the next record.
@@ -110,7 +126,8 @@ class ProcessClass {
   ProgressSink* progress_ = nullptr;
   ProgressStepper* stepper_ = nullptr;
   std::optional<CountStepper> countStepper_;
-  int perStep_ = 50;
+  int perStep_ = 50;                // 0: by the slice
+  std::chrono::milliseconds slice_{};
   ProcessState state_ = ProcessState::Ready;
   bool cancelled_ = false;
   long read_ = 0;

@@ -3,6 +3,7 @@
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/window/message_box.hpp"
 #include "layouts/columnar_report_layout.hpp"
+#include "platform/dictionary/dictionary_globals.hpp"
 #include "platform/dictionary/tables.hpp"
 
 namespace qaru::columnar {
@@ -49,6 +50,8 @@ reports::ReportSpec RptInfCol::setup() const {
           : "#REPORT,AT(354,2635,11760,7406),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";
   s.stepper = true;
   s.stepperKey = [] { return Value(dict::emp().empleado.str()); };
+  s.stepperLow = [] { return Value(dict::glo().e_d.str()); };
+  s.stepperHigh = [] { return Value(dict::glo().e_h.str()); };
   return s;
 }
 

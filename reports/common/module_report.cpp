@@ -1,5 +1,6 @@
 #include "reports/common/module_report.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -55,6 +56,12 @@ std::string baseName() {
 bool destinationIs(std::string_view name) {
   return equalTextNoCase(destination(), name);
 }
+
+// The progress window's timer, and the time each of its ticks reads records
+// for: the whole tick, so the next one is due as the slice ends and the loop
+// never waits; the window repaints and takes Cancel between two slices.
+constexpr int kTickHundredths = 10;
+constexpr int kTickSlice = kTickHundredths * 10;
 
 std::string stamp() {
   return isoFromDate(dict::glo().fecha) + " " +
@@ -300,7 +307,7 @@ int ModuleReport::openProgress() {
     }
   }
   if (IniManager* ini = activeIniManager()) ini->Fetch(name_, w);
-  w.setTimer(10);
+  w.setTimer(kTickHundredths);
   return level::kBenign;
 }
 
@@ -320,9 +327,14 @@ int ModuleReport::initProcess() {
       process_ = std::make_unique<Process>(*source_, *this);
     }
     process_->setProgress(progress_.get());
-    process_->setRecordsPerStep(spec_.recordsPerTick);
+    if (spec_.recordsPerTick > 0)
+      process_->setRecordsPerStep(spec_.recordsPerTick);
+    else
+      process_->setTimeSlice(std::chrono::milliseconds(kTickSlice));
     if (spec_.stepper && spec_.stepperKey) {
-      stepper_ = std::make_unique<report::StringStepper>(spec_.stepperKey);
+      auto limit = [](const report::Getter& g) { return g ? clip(g().toText()) : std::string(); };
+      stepper_ = std::make_unique<report::StringStepper>(spec_.stepperKey, limit(spec_.stepperLow),
+                                                         limit(spec_.stepperHigh));
       process_->setStepper(stepper_.get());
     }
     progress_->setProcess(process_.get());

@@ -69,9 +69,14 @@ struct ReportSpec {
   // same progress and Cancel. A source that fails throws; the run then ends
   // as the frame ends a run that failed.
   std::function<std::unique_ptr<report::RecordSource>()> source;
-  bool stepper = false;               // the progress follows the view's key text instead of a count
+  // Until the view's count comes (or where it cannot be made) the progress
+  // follows the key text between the range's own limits (blank: open).
+  bool stepper = false;
   report::Getter stepperKey;
-  int recordsPerTick = 25;
+  report::Getter stepperLow, stepperHigh;
+  // Records a timer tick reads; 0: as many as a tick's time takes, so a run
+  // on screen goes as fast as one without it.
+  int recordsPerTick = 0;
 };
 
 class ModuleReport {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,84 @@ TEST(ProcessClass, UnknownCountWithAStepper) {
   EXPECT_EQ(p.percent(), 48);
   p.runToEnd();
   EXPECT_EQ(p.percent(), 100);
+}
+
+}  // namespace
+}  // namespace qaru::report
+
+namespace qaru::report {
+namespace {
+
+// A source of numbered codes "100001"... whose rows take their time to read.
+struct SlowCodes : RecordSource {
+  explicit SlowCodes(int count, std::optional<long> known = std::nullopt) : count(count), known(known) {}
+  bool next() override {
+    if (n >= count) return false;
+    ++n;
+    if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    return true;
+  }
+  std::optional<long> estimatedCount() const override { return known; }
+  std::string code() const { return std::to_string(100000 + n); }
+  int n = 0, count;
+  std::optional<long> known;
+  std::chrono::microseconds pause{0};
+};
+
+TEST(ProcessClass, ATimeSliceReadsWhatFitsInItAndAtLeastOneRecord) {
+  SlowCodes src(1000);
+  src.pause = std::chrono::microseconds(1000);
+  ProcessClass p(src);
+  p.setTimeSlice(std::chrono::milliseconds(30));
+  p.step();
+  // About 30 records of a millisecond each; never the whole source in one tick.
+  EXPECT_GE(p.recordsRead(), 5);
+  EXPECT_LT(p.recordsRead(), 200);
+
+  SlowCodes fast(1000);
+  ProcessClass q(fast);
+  q.setTimeSlice(std::chrono::milliseconds(0));
+  EXPECT_EQ(q.step(), ProcessState::Running);
+  EXPECT_EQ(q.recordsRead(), 1);
+  q.setTimeSlice(std::chrono::milliseconds(200));
+  EXPECT_EQ(q.step(), ProcessState::Completed);  // fast rows: the rest in one slice
+  EXPECT_EQ(q.recordsRead(), 1000);
+}
+
+TEST(ProcessClass, TheCountMovesTheBarEvenlyWhereTheKeyWouldStall) {
+  // The keys all start with "1": between " " and "~" they would sit at 18%.
+  SlowCodes counted(400, 400);
+  StringStepper wide([&] { return Value(counted.code()); });
+  ProcessClass p(counted);
+  p.setStepper(&wide);
+  p.setRecordsPerStep(40);
+  std::vector<int> seen;
+  while (p.step() == ProcessState::Running) seen.push_back(p.percent());
+  EXPECT_EQ(seen, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+}
+
+TEST(StringStepper, BetweenTheRangesOwnLimits) {
+  std::string key;
+  StringStepper s([&] { return Value(key); }, "100001", "100300");
+  struct Step {
+    const char* key;
+    int percent;
+  };
+  const Step steps[] = {{"100001", 0}, {"100150", 49}, {"100225", 74}, {"100300", 100}, {"2", 100}};
+  for (const Step& st : steps) {
+    key = st.key;
+    EXPECT_EQ(s.percent(0), st.percent) << st.key;
+  }
+  // A blank low limit is the first key read; a blank high one runs to "~".
+  StringStepper open([&] { return Value(key); }, "", "");
+  key = "M";
+  EXPECT_EQ(open.percent(0), 0);
+  key = "e";
+  EXPECT_EQ(open.percent(0), 48);
+  // Before the range (an order by another field): no move.
+  StringStepper ranged([&] { return Value(key); }, "100001", "100300");
+  key = "0999";
+  EXPECT_EQ(ranged.percent(0), 0);
 }
 
 }  // namespace
