@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
   libpq-dev postgresql
   libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev libcli11-dev

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -112,21 +113,80 @@ void PreviewWindow::buildActions() {
     }
   }
   bar->addSeparator();
+  // The zoom: the two fitting views and the page at a percentage, chosen
+  // from the list or typed in.
   zoomBox_ = new QComboBox;
-  zoomBox_->addItems({"Página completa", "Ancho de página", "100%", ""});
+  zoomBox_->setEditable(true);
+  zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+  zoomBox_->addItems({"Página completa", "Ancho de página"});
+  for (int percent : kZoomSteps) zoomBox_->addItem(QString("%1%").arg(percent), percent);
   zoomBox_->setToolTip("Zoom");
+  zoomBox_->setMinimumContentsLength(14);
   connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
-    if (index < 3) setZoom(static_cast<PreviewZoom>(index));
+    if (index < 2) {
+      setZoom(static_cast<PreviewZoom>(index));
+    } else {
+      setZoomPercent(zoomBox_->itemData(index).toInt());
+    }
+  });
+  connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    QString typed = zoomBox_->currentText();
+    typed.remove('%');
+    bool number = false;
+    const int percent = typed.trimmed().toInt(&number);
+    if (number) {
+      setZoomPercent(percent);
+    } else {
+      setZoom(zoom_);  // back to what is shown
+    }
   });
   bar->addWidget(zoomBox_);
   viewMenu->addSeparator();
+  QAction* zoomIn = viewMenu->addAction("&Acercar");
+  zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  connect(zoomIn, &QAction::triggered, this, [this] { stepZoom(+1); });
+  QAction* zoomOut = viewMenu->addAction("A&lejar");
+  zoomOut->setShortcut(QKeySequence::ZoomOut);
+  connect(zoomOut, &QAction::triggered, this, [this] { stepZoom(-1); });
+  zoomActions_ = {zoomIn, zoomOut};
   const char* zoomTexts[] = {"Página &completa", "A&ncho de página", "&100%"};
   for (int i = 0; i < 3; ++i) {
     QAction* action = viewMenu->addAction(zoomTexts[i]);
     connect(action, &QAction::triggered, this, [this, i] { setZoom(static_cast<PreviewZoom>(i)); });
     zoomActions_.push_back(action);
   }
+  // Esc closes the preview, as it closes any window.
+  auto* leave = new QAction(this);
+  leave->setShortcut(Qt::Key_Escape);
+  connect(leave, &QAction::triggered, this, &QWidget::close);
+  addAction(leave);
+  // The page shown stays in the status bar's own corner; menu hints pass
+  // over the bar's message without taking it.
+  pageLabel_ = new QLabel;
+  statusBar()->addPermanentWidget(pageLabel_);
 }
+
+void PreviewWindow::stepZoom(int direction) {
+  if (!zoomEnabled()) return;
+  const int now = int(std::lround(view_->scale() * 1000.0 / dpi() * 100.0));
+  int next = direction > 0 ? kZoomSteps.back() : kZoomSteps.front();
+  if (direction > 0) {
+    for (int step : kZoomSteps)
+      if (step > now) {
+        next = step;
+        break;
+      }
+  } else {
+    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+      if (*it < now) {
+        next = *it;
+        break;
+      }
+  }
+  setZoomPercent(next);
+}
+
+double PreviewWindow::dpi() const { return logicalDpiX() > 0 ? logicalDpiX() : 96; }
 
 int PreviewWindow::pageCount() const { return pages_ ? pages_->pageCount() : 0; }
 
@@ -144,8 +204,8 @@ void PreviewWindow::refresh() {
     const QSignalBlocker block(pageBox_);
     pageBox_->setValue(current_);
   }
-  statusBar()->showMessage(current_ > 0 ? QString("Página %1 de %2").arg(current_).arg(pageCount())
-                                        : QString("El informe no tiene páginas"));
+  pageLabel_->setText(current_ > 0 ? QString("Página %1 de %2").arg(current_).arg(pageCount())
+                                   : QString("El informe no tiene páginas"));
   scroll_->verticalScrollBar()->setValue(0);
 }
 
@@ -153,11 +213,18 @@ double PreviewWindow::scale() const { return view_->scale(); }
 
 void PreviewWindow::setZoom(PreviewZoom zoom) {
   zoom_ = zoom;
-  if (zoomBox_ != nullptr) {
-    zoomBox_->setItemText(3, zoom == PreviewZoom::Percent ? QString("%1%").arg(zoomPercent_) : QString());
-    zoomBox_->setCurrentIndex(static_cast<int>(zoom));
-  }
   applyZoom();
+  if (zoomBox_ != nullptr) {
+    const QSignalBlocker block(zoomBox_);
+    if (zoom == PreviewZoom::FitPage || zoom == PreviewZoom::FitWidth) {
+      zoomBox_->setCurrentIndex(static_cast<int>(zoom));
+    } else {
+      const int percent = zoom == PreviewZoom::Actual ? 100 : zoomPercent_;
+      const int index = zoomBox_->findData(percent);
+      if (index >= 0) zoomBox_->setCurrentIndex(index);
+      zoomBox_->setEditText(QString("%1%").arg(percent));
+    }
+  }
 }
 
 void PreviewWindow::setZoomPercent(int percent) {
@@ -170,7 +237,7 @@ bool PreviewWindow::zoomEnabled() const { return zoomBox_ != nullptr && zoomBox_
 void PreviewWindow::applyZoom() {
   const auto& page = view_->page();
   if (!page) return;
-  const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  const double dpi = this->dpi();
   // A few pixels spare keep rounding from calling up the scroll bars.
   const QSize room = scroll_->viewport()->size() - QSize(2 * PageView::kMargin + 4, 2 * PageView::kMargin + 4);
   const double byWidth = std::max(room.width(), 50) / double(page->width);

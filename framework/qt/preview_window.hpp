@@ -3,6 +3,7 @@
 // zoom, printing to any installed printer or to PDF, and the commands a
 // report adds to it (the export of the preview data, for one).
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ class PreviewWindow : public QMainWindow {
   void setZoom(PreviewZoom zoom);
   // A zoom in percent of the page's real size (10 to 400).
   void setZoomPercent(int percent);
+  // Ctrl++ and Ctrl+-: the next percentage of the list up or down.
+  void stepZoom(int direction);
+  static constexpr std::array<int, 9> kZoomSteps = {25, 50, 75, 100, 125, 150, 200, 300, 400};
   PreviewZoom zoom() const { return zoom_; }
   bool zoomEnabled() const;
   double scale() const;  // screen pixels per thousandth of an inch
@@ -73,6 +77,7 @@ class PreviewWindow : public QMainWindow {
   void buildActions();
   void refresh();
   void applyZoom();
+  double dpi() const;
 
   std::shared_ptr<const PageSource> pages_;
   report::PrintPreviewClass* model_ = nullptr;
@@ -85,6 +90,7 @@ class PreviewWindow : public QMainWindow {
   QScrollArea* scroll_ = nullptr;
   QSpinBox* pageBox_ = nullptr;
   QLabel* ofLabel_ = nullptr;
+  QLabel* pageLabel_ = nullptr;
   QComboBox* zoomBox_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QAction* extraSeparator_ = nullptr;

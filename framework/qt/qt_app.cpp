@@ -1,6 +1,9 @@
 #include "framework/qt/qt_app.hpp"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 
 namespace qaru::qt {
@@ -27,6 +30,22 @@ void installFontSubstitutions() {
   QFont::insertSubstitution("Courier New", "Liberation Mono");
 }
 
+bool installSpanishTranslations() {
+  // Qt's own dialogs (print, files, colours) and its context menus speak
+  // the system's language: Spanish, whatever the machine's locale.
+  static QTranslator* qtTexts = nullptr;
+  if (qtTexts != nullptr) return true;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QLocale(QLocale::Spanish, QLocale::Colombia), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;  // without the package the dialogs stay in English
+  }
+  QCoreApplication::installTranslator(translator);
+  qtTexts = translator;
+  return true;
+}
+
 QApplication& ensureApplication() {
   if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     return *existing;
@@ -43,6 +62,7 @@ QApplication& ensureApplication() {
   // end the application under the loops of windows still to come.
   app->setQuitOnLastWindowClosed(false);
   installFontSubstitutions();
+  installSpanishTranslations();
   return *app;
 }
 

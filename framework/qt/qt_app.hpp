@@ -9,8 +9,13 @@
 namespace qaru::qt {
 
 // Creates the application once (offscreen when there is no display) and
-// installs the font substitutions; later calls return the same object.
+// installs the font substitutions and Qt's Spanish texts; later calls return
+// the same object.
 QApplication& ensureApplication();
+
+// Qt's own texts in Spanish (its print and file dialogs); false when Qt's
+// translations are not installed.
+bool installSpanishTranslations();
 
 // Report layouts and windows name Windows faces; these map them to the
 // metric-compatible free faces installed here so widths and positions hold.

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPrinter>
@@ -12,6 +17,7 @@
 
 #include "framework/qt/page_view.hpp"
 #include "framework/qt/preview_window.hpp"
+#include "framework/qt/qt_app.hpp"
 #include "framework/qt/tests/test_support.hpp"
 
 namespace qaru::qt {
@@ -84,6 +90,58 @@ TEST_F(PreviewWindowTest, ZoomFitsThePageTheWidthOrShowsActualSize) {
   const QImage shot = window->grab().toImage();
   ASSERT_TRUE(shot.save(QString::fromStdString(test::outDir() + "/preview_page2.png")));
   EXPECT_EQ(shot.size(), window->size());
+}
+
+TEST_F(PreviewWindowTest, TheKeysZoomInAndOutAndAPercentCanBeTyped) {
+  const double actual = window->logicalDpiX() / 1000.0;
+  window->setZoom(PreviewZoom::Actual);
+  window->activateWindow();
+  struct Case {
+    std::function<void()> act;
+    double percent;
+  };
+  auto* zoom = window->findChild<QComboBox*>();
+  ASSERT_NE(zoom, nullptr);
+  const std::vector<Case> cases = {
+      {[&] { QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier); }, 125},
+      {[&] { QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier); }, 150},
+      {[&] { QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier); }, 125},
+      {[&] {
+         zoom->lineEdit()->clear();
+         QTest::keyClicks(zoom->lineEdit(), "130");
+         QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+       },
+       130},
+      {[&] { QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier); }, 125},
+      {[&] { window->setZoomPercent(400); QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier); }, 400},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    cases[i].act();
+    EXPECT_NEAR(window->scale(), actual * cases[i].percent / 100.0, 1e-9) << "case " << i;
+    EXPECT_EQ(zoom->currentText(), QString("%1%").arg(cases[i].percent)) << "case " << i;
+  }
+}
+
+TEST_F(PreviewWindowTest, ThePageShownStaysInItsCornerAndEscCloses) {
+  window->showPage(2);
+  QLabel* page = nullptr;
+  for (QLabel* label : window->statusBar()->findChildren<QLabel*>())
+    if (label->text().startsWith("Página")) page = label;
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->text(), "Página 2 de 3");
+  // A menu's hint over the status bar leaves the page where it is.
+  window->statusBar()->showMessage("Imprime el informe");
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_EQ(page->text(), "Página 2 de 3");
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST(QtTranslations, QtsOwnDialogsSpeakSpanish) {
+  test::offscreenApp();
+  ASSERT_TRUE(installSpanishTranslations()) << "qt6-translations-l10n is missing";
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimir");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Abrir");
 }
 
 TEST_F(PreviewWindowTest, AddedMenuItemsRunTheirCommand) {
