@@ -88,6 +88,7 @@ class ScriptDriver : public WindowDriver {
   int message(const MessageBox& box) override;
   // expectStep(verb).args
   std::optional<std::vector<std::string>> scriptedAnswer(std::string_view verb) override;
+  bool timedTicks() const override { return false; }
 
   // Timer events given in a row, while the script waits for something else
   // and the window shows no change, before the wait counts as hung.

@@ -24,6 +24,9 @@
 //    scripted driver returns the next step's arguments (and fails when the
 //    next step is not that verb); an interactive driver returns nullopt and
 //    the layer shows its own dialog.
+//  - timedTicks() says whether Timer events come with time (a person's
+//    screen: a tick may work for its time slice) or as steps of a script
+//    (each tick does a fixed amount, so `wait N` means the same anywhere).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +50,7 @@ class WindowDriver {
   virtual std::optional<std::vector<std::string>> scriptedAnswer(std::string_view /*verb*/) {
     return std::nullopt;
   }
+  virtual bool timedTicks() const { return true; }
 };
 
 // The driver of the calling thread (nullptr when none).

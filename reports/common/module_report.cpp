@@ -62,6 +62,9 @@ bool destinationIs(std::string_view name) {
 // never waits; the window repaints and takes Cancel between two slices.
 constexpr int kTickHundredths = 10;
 constexpr int kTickSlice = kTickHundredths * 10;
+// A script's ticks come without time: each reads as many records, so a
+// script's `wait N` stops a run at the same record on any machine.
+constexpr int kScriptedTickRecords = 25;
 
 std::string stamp() {
   return isoFromDate(dict::glo().fecha) + " " +
@@ -327,8 +330,11 @@ int ModuleReport::initProcess() {
       process_ = std::make_unique<Process>(*source_, *this);
     }
     process_->setProgress(progress_.get());
+    WindowDriver* driver = currentDriver();
     if (spec_.recordsPerTick > 0)
       process_->setRecordsPerStep(spec_.recordsPerTick);
+    else if (driver && !driver->timedTicks())
+      process_->setRecordsPerStep(kScriptedTickRecords);
     else
       process_->setTimeSlice(std::chrono::milliseconds(kTickSlice));
     if (spec_.stepper && spec_.stepperKey) {
