@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@
 #include "host/host_session.hpp"
 #include "platform/dictionary/dictionary_globals.hpp"
 #include "platform/services/rights_store.hpp"
-#include "reports/columnar/rpt_inf_col.hpp"
+#include "framework/runtime/procedure_table.hpp"
 
 namespace qaru::bench {
 namespace {
@@ -58,19 +59,28 @@ long linesOf(const std::string& file) {
   return n;
 }
 
-// A person who sends the report to the file and closes its preview.
+// A person who sends the report to the file and closes its preview at once
+// or, with `lookAtPreview`, looks at it first.
 class PersonAtTheScreen : public qt::QtWindowDriver {
  public:
-  explicit PersonAtTheScreen(std::string base) : base_(std::move(base)) {}
+  PersonAtTheScreen(std::string base, bool lookAtPreview) : base_(std::move(base)), look_(lookAtPreview) {}
   std::optional<std::vector<std::string>> scriptedAnswer(std::string_view verb) override {
     if (verb == "device") return std::vector<std::string>{"Archivo", base_};
-    if (verb == "preview") return std::vector<std::string>{"close"};
+    if (verb == "preview" && !look_) return std::vector<std::string>{"close"};
     return std::nullopt;
   }
 
  private:
   std::string base_;
+  bool look_;
 };
+
+// The columnar report as the host calls it, by its exported name.
+void runReport() {
+  const ExportedProcedure* p = exportedProcedures().find("ZEBO:RPTINFCOLANT");
+  if (!p || !p->procedure) throw std::runtime_error("el módulo no tiene ZEBO:RPTINFCOLANT");
+  p->procedure();
+}
 
 // What the columnar window and its criteria chain leave for the report.
 void criteria(const std::string& employeeTo) {
@@ -107,8 +117,7 @@ RunFigures headless(const std::string& base) {
   const auto start = Clock::now();
   {
     DriverScope scope(script);
-    columnar::RptInfCol r(columnar::ColumnarKind::ChosenBase);
-    r.run();
+    runReport();
   }
   script.finish();
   return {std::chrono::duration<double>(Clock::now() - start).count(), linesOf(base + ".kwt")};
@@ -121,7 +130,7 @@ struct ScreenFigures : RunFigures {
 
 ScreenFigures onScreen(const std::string& base) {
   ScreenFigures f;
-  PersonAtTheScreen person(base);
+  PersonAtTheScreen person(base, false);
   DriverScope scope(person);
   QTimer watch;
   watch.setInterval(100);
@@ -133,27 +142,16 @@ ScreenFigures onScreen(const std::string& base) {
   });
   watch.start();
   const auto start = Clock::now();
-  columnar::RptInfCol r(columnar::ColumnarKind::ChosenBase);
-  r.run();
+  runReport();
   f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   f.records = linesOf(base + ".kwt");
   return f;
 }
 
-// Shows every page of the run in the preview, as a person paging through it.
-void pageThrough(const std::string& base) {
-  ScriptDriver script =
-      ScriptDriver::fromText("device Archivo " + base + "\nwindow Zebo:RptInfColAnt\npreview close\n");
-  DriverScope scope(script);
-  columnar::RptInfCol r(columnar::ColumnarKind::ChosenBase);
-  r.run();
-  script.finish();
-  report::PrintPreviewClass model;
-  model.setPages(r.previewPages());
-  model.allowUserZoom(true);
-  qt::PreviewWindow window(model);
+// Shows every page of the run in its preview, as a person paging through
+// it, then closes the preview.
+void pageThrough(qt::PreviewWindow& window) {
   window.resize(1200, 900);
-  window.show();
   QApplication::processEvents();
   const long before = rssKb();
   long most = before;
@@ -168,6 +166,24 @@ void pageThrough(const std::string& base) {
   }
   std::printf("vista previa: memoria máxima %ld kB (%+ld kB sobre la apertura)\n", most,
               most - before);
+  window.close();
+}
+
+void lookAtThePreview(const std::string& base) {
+  PersonAtTheScreen person(base, true);
+  DriverScope scope(person);
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* preview = dynamic_cast<qt::PreviewWindow*>(w); preview && preview->isVisible()) {
+        poll.stop();
+        pageThrough(*preview);
+        return;
+      }
+  });
+  poll.start();
+  runReport();
 }
 
 int benchMain(int argc, char** argv) {
@@ -212,7 +228,7 @@ int benchMain(int argc, char** argv) {
   std::sort(ratios.begin(), ratios.end());
   std::printf("mediana: en pantalla %.2f veces el tiempo sin pantalla\n", ratios[ratios.size() / 2]);
   criteria(employeeTo);
-  pageThrough(base);
+  lookAtThePreview(base);
   return 0;
 }
 
