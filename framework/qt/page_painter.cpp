@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QString>
 #include <optional>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -213,8 +214,18 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
 
 void paintImage(const report::ImageItem& item, QPainter& painter) {
   if (item.path.empty() || item.width <= 0 || item.height <= 0) return;
-  QImageReader reader(QString::fromStdString(item.path));
-  const QImage image = reader.read();
+  // A run prints the same logo on every page: the image is read once, and
+  // the one image lets the PDF hold the picture once for all its pages.
+  thread_local std::string lastPath;
+  thread_local std::filesystem::file_time_type lastWritten;
+  thread_local QImage image;
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(item.path, ec);
+  if (item.path != lastPath || written != lastWritten) {
+    lastPath = item.path;
+    lastWritten = written;
+    image = QImageReader(QString::fromStdString(item.path)).read();
+  }
   // A missing logo leaves its place blank: the report itself still prints.
   if (image.isNull()) return;
   painter.drawImage(QRectF(item.x, item.y, item.width, item.height), image);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,7 @@ enum : std::uint16_t {
   kCreateBrush = 0x02FC,
   kRectangle = 0x041B,
   kTextOut = 0x0521,
+  kStretchDib = 0x0F43,
 };
 
 std::uint16_t s16(int v) {
@@ -201,7 +205,44 @@ struct Painter {
     box(b.x, b.y, b.width, b.height, b.penWidth, b.color, b.filled, b.fill);
   }
   void operator()(const ImageItem& i) const {
-    box(i.x, i.y, i.width, i.height, 5, 0x808080, false, 0);
+    const std::string& dib = packedDib(i.path);
+    if (dib.empty()) {
+      // A picture the page file cannot carry keeps its place as a frame.
+      box(i.x, i.y, i.width, i.height, 5, 0x808080, false, 0);
+      return;
+    }
+    std::int32_t w = 0, h = 0;
+    std::memcpy(&w, dib.data() + 4, 4);
+    std::memcpy(&h, dib.data() + 8, 4);
+    std::vector<std::uint16_t>& p = mf.scratch();
+    p.insert(p.end(), {0x0020, 0x00CC, 0,  // SRCCOPY, colours given in the bitmap
+                       s16(std::abs(h)), s16(w), 0, 0, s16(i.height), s16(i.width), s16(i.y),
+                       s16(i.x)});
+    Metafile::bytes(p, dib);
+    mf.record(kStretchDib, p);
+  }
+  // The bitmap of a Windows bitmap file (.bmp, uncompressed) without its file
+  // header, as a metafile carries it; empty for any other file. The logo of a
+  // run is the same on every page: the last one read is kept.
+  static const std::string& packedDib(const std::string& path) {
+    thread_local std::string lastPath, lastDib;
+    if (path == lastPath) return lastDib;
+    lastPath = path;
+    lastDib.clear();
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::uint32_t offset = 0, header = 0, compression = 0;
+    if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0) return lastDib;
+    std::memcpy(&offset, bytes.data() + 10, 4);
+    std::memcpy(&header, bytes.data() + 14, 4);
+    std::memcpy(&compression, bytes.data() + 30, 4);
+    // Pixels right after the header (and palette) and no compression: the
+    // rest of the file is the bitmap a reader expects.
+    if (header < 40 || compression != 0 || offset < 14 + header || offset >= bytes.size() ||
+        bytes.size() > 0x1000000)
+      return lastDib;
+    lastDib = bytes.substr(14);
+    return lastDib;
   }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "framework/report/error.hpp"
 #include "framework/report/page_sink.hpp"
@@ -81,6 +82,26 @@ TEST(WmfWriter, TextsReadBackThroughLibwmf) {
   EXPECT_NE(svg.find("<line"), std::string::npos);
   EXPECT_NE(svg.find("fill:gainsboro"), std::string::npos);  // the filled box
   EXPECT_NE(svg.find("fill:none"), std::string::npos);  // the image's frame  // the company line
+}
+
+TEST(WmfWriter, ABitmapLogoTravelsInThePageFile) {
+  PageFileSink folder;
+  // One blue pixel, as a 24-bit bitmap file.
+  static const char kPixel[] =
+      "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0"
+      "\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\x99\x66\x33\0";
+  const auto logo = folder.folder() / "logo.bmp";
+  std::ofstream(logo, std::ios::binary).write(kPixel, sizeof kPixel - 1);
+  Page p;
+  p.width = 14000;
+  p.height = 11000;
+  p.items.emplace_back(ImageItem{52, 125, 500, 458, logo.string()});
+  const auto file = folder.folder() / "R001.wmf";
+  writeWmf(p, file);
+  const std::string svg = svgOf(file);
+  ASSERT_FALSE(svg.empty()) << "wmf2svg could not read the page file";
+  EXPECT_NE(svg.find("<image"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("fill:none"), std::string::npos) << "no frame in the picture's place";
 }
 
 TEST(WmfWriter, ATextRecordCountsExactlyTheBytesItCarries) {
