@@ -317,6 +317,21 @@ TEST_F(PageOutputTest, StreamedPdfDroppedUnfinishedLeavesNoFile) {
     for (const report::Page& p : test::samplePages()) stream->addPage(p);
   }
   EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+// While it is painted the file has a name of its own, which a run killed
+// half-way leaves: no PDF without its end passes for the run's.
+TEST_F(PageOutputTest, APdfHasItsNameOnlyOnceItIsWhole) {
+  const std::string path = test::outDir() + "/whole-or-none.pdf";
+  std::filesystem::remove(path);
+  PdfPageWriter writer(path);
+  writer.add(test::samplePages().front());
+  EXPECT_FALSE(std::filesystem::exists(path));
+  writer.finish();
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_NE(test::capture("pdfinfo '" + path + "'").find("Pages:           1\n"), std::string::npos);
 }
 
 }  // namespace

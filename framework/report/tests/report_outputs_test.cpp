@@ -85,6 +85,37 @@ TEST_F(ReportFileOutputTest, FailuresAreReportedNotIgnored) {
   }
 }
 
+// Until it is closed the file has a name of its own: a run killed or failed
+// half-way leaves no file that passes for a finished one.
+TEST_F(ReportFileOutputTest, OnlyAClosedFileHasItsName) {
+  namespace fs = std::filesystem;
+  const std::string file = base() + ".kwt";
+  std::ofstream(file) << "a line of an earlier run\r\n";
+  for (bool finished : {true, false}) {
+    SCOPED_TRACE(finished);
+    ReportFileOutput out;
+    out.open(file);
+    out.add(FileLine().text("a"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(file + ".tmp"));
+    if (finished) {
+      out.close();
+      EXPECT_EQ(fileText(file), "a,\r\n");
+    } else {
+      out.discard();
+      EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_FALSE(fs::exists(file + ".tmp"));
+  }
+  {
+    ReportFileOutput left;  // dropped open, as by an exception
+    left.open(file);
+    left.add(FileLine().text("b"));
+  }
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(file + ".tmp"));
+}
+
 TEST(PageFileName, NumberingAndNoCollisionBeyond999) {
   EXPECT_EQ(pageFileName("C:\\TMP\\R", 1), "C:\\TMP\\R001.wmf");
   EXPECT_EQ(pageFileName("/tmp/R", 42), "/tmp/R042.wmf");
@@ -182,6 +213,14 @@ TEST_F(MailBundleTest, APageFileThatFailsLeavesNoBundleOfAnEarlierRun) {
   PageFileSink second;
   EXPECT_THROW(writeMailBundle(previewOf(second, {"x", "y"}), base(), "#G"), ReportError);
   EXPECT_FALSE(std::filesystem::exists(base() + ".wkw"));
+}
+
+TEST_F(MailBundleTest, APageThatFailsHalfWayLeavesNoPageOrBundleOfTheRun) {
+  std::filesystem::create_directory(base() + "002.wmf.tmp");  // the second page cannot be written
+  PageFileSink sink;
+  EXPECT_THROW(writeMailBundle(previewOf(sink, {"x", "y", "z"}), base(), "#G"), ReportError);
+  for (const char* name : {"001.wmf", "002.wmf", "003.wmf", ".wkw", "001.wmf.tmp", "003.wmf.tmp", ".wkw.tmp"})
+    EXPECT_FALSE(std::filesystem::exists(base() + name)) << name;
 }
 
 TEST_F(MailBundleTest, UnwritablePageFileIsReported) {
