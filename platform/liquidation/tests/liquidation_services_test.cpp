@@ -2,6 +2,7 @@
 
 #include "framework/runtime/date.hpp"
 #include "platform/dictionary/tables.hpp"
+#include "framework/data/key_read_memory.hpp"
 #include "platform/liquidation/record_visibility.hpp"
 #include "platform/liquidation/salary_services.hpp"
 #include "platform/liquidation/structure_levels.hpp"
@@ -130,6 +131,15 @@ TEST_P(RecordVisibilityTest, RestrictionsOfTheUser) {
     EXPECT_EQ(oVerSelfsv({c.user, c.employee, "", c.conceptCode}, 0, c.byConcept), c.visible)
         << c.user << " " << c.employee << " " << c.conceptCode;
   }
+  // Inside a run (a key-read memory open) the same answers, the rules read once per user,
+  // and a rule added under the memory is seen.
+  data::KeyReadMemory run;
+  for (const Case& c : cases) {
+    EXPECT_EQ(oVerSelfsv({c.user, c.employee, "", c.conceptCode}, 0, c.byConcept), c.visible)
+        << "in a run: " << c.user << " " << c.employee << " " << c.conceptCode;
+  }
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ana", "E3", ""});
+  EXPECT_EQ(oVerSelfsv({"ana", "E3", "", ""}, 0, 0), 0);
 }
 QARU_DATABASE_TEST_SUITE(RecordVisibilityTest);
 
