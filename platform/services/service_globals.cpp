@@ -7,7 +7,6 @@ ServiceGlobals& kwd() {
   return globals;
 }
 
-// KWD:SELFSV is a group of keys that no expression names; it stays out.
 const RecordDef& serviceGlobalsDef() {
   static const RecordDef def{"KWD",
                              {

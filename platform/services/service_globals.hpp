@@ -14,13 +14,9 @@
 
 namespace qaru {
 
-// KWD:SELFSV: the keys of the record whose visibility is asked for.
-struct SelfsvKeys {
-  CString<21> firstKey;
-  CString<21> secondKey;
-  CString<21> thirdKey;
-};
-
+// KWD:SELFSV is not kept: the keys of the record whose visibility is asked
+// for go to O_VERSELFSV as its arguments (liquidation/record_visibility.hpp),
+// so that two runs never share them.
 struct ServiceGlobals {
   String<25> proceso;          // KWD:PROCESO: the procedure running
   String<12> aplicacion;       // KWD:APLICACION
@@ -44,7 +40,6 @@ struct ServiceGlobals {
   std::int32_t fontsize = 0;   // KWD:FONTSIZE
   std::int32_t fontcolor = 0;  // KWD:FONTCOLOR
   std::int32_t fontstyle = 0;  // KWD:FONTSTYLE
-  SelfsvKeys selfsv;           // KWD:SELFSV
 };
 
 ServiceGlobals& kwd();
