@@ -8,9 +8,13 @@
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/qt/backend.hpp"
+#include "framework/qt/qt_clipboard.hpp"
+#include "framework/qt/qt_output_backend.hpp"
 #include "framework/qt/qt_window_driver.hpp"
 #include "framework/runtime/data_folder.hpp"
 #include "framework/runtime/printable.hpp"
+#include "framework/report/output_backend.hpp"
+#include "framework/window/clipboard.hpp"
 #include "framework/window/window_driver.hpp"
 #include "host/headless_run.hpp"
 #include "host/host_session.hpp"
@@ -51,6 +55,12 @@ int runMenu(const std::string& db, const std::string& user) {
   }
   qt::QtWindowDriver driver;
   DriverScope scope(driver);
+  // What a report puts on the clipboard (a refused statement) can be pasted elsewhere.
+  qt::QtClipboard systemClipboard;
+  setClipboard(&systemClipboard);
+  struct ClipboardBack {
+    ~ClipboardBack() { setClipboard(nullptr); }
+  } clipboardBack;
   qt::runFrameWindow("QARU - Informes Gerenciales", commands);
   return 0;
 }
@@ -117,6 +127,10 @@ int hostMain(int argc, char** argv) {
   app.require_subcommand(0, 1);
 
   CLI11_PARSE(app, argc, argv);
+  // The module's reports paint their PDFs, previews and printouts through
+  // Qt, with a display or without one (offscreen).
+  qt::QtOutputBackend outputs;
+  report::OutputBackendScope outputsScope(outputs);
   try {
     if (*demoDb) return makeDemoDatabase(demoUrl, employees, seed, salaryRows);
     if (*list) return listProcedures();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Layers point down only: the framework knows nothing of the suite's
 # libraries or of the module, and only its Qt backend knows Qt; the suite's
-# libraries (platform/) know the framework and each other, never the module.
+# libraries (platform/) know the framework and each other, never the module;
+# the module knows neither Qt nor the Qt backend (the host hands it the
+# backend's outputs through framework/report/output_backend.hpp).
 # Checks every #include and every library a CMakeLists.txt links, and lists
 # each arrow that points up. Exit 1 when there is one.
 #   tools/check_layers.sh [ROOT]
@@ -30,6 +32,9 @@ if [ "${1:-}" = "--self-test" ]; then
   plant framework/qt/a.cpp '#include "criteria/range_form.hpp"'
   plant framework/report/a.cpp '#include "framework/qt/backend.hpp"'
   plant framework/data/CMakeLists.txt 'qaru_library(x SOURCES a.cpp DEPS qaru_dictionary)'
+  plant reports/common/a.cpp '#include "framework/qt/backend.hpp"'
+  plant frame/a.hpp '#include <QString>'
+  plant reports/columnar/CMakeLists.txt 'qaru_library(x SOURCES a.cpp DEPS qaru_report qaru_qt)'
   rm -rf "${scratch:?}"/*
   mkdir -p "$scratch/framework/qt" "$scratch/platform/lookups"
   echo '#include <QWidget>' >"$scratch/framework/qt/a.cpp"
@@ -74,15 +79,49 @@ links() {
   fi
 }
 
+# module_arrows FOLDER PATTERN: as arrows, leaving out the tests/ folders.
+module_arrows() {
+  local hits
+  [ -d "$1" ] || return 0
+  hits=$(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' \
+           "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($2)" "$1" | grep -v '/tests/')
+  if [ -n "$hits" ]; then
+    echo "$hits"
+    found=1
+  fi
+}
+# module_links FOLDER PATTERN: what the module's libraries link (each
+# qaru_library(...) call to its closing parenthesis), not its test programs.
+module_links() {
+  local hits
+  [ -d "$1" ] || return 0
+  hits=$(find "$1" -name CMakeLists.txt -exec awk '
+           /qaru_library\(/ { inside = 1 }
+           inside { print FILENAME ":" FNR ":" $0 }
+           inside && /\)[[:space:]]*$/ { inside = 0 }' {} + | grep -wE "$2")
+  if [ -n "$hits" ]; then
+    echo "$hits"
+    found=1
+  fi
+}
+
 arrows framework "platform/|${module}"
 arrows framework "framework/qt/|Q[A-Za-z]" framework/qt/
 links framework "qaru_dictionary|qaru_services|qaru_output|qaru_liquidation|qaru_lookups|${module_targets}"
 links framework "qaru_qt|Qt6?::[A-Za-z]+" framework/qt/
 arrows platform "${module}|framework/qt/|Q[A-Za-z]"
 links platform "${module_targets}|qaru_qt|Qt6?::[A-Za-z]+"
+# The module's code, not its screen tests: those show the module's windows
+# through the Qt driver, as the host does, and are programs of their own.
+# (Test programs that only need real PDFs link qaru_qt_outputs_testing,
+# which installs the backend as the host does, and include nothing of it.)
+for folder in frame criteria reports layouts module; do
+  module_arrows "$folder" "framework/qt/|Q[A-Za-z]"
+  module_links "$folder" "qaru_qt|Qt6?::[A-Za-z]+"
+done
 
 if [ "$found" -ne 0 ]; then
-  echo "layers: the lines above point up (framework <- platform <- module)" >&2
+  echo "layers: the lines above point up (framework <- platform <- module; Qt only in framework/qt and host)" >&2
   exit 1
 fi
 echo "layers: every include and link points down"

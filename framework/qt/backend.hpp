@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/qt/page_source.hpp"
+#include "framework/report/output_backend.hpp"
 #include "framework/report/page.hpp"
 #include "framework/report/print_preview.hpp"
 #include "framework/report/printer_settings.hpp"
@@ -29,21 +30,9 @@ void writePdf(const std::vector<report::Page>& pages, const std::string& path);
 std::string writePdfBeside(const PageSource& pages, const std::string& baseFileName);
 
 // A PDF painted on a thread of its own from the pages a run hands it as they
-// end, so a long report is painted while its records are still being read
-// instead of after them. At most `depth` pages wait to be painted: the run
-// holds a few pages in memory however long it is.
-class PdfStream {
- public:
-  // A stream dropped before finish() stops its thread and removes its file:
-  // a half-painted PDF must not pass for the run's.
-  virtual ~PdfStream() = default;
-  // Hands one finished page; waits while the queue is full. Never throws for
-  // the file: once the writer has failed, pages are dropped and finish() says why.
-  virtual void addPage(report::Page page) = 0;
-  // Waits until every page is painted, closes the file and returns its path.
-  // Throws QtError with a message for the user when it could not be written.
-  virtual std::string finish() = 0;
-};
+// end. At most `depth` pages wait to be painted: the run holds a few pages in
+// memory however long it is.
+using PdfStream = report::PdfStream;
 
 // Starts the writer thread of a PDF at `path`; the application and its fonts
 // are set up here, on the calling thread, before the thread starts.

@@ -1,7 +1,7 @@
 #pragma once
 // The system clipboard through Qt: what the module puts there (a failed SQL
 // statement, for one) can be pasted into any other program.
-#include "framework/qt/clipboard.hpp"
+#include "framework/window/clipboard.hpp"
 
 namespace qaru::qt {
 

@@ -13,6 +13,8 @@
 
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
+#include "framework/runtime/cp1252.hpp"
+#include "framework/runtime/text.hpp"
 #include "host/host_session.hpp"
 #include "platform/output/page_count.hpp"
 
@@ -30,6 +32,7 @@ class HostRunTest : public data::testing::DatabaseTest {
  protected:
   void TearDown() override {
     if (!dir_.empty() && !std::getenv("QARU_KEEP")) fs::remove_all(dir_);
+    if (!out_.empty() && !std::getenv("QARU_KEEP")) fs::remove_all(out_);
     DatabaseTest::TearDown();
   }
   // A folder of this test's own, removed at the end.
@@ -59,7 +62,38 @@ class HostRunTest : public data::testing::DatabaseTest {
   }
   std::string quoted(const std::string& s) { return "'" + s + "'"; }
   std::string script(const char* name) { return quoted(std::string(QARU_TEST_SCRIPTS) + "/" + name); }
-  fs::path dir_;
+  // A folder with a short name for a run's outputs, whose base name holds
+  // 60 characters; removed at the end.
+  const fs::path& outDir() {
+    if (out_.empty()) {
+      out_ = fs::path("/tmp") / ("qh" + std::to_string(::getpid()) + "-" + GetParam());
+      fs::remove_all(out_);
+      fs::create_directories(out_);
+    }
+    return out_;
+  }
+  // Runs a procedure of the host under a script written into this test's folder.
+  HostResult runReport(const std::string& procedure, const std::string& scriptText) {
+    std::ofstream(dir() / "run.script") << scriptText;
+    return runHost("run " + procedure + " --db " + quoted(database().url()) + " --script " +
+                   quoted((dir() / "run.script").string()));
+  }
+  static std::string text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The demo's employees by code, each as the reports write them.
+  std::vector<std::string> employees(bool activeOnly, const std::string& separator) {
+    std::vector<std::string> out;
+    auto c = db().query(std::string("SELECT EMPLEADO, APELLIDO FROM EMP") +
+                        (activeOnly ? " WHERE ESTADO IS NULL OR ESTADO = ''" : "") +
+                        " ORDER BY EMPLEADO");
+    while (c->next()) out.push_back(clip(c->text(0)) + separator + clip(c->text(1)));
+    return out;
+  }
+  fs::path dir_, out_;
 };
 
 TEST_P(HostRunTest, ScriptRunsToItsEndOnTheDemoDatabase) {
@@ -206,6 +240,41 @@ TEST_P(HostRunTest, ALoginThatMayOnlyReadRunsItsReport) {
   EXPECT_EQ(output::countedPages(db(), "Zebo:RptInfColAnt"), 0);
   auto local = data::openConnection("sqlite:" + (dir() / "data" / "qaru" / "paginas.sqlite").string());
   EXPECT_GT(output::countedPages(*local, "Zebo:RptInfColAnt"), 0);
+}
+
+// A report of the test host that reads with its own statement over the
+// logo row: the active employees in code order, then the total after them.
+TEST_P(HostRunTest, AReportDrivesItsOwnRecordSource) {
+  createDemo(db(), 6, 11);
+  const std::string base = (outDir() / "P").string();
+  HostResult r = runReport("TEST:RPTPROPIA", "device Archivo " + base + "\nwindow Test:RptPropia\npreview close\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::string expected;
+  for (const auto& e : employees(true, ",")) expected += e + ",\r\n";
+  EXPECT_EQ(fromWindows1252(text(base + ".kwt")), expected);
+  const auto active = employees(true, ",").size();
+  EXPECT_LT(active, employees(false, ",").size()) << "the demo should have a retired employee";
+  ASSERT_EQ(std::system(("pdftotext -layout " + quoted(base + ".pdf") + " " + quoted(base + ".txt")).c_str()), 0);
+  const std::string pdf = text(base + ".txt");
+  EXPECT_NE(pdf.find("Total empleados:    " + std::to_string(active)), std::string::npos) << pdf;
+}
+
+// A report of the test host with an output where the preview export goes:
+// the rows of its printed details, written when the script asks.
+TEST_P(HostRunTest, AnOutputStandsWhereThePreviewExportGoes) {
+  createDemo(db(), 6, 11);
+  const std::string file = (outDir() / "filas.txt").string();
+  HostResult r = runReport("TEST:RPTEXPORTA", "device Pantalla " + (outDir() / "X").string() +
+                                                  "\nwindow Test:RptExporta\npreview export ASCII " + file + "\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::string expected = "ASCII\n";
+  for (const auto& e : employees(false, ";")) expected += e + "\n";
+  EXPECT_EQ(text(file), expected);
+  // A report without an export says so to the script.
+  r = runReport("TEST:RPTPROPIA", "device Pantalla " + (outDir() / "Y").string() +
+                                      "\nwindow Test:RptPropia\npreview export ASCII " + file + "\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("no tiene exportación"), std::string::npos) << r.output;
 }
 
 QARU_DATABASE_TEST_SUITE(HostRunTest);

@@ -12,25 +12,17 @@
 #include "platform/services/system_services.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/data/key_read_memory.hpp"
-#include "framework/expr/expr_error.hpp"
-#include "framework/expr/expression.hpp"
-#include "framework/expr/table_columns.hpp"
-#include "framework/qt/backend.hpp"
-#include "framework/qt/preview_model_source.hpp"
 #include "framework/report/error.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/runtime/date.hpp"
 #include "framework/runtime/log.hpp"
-#include "framework/runtime/picture.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/runtime/thread_instance.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/message_box.hpp"
 #include "framework/window/window_error.hpp"
 #include "platform/dictionary/table_files.hpp"
-#include "platform/output/mail.hpp"
 #include "platform/output/output_device.hpp"
-#include "platform/output/page_count.hpp"
 #include "reports/common/default_logo.hpp"
 
 namespace qaru::reports {
@@ -51,10 +43,7 @@ std::string destination() {
   return clip(kwd().destino.str());
 }
 std::string baseName() {
-  return clip(kwd().tmpfile.str());
-}
-bool destinationIs(std::string_view name) {
-  return equalTextNoCase(destination(), name);
+  return outputBaseName();
 }
 
 // The progress window's timer, and the time each of its ticks reads records
@@ -65,25 +54,7 @@ constexpr int kTickSlice = kTickHundredths * 10;
 // A script's ticks come without time: each reads as many records, so a
 // script's `wait N` stops a run at the same record on any machine.
 constexpr int kScriptedTickRecords = 25;
-
-std::string stamp() {
-  return isoFromDate(dict::glo().fecha) + " " +
-         formatPicture("@t4", Value(static_cast<double>(dict::glo().hora)));
-}
 }  // namespace
-
-class ModuleReport::Source : public report::RecordSource {
- public:
-  explicit Source(data::ViewManager& v) : view_(v) {}
-  bool next() override { return view_.next(); }
-  std::optional<long> estimatedCount() const override {
-    if (auto n = view_.countIfReady()) return static_cast<long>(*n);
-    return std::nullopt;
-  }
-
- private:
-  data::ViewManager& view_;
-};
 
 class ModuleReport::Process : public report::ProcessClass {
  public:
@@ -96,43 +67,30 @@ class ModuleReport::Process : public report::ProcessClass {
   ModuleReport& owner_;
 };
 
-// The manager's sink: each page goes to its page file and, when the run has
-// a base name, to the PDF painted beside the loop. The PDF starts with the
-// first page, so a run without pages leaves no file, as before.
-class ModuleReport::PdfPages : public report::PageSink {
- public:
-  PdfPages(report::PageFileSink& files, std::string pdfPath)
-      : files_(files), pdfPath_(std::move(pdfPath)) {}
-
-  void takePage(report::Page page) override {
-    if (pdfPath_.empty()) {
-      files_.takePage(std::move(page));
-      return;
-    }
-    files_.takePage(page);
-    if (!stream_) stream_ = qt::startPdfStream(pdfPath_);
-    stream_->addPage(std::move(page));
-  }
-
-  // The run failed: the PDF painted so far goes.
-  void abandon() { stream_.reset(); }
-
-  // Waits for the last page to be painted; the path written, empty when no
-  // page came. Throws when the file could not be written.
-  std::string finish() {
-    if (!stream_) return {};
-    std::unique_ptr<qt::PdfStream> stream = std::move(stream_);
-    return stream->finish();
-  }
-
- private:
-  report::PageFileSink& files_;
-  const std::string pdfPath_;
-  std::unique_ptr<qt::PdfStream> stream_;
-};
-
 ModuleReport::ModuleReport() = default;
 ModuleReport::~ModuleReport() = default;
+
+namespace {
+const report::PreviewPageList kNoPages;
+const std::vector<std::string> kNoFiles;
+const std::string kNoFile;
+}  // namespace
+
+const report::PreviewPageList& ModuleReport::previewPages() const {
+  return outputs_ ? outputs_->pages() : kNoPages;
+}
+const std::vector<std::string>& ModuleReport::mailPageFiles() const {
+  return outputs_ ? outputs_->mailPageFiles() : kNoFiles;
+}
+const std::string& ModuleReport::bundleFile() const {
+  return outputs_ ? outputs_->bundleFile() : kNoFile;
+}
+const std::string& ModuleReport::pdfFile() const {
+  return outputs_ ? outputs_->pdfFile() : kNoFile;
+}
+bool ModuleReport::mailSent() const {
+  return outputs_ && outputs_->mailSent();
+}
 
 ModuleReport::ThreadUnit& ModuleReport::unit() {
   // Asked for every record's line: the unit found once serves the rest of
@@ -162,6 +120,8 @@ int ModuleReport::run() {
   bool& done = bound.get()[upper(name_)];
   if (!done && spec_.view.joins) u.joins = spec_.view.joins();
   done = true;
+  outputs_ = std::make_unique<RunOutputs>(name_, u.asc4, [this](const std::string& t) { tell(t); });
+  if (spec_.previewExport) outputs_->preview().setExport(spec_.previewExport());
 
   int response = response::kCancelled;
   try {
@@ -175,7 +135,7 @@ int ModuleReport::run() {
       }
       // The rows read ahead, and the connection reading them, end with the
       // loop: what the run writes next never waits for them.
-      if (view_) view_->close();
+      if (source_) source_->close();
       cancelled_ = progress_->cancelled();
       askPreview(!cancelled_);
       response = cancelled_ ? response::kCancelled : response::kCompleted;
@@ -184,15 +144,14 @@ int ModuleReport::run() {
     // The database failed under the run (the server went, the connection was
     // cut): the run ends with its message, and nothing it wrote is left to
     // pass for a finished report. The driver's own words go to the log.
-    unit().asc4.discard();
-    if (pdfPages_) pdfPages_->abandon();
+    outputs_->abandon();
     log::warning(name_ + ": " + e.driverText() + (e.statement().empty() ? "" : " -- " + e.statement()));
     tell("El reporte no se terminó: falló la lectura de la base de datos. No se guardaron sus archivos.");
     kill();
     requests().globalResponse = static_cast<std::uint8_t>(response::kCancelled);
     return response::kCancelled;
   } catch (...) {
-    unit().asc4.discard();
+    outputs_->abandon();
     kill();
     throw;
   }
@@ -300,35 +259,17 @@ int ModuleReport::openProgress() {
   progressOpened(w);
   w.alert(keys::kAltF11);
   if (spec_.rightsCheck && !spec_.helpKeyOnly) w.alert(keys::kAltF12);
-  fileOutput_ = destinationIs("Archivo");
-  if (fileOutput_) {
-    try {
-      unit().asc4.open(baseName() + ".kwt");
-    } catch (const report::ReportError& e) {
-      tell(e.what());
-      return level::kFatal;
-    }
-  }
+  if (!outputs_->openFile()) return level::kFatal;
   if (IniManager* ini = activeIniManager()) ini->Fetch(name_, w);
   w.setTimer(kTickHundredths);
   return level::kBenign;
 }
 
+// The record source, the process over it and the report engine.
 int ModuleReport::initProcess() {
-  if (!spec_.view.primary && !spec_.source)
-    throw RuntimeError("El reporte " + name_ + " no tiene vista");
   try {
-    if (spec_.source) {
-      ownSource_ = spec_.source();
-      process_ = std::make_unique<Process>(*ownSource_, *this);
-    } else {
-      view_ = std::make_unique<data::ViewManager>(dict::database(), *spec_.view.primary,
-                                                  spec_.view.primaryBuffer);
-      for (auto j : unit().joins) view_->join(std::move(j));
-      if (!spec_.view.sortKey.empty()) view_->setSortKey(spec_.view.sortKey);
-      source_ = std::make_unique<Source>(*view_);
-      process_ = std::make_unique<Process>(*source_, *this);
-    }
+    makeSource();
+    process_ = std::make_unique<Process>(*source_, *this);
     process_->setProgress(progress_.get());
     WindowDriver* driver = currentDriver();
     if (spec_.recordsPerTick > 0)
@@ -345,21 +286,18 @@ int ModuleReport::initProcess() {
     }
     progress_->setProcess(process_.get());
     progress_->window().setText("?PROGRESS:USERSTRING", "");
-    previewer_.allowUserZoom(true);
-    if (view_)
-      if (int l = applyCriteria(); l != level::kBenign) return l;
+    if (data::ViewManager* v = source_->view()) {
+      const CriteriaStep criteria({spec_.useOrder, spec_.orderSuffix, spec_.filter});
+      if (int l = criteria.apply(*v, binder_, [this](const std::string& t) { tell(t); });
+          l != level::kBenign)
+        return l;
+    }
     report::ReportLayout layout = spec_.layout ? spec_.layout() : report::ReportLayout{};
     appearance(layout);
     openReport(layout);
-    sink_ = std::make_unique<report::PageFileSink>();
-    pdfPages_ = std::make_unique<PdfPages>(*sink_, baseName().empty() ? "" : baseName() + ".pdf");
-    manager_ = std::make_unique<report::ReportManager>(std::move(layout), *pdfPages_);
+    manager_ = std::make_unique<report::ReportManager>(std::move(layout), outputs_->pageSink());
     manager_->open();
-    if (view_) {
-      view_->countBeside();
-      view_->setReadAhead(true);
-      view_->open();
-    }
+    source_->open();
   } catch (const data::DataError& e) {
     if (ErrorManager* m = activeErrors())
       m->ThrowView(name_, data::messageFor(e));
@@ -373,30 +311,23 @@ int ModuleReport::initProcess() {
   return level::kBenign;
 }
 
-int ModuleReport::applyCriteria() {
-  if (spec_.useOrder) {
-    std::string order = clip(dict::glo().orden.str()) + spec_.orderSuffix;
-    if (!order.empty() && order.front() == ',') order.erase(0, 1);
-    view_->setOrder(order);
+// A framework view under the calling window's criteria, the report's own
+// statement over the logo row, or rows of the report's own making.
+void ModuleReport::makeSource() {
+  if (spec_.own) {
+    source_ = std::make_unique<OwnRecordSource>(
+        dict::database(), spec_.own, [this] { return ownStatement(); }, [this] { afterOwnRows(); },
+        [this](const std::string& t) {
+          if (currentDriver()) message(t, name_, MessageIcon::Hand);
+        });
+    return;
   }
-  std::string filter = spec_.filter ? clip(*spec_.filter) : clip(dict::glo().filtrado.str());
-  if (filter.empty()) return level::kBenign;
-  for (const RecordRef& r : view_->records()) binder_.bindRecord(r);
-  expr::Expression e;
-  try {
-    e = expr::Expression::compile(filter, binder_);
-  } catch (const expr::ExprError& err) {
-    tell("El filtro del reporte no es válido: " + std::string(err.what()));
-    return level::kFatal;
+  if (spec_.source) {
+    source_ = std::make_unique<MadeRecordSource>(spec_.source());
+    return;
   }
-  std::vector<const data::TableDef*> tables;
-  for (int i = 0; i < view_->tableCount(); ++i) tables.push_back(&view_->table(i));
-  if (auto sql = e.toSql(dict::database().dialect(), expr::tableColumns(tables))) {
-    view_->setSqlFilter(sql->where, sql->params);
-  } else {
-    view_->setFilter([e] { return e.matches(); });
-  }
-  return level::kBenign;
+  if (!spec_.view.primary) throw RuntimeError("El reporte " + name_ + " no tiene vista");
+  source_ = std::make_unique<ViewRecordSource>(dict::database(), spec_.view, unit().joins);
 }
 
 // ReportAppearance: the logo, the user's font and the orientation.
@@ -441,20 +372,22 @@ void ModuleReport::print(std::string_view detailName) {
     manager_->print();
   else
     manager_->print(detailName);
+  outputs_->preview().detailPrinted(detailName);
 }
 
-// The per-record hook: the record routine, then the comma-separated line.
+// The per-record hook: the record steps, the record routine, then the
+// comma-separated line.
 report::TakeResult ModuleReport::hook() {
-  report::TakeResult r = takeRecord();
-  if (fileOutput_) {
-    try {
-      if (auto line = fileLine()) unit().asc4.add(*line);
-    } catch (const report::ReportError& e) {
-      // A file that stops taking lines would be short without anyone knowing.
-      fileOutput_ = false;
-      tell(std::string("No se pudo escribir en el archivo ") + baseName() + ".kwt: " + e.what());
-      process_->cancel();
+  for (const RecordStep& step : spec_.recordSteps) {
+    if (!step()) {
+      ++refused_;
+      return report::TakeResult::Filtered;
     }
+  }
+  report::TakeResult r = takeRecord();
+  if (outputs_->writesFile()) {
+    if (auto line = fileLine())
+      if (!outputs_->addLine(*line)) process_->cancel();
   }
   return r;
 }
@@ -474,96 +407,9 @@ void ModuleReport::askPreview(bool completed) {
     manager_->endReport();
   else
     manager_->endCancelled();
-  pageList_ = sink_->pageFiles();
-  // The PDF is complete before the bundle is mailed and the preview shown.
-  writePdf();
-  mailBundle();
-  if (completed && pageList_.empty())
-    tell("No hay registros que cumplan las condiciones del reporte");
-  else if (completed)
-    showPreview();
-  if (fileOutput_ && unit().asc4.isOpen()) {
-    try {
-      unit().asc4.close();
-    } catch (const report::ReportError& e) {
-      tell(std::string("No se pudo guardar el archivo ") + baseName() + ".kwt: " + e.what());
-    }
-  }
-}
-
-// ReportMailBundle.
-void ModuleReport::mailBundle() {
-  int n = static_cast<int>(pageList_.size());
-  {
-    // Nothing of the run depends on the count: one that cannot be recorded
-    // is a warning in the log, not a failed report.
-    std::vector<output::PageCountEntry> pages;
-    pages.reserve(pageList_.size());
-    const std::string user = clip(kwd().usuario.str()), when = stamp();
-    for (int i = 0; i < n; ++i)
-      pages.push_back({name_, user, pageList_[static_cast<std::size_t>(i)], n, i + 1, when});
-    output::recordPageCount(dict::database(), pages);
-  }
-  if (!destinationIs("MetaFile") && !destinationIs("Email")) return;
-  std::string geometry =
-      spec_.geometry.empty() ? report::geometryLine(manager_->layout()) : spec_.geometry;
-  report::MailBundle b;
-  try {
-    b = report::writeMailBundle(pageList_, baseName(), geometry);
-  } catch (const report::ReportError& e) {
-    tell(std::string("No se pudieron escribir las páginas del reporte: ") + e.what());
-    return;
-  }
-  mailPages_ = b.pageFiles;
-  bundle_ = b.bundleFile;
-  if (bundle_.empty() || !destinationIs("Email")) return;
-  output::setMailSettingsSource(activeIniManager());
-  auto r = output::oEnviarMail(0, kwd().compania.str(), "", "", "", bundle_,
-                               clip(kwd().proceso.str()), 1, "");
-  mailSent_ = r.sent;
-}
-
-// Closes the PDF the pages were painted into as they ended.
-void ModuleReport::writePdf() {
-  if (!pdfPages_) return;
-  try {
-    pdf_ = pdfPages_->finish();
-  } catch (const std::exception& e) {
-    tell("No se pudo escribir el archivo " + baseName() + ".pdf: " + e.what());
-  }
-}
-
-void ModuleReport::showPreview() {
-  previewer_.setPages(pageList_);
-  previewer_.setCurrentPage(1);
-  previewer_.open();
-  WindowDriver* driver = currentDriver();
-  auto args = driver ? driver->scriptedAnswer("preview") : std::nullopt;
-  if (args) {
-    const std::string verb = lower(args->at(0));
-    if (verb == "close") {
-      previewer_.setAnswer(report::PreviewAnswer::Close);
-    } else if (verb == "print") {
-      previewer_.setAnswer(report::PreviewAnswer::Print);
-    } else if (verb == "export" && args->size() >= 3) {
-      exportPreview((*args)[1], (*args)[2]);
-    } else {
-      throw ScriptError("Guion: el paso preview espera close, print o export FORMATO ARCHIVO");
-    }
-  } else if (driver) {
-    previewer_.setAnswer(qt::runPreview(previewer_));
-  }
-  if (previewer_.answer() == report::PreviewAnswer::Print) {
-    try {
-      qt::printWithSettings(qt::PreviewModelSource(previewer_), report::printerSettings());
-    } catch (const std::exception& e) {
-      tell(std::string("No se pudo imprimir el reporte: ") + e.what());
-    }
-  }
-}
-
-void ModuleReport::exportPreview(const std::string&, const std::string&) {
-  throw ScriptError("Guion: el reporte " + name_ + " no tiene exportación en su vista previa");
+  outputs_->end(completed, [this] {
+    return spec_.geometry.empty() ? report::geometryLine(manager_->layout()) : spec_.geometry;
+  });
 }
 
 // The report side of ProcedureKill.
@@ -571,7 +417,7 @@ void ModuleReport::kill() {
   // A run stopped after the ".kwt" was made (a bad filter, a view that cannot
   // be read) has not reached AskPreview: it did not finish, so its file goes
   // rather than stay open, or stay to pass for a finished one.
-  if (fileOutput_ && unit().asc4.isOpen()) unit().asc4.discard();
+  if (outputs_) outputs_->discardFile();
   if (progress_ && progress_->filesOpened) {
     for (const auto& t : openedRelations_) {
       try {
@@ -583,8 +429,7 @@ void ModuleReport::kill() {
   }
   if (progress_ && progress_->opened())
     if (IniManager* ini = activeIniManager()) ini->Update(name_, progress_->window());
-  if (view_) view_->close();
-  ownSource_.reset();
+  if (source_) source_->close();
   if (progress_) progress_->Kill();
   if (ErrorManager* e = activeErrors()) e->SetProcedureName();
   printerGuard_.reset();

@@ -1,19 +1,20 @@
 #pragma once
-// The report frame every report procedure runs in, written once. A report
-// states what is its own in a ReportSpec (name, layout, view, tables, the
-// Init variants, the bundle's geometry line) and overrides bind(),
-// prepare(), takeRecord() and fileLine(); run() does the rest:
+// The report frame every report procedure runs in, written once: the run's
+// lifecycle. A report states what is its own in a ReportSpec (name, layout,
+// record source, tables, the Init variants, the bundle's geometry line, its
+// export) and overrides bind(), prepare(), takeRecord() and fileLine(); run()
+// does the rest:
 //
 //   entry: the thread's text file and view binding (once per thread);
 //   Init:  stamps the run, asks for the output device, checks the rights,
 //          opens the tables, opens the progress window, makes the ".kwt"
-//          fresh, hands GLO:ORDEN and GLO:FILTRADO to the process;
-//   loop:  the progress window's timer reads the view; each record goes to
-//          takeRecord() and its comma-separated line to the ".kwt";
-//   end:   every page is counted, numbered into page files and the ".wkw"
-//          bundle (mailed for "Email") and shown in the preview; the PDF
-//          beside the base name is painted on its own thread from the pages
-//          as they end and closed before the bundle; Kill closes what Init
+//          fresh (RunOutputs), opens the record source with the criteria
+//          (CriteriaStep) of GLO:ORDEN and GLO:FILTRADO;
+//   loop:  the progress window's timer reads the source; each record passes
+//          the spec's record steps, then goes to takeRecord() and its
+//          comma-separated line to the ".kwt";
+//   end:   the outputs of the run (RunOutputs: PDF, page count, page files,
+//          bundle and mail, preview, printer, export); Kill closes what Init
 //          opened.
 #include <functional>
 #include <memory>
@@ -23,34 +24,32 @@
 #include <thread>
 #include <vector>
 
-#include "framework/data/table_def.hpp"
-#include "framework/data/view_manager.hpp"
 #include "framework/expr/binder.hpp"
 #include "framework/report/layout.hpp"
-#include "framework/report/page_sink.hpp"
-#include "framework/report/print_preview.hpp"
 #include "framework/report/printer_settings.hpp"
 #include "framework/report/process.hpp"
 #include "framework/report/report_file_output.hpp"
 #include "framework/report/report_manager.hpp"
+#include "reports/common/criteria_step.hpp"
+#include "reports/common/preview_output.hpp"
 #include "reports/common/progress_window.hpp"
+#include "reports/common/record_sources.hpp"
+#include "reports/common/run_outputs.hpp"
 
 namespace qaru::reports {
 
-// The view a report reads: its primary table, the tables joined to it and
-// the primary key whose fields follow the order text.
-struct ViewSpec {
-  const data::TableDef* primary = nullptr;
-  void* primaryBuffer = nullptr;
-  // Made once per thread (ViewBindingStub) and kept for later calls.
-  std::function<std::vector<data::ViewJoin>()> joins;
-  std::string sortKey;  // "EMP:EMPLLAVE"; empty for none
-};
+// A step every record takes before the report's record routine; false
+// refuses the record: nothing of it is printed, counted, summed or written,
+// in any output of the run.
+using RecordStep = std::function<bool()>;
 
 struct ReportSpec {
   std::string procedureName;  // "Zebo:RptInfColAnt"
   std::function<report::ReportLayout()> layout;
+  // The record source: the view (the usual case), or the report's own
+  // statement over the logo row when `own` is set.
   ViewSpec view;
+  OwnSourceSpec own;
   bool rightsCheck = true;             // false: no O_VERIFI, no rights sum, only Alt+F11 alerted
   bool helpKeyOnly = false;            // only Alt+F11 alerted, also when the rights are checked
   bool bindAfterOpen = false;          // the BIND list after the tables are opened
@@ -59,15 +58,21 @@ struct ReportSpec {
   std::string logoControl = "logo";    // the image control ReportAppearance may replace
   std::string progressCaption = "Generando Reportes...";
   // The criteria: GLO:ORDEN (with the report's own fields after it) and
-  // GLO:FILTRADO; a report that drives its process over one row of its own
-  // (the system-variables row) uses no order and gives its own filter.
+  // GLO:FILTRADO, given to the view. A report with its own statement reads
+  // them itself.
   bool useOrder = true;
   std::string orderSuffix;            // ",EMP:APELLIDO"
   std::optional<std::string> filter;  // replaces CLIP(GLO:FILTRADO) when set
-  // The rows a report reads with its own statement: the process loops over
-  // this source in place of the view (which is then not made), with the
-  // same progress and Cancel. A source that fails throws; the run then ends
-  // as the frame ends a run that failed.
+  // Taken in order by every record before takeRecord() (the record
+  // visibility check of the reports that print employee rows).
+  std::vector<RecordStep> recordSteps;
+  // The preview export of the reports with an "Exportacion" command; made
+  // at the start of each run.
+  std::function<std::unique_ptr<PreviewExportOutput>()> previewExport;
+  // Rows of the report's own making, neither a view nor a statement over
+  // the logo row: the process loops over this source in place of them, with
+  // the same progress, Cancel and record steps. A source that fails throws;
+  // the run then ends as the frame ends a run that failed.
   std::function<std::unique_ptr<report::RecordSource>()> source;
   // Until the view's count comes (or where it cannot be made) the progress
   // follows the key text between the range's own limits (blank: open).
@@ -94,13 +99,15 @@ class ModuleReport {
   int runNumbered(int number, int request);
 
   // What the run left, for the callers and tests.
-  const report::PreviewPageList& previewPages() const { return pageList_; }
-  const std::vector<std::string>& mailPageFiles() const { return mailPages_; }
-  const std::string& bundleFile() const { return bundle_; }
-  const std::string& pdfFile() const { return pdf_; }
+  const report::PreviewPageList& previewPages() const;
+  const std::vector<std::string>& mailPageFiles() const;
+  const std::string& bundleFile() const;
+  const std::string& pdfFile() const;
+  bool mailSent() const;
   bool cancelled() const { return cancelled_; }
-  bool mailSent() const { return mailSent_; }
   int rightsSum() const { return rightsSum_; }
+  // The records the record steps refused.
+  long recordsRefused() const { return refused_; }
 
   // The report's text file and view binding of one thread (defined inside).
   struct ThreadUnit;
@@ -123,21 +130,22 @@ class ModuleReport {
   // The progress window has just opened, before its keys are alerted (the
   // reports with per-control rights apply them here).
   virtual void progressOpened(Window&) {}
-  // preview export FORMAT FILE; the default has no export and says so.
-  virtual void exportPreview(const std::string& format, const std::string& file);
-
+  // A report with its own statement (spec.own): the statement of each pass
+  // over the logo row, its rows then reaching takeRecord() one by one, and
+  // what the report prints once a pass's rows are read.
+  virtual SqlStatement ownStatement() { return {}; }
+  virtual void afterOwnRows() {}
   void print(std::string_view detailName = {});
   report::ReportManager& manager() { return *manager_; }
   expr::Binder& binder() { return binder_; }
-  data::ViewManager* view() { return view_.get(); }
+  // The view of a report that reads one (nullptr for an own statement).
+  data::ViewManager* view() { return source_ ? source_->view() : nullptr; }
   const std::string& procedureName() const { return name_; }
   // Gives the band a page break after it when GLO:SALTO is 1.
   static void pageBreakAfterWhenSalto(report::ReportLayout& layout, std::string_view band);
 
  private:
   class Process;
-  class Source;
-  class PdfPages;
 
   int init();
   int initDevice();
@@ -146,13 +154,10 @@ class ModuleReport {
   int openTables();
   int openProgress();
   int initProcess();
-  int applyCriteria();
+  void makeSource();
   void appearance(report::ReportLayout& layout);
   report::TakeResult hook();
   void askPreview(bool completed);
-  void mailBundle();
-  void writePdf();
-  void showPreview();
   void kill();
   int windowEvent(const Event& e);
   void tell(const std::string& text);
@@ -164,24 +169,16 @@ class ModuleReport {
   std::thread::id unitThread_;
   expr::Binder binder_;
   std::unique_ptr<ProgressWindow> progress_;
-  std::unique_ptr<data::ViewManager> view_;
-  std::unique_ptr<Source> source_;
-  std::unique_ptr<report::RecordSource> ownSource_;
+  std::unique_ptr<RunOutputs> outputs_;
+  std::unique_ptr<ReportRecordSource> source_;
   std::unique_ptr<Process> process_;
   std::unique_ptr<report::ProgressStepper> stepper_;
-  std::unique_ptr<report::PageFileSink> sink_;
-  std::unique_ptr<PdfPages> pdfPages_;  // the sink the manager writes to: sink_ and the PDF
   std::unique_ptr<report::ReportManager> manager_;
   std::optional<report::PrinterSettingsGuard> printerGuard_;
-  report::PrintPreviewClass previewer_;
-  report::PreviewPageList pageList_;
-  std::vector<std::string> mailPages_;
-  std::string bundle_, pdf_;
   std::vector<std::string> openedRelations_;
   int rightsSum_ = 0;
+  long refused_ = 0;
   bool cancelled_ = false;
-  bool mailSent_ = false;
-  bool fileOutput_ = false;
 };
 
 }  // namespace qaru::reports

@@ -83,6 +83,8 @@ ReportSpec FixtureReport::setup() const {
   s.relations = {"EMP"};
   s.geometry = kFixtureGeometry;
   s.recordsPerTick = recordsPerTick;
+  if (!refusedArea.empty())
+    s.recordSteps = {[area = refusedArea] { return clip(dict::emp().area.str()) != area; }};
   return s;
 }
 

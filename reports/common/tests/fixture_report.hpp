@@ -18,6 +18,8 @@ class FixtureReport : public ModuleReport {
   std::function<void(long)> afterRecord;
   bool rightsCheck = false;
   int recordsPerTick = 1;
+  // A record step refuses the employees of this area (empty: none).
+  std::string refusedArea;
   long lines = 0;
   // The printer as the first record found it.
   std::string printerSeen;

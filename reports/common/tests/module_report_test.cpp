@@ -30,6 +30,13 @@
 namespace qaru::reports {
 namespace {
 
+// The text that follows each occurrence of the label.
+std::vector<std::string> textsAfter(const std::vector<std::string>& all, const std::string& label) {
+  std::vector<std::string> v;
+  for (std::size_t i = 0; i + 1 < all.size(); ++i)
+    if (all[i] == label) v.push_back(all[i + 1]);
+  return v;
+}
 
 TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
   setClock([] { return ClockReading{dateFromYmd(2026, 3, 14), 4500000}; });
@@ -59,12 +66,7 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
         << "page " << i + 1;
     all.insert(all.end(), t.begin(), t.end());
   }
-  auto after = [&](const std::string& label) {
-    std::vector<std::string> v;
-    for (std::size_t i = 0; i + 1 < all.size(); ++i)
-      if (all[i] == label) v.push_back(all[i + 1]);
-    return v;
-  };
+  auto after = [&](const std::string& label) { return textsAfter(all, label); };
   EXPECT_EQ(after("Area:"), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(after("Hijos del area"), (std::vector<std::string>{"6", "4", "2"}));
   auto counts = after("Lineas:");
@@ -88,6 +90,28 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
   EXPECT_FALSE(fs::exists(base() + ".wkw"));  // "Archivo" makes no bundle
   EXPECT_EQ(clip(kwd().proceso.str()), "Zebo:RptFixture");
   EXPECT_EQ(clip(glo().apenmb.str()), "SOTO ANA");
+}
+
+TEST_P(ModuleReportTest, ARecordTheRecordStepRefusesLeavesNoTraceInAnyOutput) {
+  FixtureReport r;
+  r.refusedArea = "B";
+  run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(r.lines, 5);  // never reached the record routine
+  EXPECT_EQ(r.recordsRefused(), 2);
+  std::vector<std::string> all;
+  for (const auto& page : pagesOf(r)) {
+    auto t = pageTexts(page);
+    all.insert(all.end(), t.begin(), t.end());
+  }
+  EXPECT_EQ(textsAfter(all, "Area:"), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(textsAfter(all, "Hijos del area"), (std::vector<std::string>{"6", "2"}));
+  EXPECT_EQ(textsAfter(all, "Lineas:").back(), "5");
+  EXPECT_EQ(std::count(all.begin(), all.end(), "RUIZ"), 0);
+  EXPECT_EQ(fileText(base() + ".kwt"),
+            "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n"
+            "E03,,DIAZ,000000000000003,\r\nE06,,PAZ,000000000000001,\r\n"
+            "E07,,SOTO,000000000000001,\r\n");
 }
 
 TEST_P(ModuleReportTest, APdfThatCannotBeWrittenIsToldAndTheRunGoesOn) {

@@ -1,6 +1,7 @@
 #pragma once
 // The clipboard as the framework sees it: plain text in and out. No Qt here,
-// so layers that must not know the window system can hold one.
+// so layers that must not know the window system can use it; the host
+// installs the system's clipboard when a person is at the screen.
 #include <string>
 
 namespace qaru {
@@ -21,5 +22,10 @@ class MemoryClipboard : public Clipboard {
  private:
   std::string text_;
 };
+
+// The clipboard of the process: the one the host installed, otherwise one
+// kept in memory (headless runs and tests read it back from there).
+Clipboard& clipboard();
+void setClipboard(Clipboard* c);  // nullptr: back to the memory one
 
 }  // namespace qaru

@@ -1,0 +1,37 @@
+#pragma once
+// The criteria step of a run: the order and the filter the calling window
+// left in GLO:ORDEN and GLO:FILTRADO go to the report's view. The order takes
+// the report's own fields after it; the filter is compiled once, handed to
+// the database as SQL where it can be written so, and evaluated on each row
+// otherwise.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/data/view_manager.hpp"
+#include "framework/expr/binder.hpp"
+
+namespace qaru::reports {
+
+struct CriteriaSpec {
+  bool useOrder = true;               // GLO:ORDEN is the view's order
+  std::string orderSuffix;            // the report's own fields after it (",EMP:APELLIDO")
+  std::optional<std::string> filter;  // replaces CLIP(GLO:FILTRADO) when set
+};
+
+class CriteriaStep {
+ public:
+  explicit CriteriaStep(CriteriaSpec spec) : spec_(std::move(spec)) {}
+
+  // The view's order and filter; the names of the filter resolve through the
+  // binder and the view's records. 0, or the fatal level 3 once `tell` has
+  // said why the filter cannot be used. Throws data::DataError for an order
+  // naming a field the view does not have.
+  int apply(data::ViewManager& view, expr::Binder& binder,
+            const std::function<void(const std::string&)>& tell) const;
+
+ private:
+  CriteriaSpec spec_;
+};
+
+}  // namespace qaru::reports
