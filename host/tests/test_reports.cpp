@@ -68,7 +68,7 @@ class OwnSourceReport : public reports::ModuleReport {
     return s;
   }
   reports::SqlStatement ownStatement() override {
-    return {"SELECT * FROM EMP WHERE EMP.EMPLEADO >= ? ORDER BY EMP.EMPLEADO", {std::string("0")}};
+    return {"SELECT * FROM EMP WHERE EMP.EMPLEADO >= ? ORDER BY EMP.EMPLEADO", {std::string("0")}, {}};
   }
   TakeResult takeRecord() override {
     ++listed_;

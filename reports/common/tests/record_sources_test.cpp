@@ -52,7 +52,7 @@ class OwnRecordSourceTest : public data::testing::DatabaseTest {
         db(), spec_,
         [&] {
           ++asked_;
-          return SqlStatement{statement, {}};
+          return SqlStatement{statement, {}, {}};
         },
         [&] { read_ += "|"; }, [&](const std::string& text) { stops_.push_back(text); });
     source.open();
@@ -110,7 +110,7 @@ TEST_P(OwnRecordSourceTest, ValuesTravelApartFromTheStatement) {
       db(), spec_,
       [] {
         return SqlStatement{"SELECT * FROM EMP WHERE EMP.EMPLEADO > ? ORDER BY EMP.EMPLEADO",
-                            {std::string("E01")}};
+                            {std::string("E01")}, {}};
       },
       {}, {});
   source.open();
