@@ -10,7 +10,10 @@ exported=$(nm -D --defined-only -C "$lib" | cut -d' ' -f3-)
 for entry in 'qaru::qaruInit(' 'qaru::qaruKill(' 'qaru::ProcedureTable::find('; do
   grep -qF "$entry" <<<"$exported" || fail "$lib does not export $entry"
 done
-inside=$(grep -E '^(qaru::(reports|criteria|layouts|lookups|columnar)::|std::|fmt::)' <<<"$exported" || true)
+# The report frame is offered, as the window frame is: a host's own reports
+# (the test host's) derive from it.
+inside=$(grep -E '^(qaru::(reports|criteria|layouts|lookups|columnar)::|std::|fmt::)' <<<"$exported" |
+  grep -Ev '^qaru::reports::ModuleReport::' || true)
 [ -z "$inside" ] || fail "$lib exports what stays inside it:"$'\n'"$(head -n 20 <<<"$inside")"
 # A program links no archive of the layers in the library: a function or
 # object of theirs defined in it is a second copy, pulled in because the
