@@ -142,11 +142,16 @@ int ModuleReport::run() {
     }
   } catch (const data::DataError& e) {
     // The database failed under the run (the server went, the connection was
-    // cut): the run ends with its message, and nothing it wrote is left to
-    // pass for a finished report. The driver's own words go to the log.
+    // cut): the run ends with the view's error through ActiveErrors, as any
+    // error of its view, and nothing it wrote is left to pass for a finished
+    // report. The driver's own words go to the log.
     outputs_->abandon();
     log::warning(name_ + ": " + e.driverText() + (e.statement().empty() ? "" : " -- " + e.statement()));
-    tell("El reporte no se terminó: falló la lectura de la base de datos. No se guardaron sus archivos.");
+    const std::string why = e.userText() + "; el reporte no se terminó y no se guardaron sus archivos";
+    if (ErrorManager* m = activeErrors())
+      m->ThrowView(name_, why);
+    else
+      tell(why);
     kill();
     requests().globalResponse = static_cast<std::uint8_t>(response::kCancelled);
     return response::kCancelled;

@@ -425,8 +425,9 @@ TEST_P(ModuleReportTest, ARunCutByTheDatabaseEndsWithItsMessageAndLeavesNoFiles)
     };
     ScriptDriver driver = ScriptDriver::fromText(
         std::string("device ") + device + " " + base() +
-        "\nwindow Zebo:RptFixture\nmessage \"El reporte no se terminó: falló la lectura de la base de datos. "
-        "No se guardaron sus archivos.\" OK\n");
+        "\nwindow Zebo:RptFixture\nmessage \"No se pudo leer la vista Zebo:RptFixture.|se perdió la conexión "
+        "con la base de datos, o no se pudo establecer; el reporte no se terminó y no se guardaron sus "
+        "archivos|Procedimiento: Zebo:RptFixture\" OK\n");
     int response = 0;
     {
       DriverScope scope(driver);
