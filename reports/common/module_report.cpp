@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "frame/globals.hpp"
 #include "frame/module_objects.hpp"
@@ -373,10 +374,14 @@ report::TakeResult ModuleReport::takeRecord() {
 }
 
 void ModuleReport::print(std::string_view detailName) {
-  if (detailName.empty())
+  if (detailName.empty()) {
     manager_->print();
-  else
-    manager_->print(detailName);
+    // The export is told which band it was, by its name.
+    const auto& details = std::as_const(*manager_).layout().details;
+    outputs_->preview().detailPrinted(details.empty() ? std::string_view() : details.front().name);
+    return;
+  }
+  manager_->print(detailName);
   outputs_->preview().detailPrinted(detailName);
 }
 

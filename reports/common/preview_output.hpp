@@ -19,7 +19,8 @@ namespace qaru::reports {
 class PreviewExportOutput {
  public:
   virtual ~PreviewExportOutput() = default;
-  // A detail band has just been printed with the record in the buffers.
+  // A detail band (by its name) has just been printed with the record in
+  // the buffers.
   virtual void detailPrinted(std::string_view band) = 0;
   // The preview is about to be shown: the export adds its command to it.
   virtual void addCommands(report::PrintPreviewClass& preview) = 0;

@@ -68,6 +68,26 @@ int& fixtureJoinBindings() {
   return n;
 }
 
+namespace {
+// Keeps what an export would: a row for each printed detail.
+class RecordingExport : public PreviewExportOutput {
+ public:
+  RecordingExport(std::vector<std::string>& rows, std::vector<std::string>& requests)
+      : rows_(rows), requests_(requests) {}
+  void detailPrinted(std::string_view band) override {
+    rows_.push_back(std::string(band) + ":" + clip(dict::emp().empleado.str()));
+  }
+  void addCommands(PrintPreviewClass& preview) override { preview.addMenuItem("Exportacion", [] {}); }
+  void exportTo(const std::string& format, const std::string& file) override {
+    requests_.push_back(format + " " + file);
+  }
+
+ private:
+  std::vector<std::string>& rows_;
+  std::vector<std::string>& requests_;
+};
+}  // namespace
+
 ReportSpec FixtureReport::setup() const {
   ReportSpec s;
   s.procedureName = "Zebo:RptFixture";
@@ -83,6 +103,8 @@ ReportSpec FixtureReport::setup() const {
   s.relations = {"EMP"};
   s.geometry = kFixtureGeometry;
   s.recordsPerTick = recordsPerTick;
+  if (withExport)
+    s.previewExport = [this] { return std::make_unique<RecordingExport>(exportedRows, exportRequests); };
   if (!refusedArea.empty())
     s.recordSteps = {[area = refusedArea] { return clip(dict::emp().area.str()) != area; }};
   return s;

@@ -4,6 +4,7 @@
 // children per area, page footer with the count of lines since the start.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "reports/common/module_report.hpp"
 
@@ -20,6 +21,10 @@ class FixtureReport : public ModuleReport {
   int recordsPerTick = 1;
   // A record step refuses the employees of this area (empty: none).
   std::string refusedArea;
+  // With an export: the band and employee of every row it kept, and the
+  // script's export requests ("FORMAT FILE").
+  bool withExport = false;
+  mutable std::vector<std::string> exportedRows, exportRequests;
   long lines = 0;
   // The printer as the first record found it.
   std::string printerSeen;

@@ -95,7 +95,14 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
 TEST_P(ModuleReportTest, ARecordTheRecordStepRefusesLeavesNoTraceInAnyOutput) {
   FixtureReport r;
   r.refusedArea = "B";
-  run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  r.withExport = true;
+  run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\npreview export XML " + base() +
+             ".xml\n");
+  // The export kept a row for each printed line, by the band's name, and
+  // took the script's request.
+  EXPECT_EQ(r.exportedRows, (std::vector<std::string>{"detail:E01", "detail:E02", "detail:E03",
+                                                      "detail:E06", "detail:E07"}));
+  EXPECT_EQ(r.exportRequests, (std::vector<std::string>{"XML " + base() + ".xml"}));
   EXPECT_EQ(requests().globalResponse, 1);
   EXPECT_EQ(r.lines, 5);  // never reached the record routine
   EXPECT_EQ(r.recordsRefused(), 2);
