@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "framework/runtime/procedure_table.hpp"
@@ -15,6 +16,7 @@
 #include "framework/runtime/printable.hpp"
 #include "framework/report/output_backend.hpp"
 #include "framework/window/clipboard.hpp"
+#include "framework/window/message_box.hpp"
 #include "framework/window/window_driver.hpp"
 #include "host/headless_run.hpp"
 #include "host/host_session.hpp"
@@ -47,7 +49,20 @@ int makeDemoDatabase(const std::string& url, int employees, unsigned long long s
 }
 
 int runMenu(const std::string& db, const std::string& user) {
-  HostSession session(db, user);
+  std::unique_ptr<HostSession> opened;
+  try {
+    opened = std::make_unique<HostSession>(db, user);
+  } catch (const std::exception& e) {
+    // A person at the screen may not see the terminal: the reason the module
+    // does not open (an unknown user, a database that is not the suite's)
+    // is shown in a box as well.
+    const std::string text = printable(data::messageFor(e));
+    std::fprintf(stderr, "Error: %s\n", text.c_str());
+    qt::QtWindowDriver driver;
+    DriverScope scope(driver);
+    message(text, "QARU - Informes Gerenciales", MessageIcon::Hand);
+    return 3;
+  }
   std::vector<qt::MenuCommand> commands;
   for (const MenuEntry& e : moduleMenu()) {
     const ExportedProcedure* p = exportedProcedures().find(e.procedure);
