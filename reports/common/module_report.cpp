@@ -141,6 +141,15 @@ int ModuleReport::run() {
       askPreview(!cancelled_);
       response = cancelled_ ? response::kCancelled : response::kCompleted;
     }
+  } catch (const RunFailure& e) {
+    // The run could not give its report (its own statement refused, its
+    // configuration missing): it ends with the reason, as failed, and keeps
+    // nothing it wrote.
+    outputs_->abandon();
+    if (currentDriver()) message(e.what(), name_, MessageIcon::Hand);
+    kill();
+    requests().globalResponse = static_cast<std::uint8_t>(response::kCancelled);
+    return response::kCancelled;
   } catch (const data::DataError& e) {
     // The database failed under the run (the server went, the connection was
     // cut): the run ends with the view's error through ActiveErrors, as any
@@ -322,10 +331,7 @@ int ModuleReport::initProcess() {
 void ModuleReport::makeSource() {
   if (spec_.own) {
     source_ = std::make_unique<OwnRecordSource>(
-        dict::database(), spec_.own, [this] { return ownStatement(); }, [this] { afterOwnRows(); },
-        [this](const std::string& t) {
-          if (currentDriver()) message(t, name_, MessageIcon::Hand);
-        });
+        dict::database(), spec_.own, [this] { return ownStatement(); }, [this] { afterOwnRows(); });
     return;
   }
   if (spec_.source) {

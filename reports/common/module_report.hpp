@@ -130,9 +130,10 @@ class ModuleReport {
   // The progress window has just opened, before its keys are alerted (the
   // reports with per-control rights apply them here).
   virtual void progressOpened(Window&) {}
-  // A report with its own statement (spec.own): the statement of each pass
-  // over the logo row, its rows then reaching takeRecord() one by one, and
-  // what the report prints once a pass's rows are read.
+  // A report with its own statement (spec.own): the statement, sent once
+  // the logo row is found, its rows then reaching takeRecord() one by one,
+  // and what the report prints once the rows are read. A run that cannot go
+  // on throws RunFailure with the reason.
   virtual SqlStatement ownStatement() { return {}; }
   virtual void afterOwnRows() {}
   void print(std::string_view detailName = {});

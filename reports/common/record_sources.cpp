@@ -1,7 +1,6 @@
 #include "reports/common/record_sources.hpp"
 
 #include "framework/runtime/text.hpp"
-#include "framework/window/clipboard.hpp"
 #include "platform/dictionary/system_tables.hpp"
 
 namespace qaru::reports {
@@ -28,13 +27,11 @@ std::optional<long> ViewRecordSource::estimatedCount() const {
 
 OwnRecordSource::OwnRecordSource(data::Connection& db, const OwnSourceSpec& spec,
                                  std::function<SqlStatement()> statement,
-                                 std::function<void()> afterRows,
-                                 std::function<void(const std::string&)> stop)
+                                 std::function<void()> afterRows)
     : db_(db),
       spec_(spec),
       statementOf_(std::move(statement)),
       afterRows_(std::move(afterRows)),
-      stop_(std::move(stop)),
       logo_(db, dict::vsvTable(), &dict::vsv()) {
   // The logo row is found by its name in any letter case; the name travels
   // as a value, as every value does.
@@ -50,40 +47,31 @@ void OwnRecordSource::close() {
   logo_.close();
 }
 
-void OwnRecordSource::refused(const std::string& failure) {
-  // The statement goes to the clipboard, where whoever looks into it can
-  // take it from; the pass then reads no more rows.
-  clipboard().setText(statement_);
-  if (stop_)
-    stop_(spec_.stopText ? spec_.stopText(failure, statement_) : failure + "  " + statement_);
+void OwnRecordSource::fail(const std::string& failure) const {
+  throw RunFailure(spec_.stopText ? spec_.stopText(failure) : failure);
 }
 
 void OwnRecordSource::beginPass() {
+  // One logo row is enough, and a second one does not read everything twice.
+  if (!logo_.next()) fail(kMissingLogo);
+  logo_.close();
   ++passes_;
   const SqlStatement s = statementOf_();
   statement_ = s.shown.empty() ? s.sql : s.shown;
   rows_ = std::make_unique<OwnSqlLoop>(db_, *spec_.table, spec_.buffer);
-  if (rows_->open(s)) return;
-  const std::string failure = rows_->failure();
-  rows_.reset();
-  refused(failure);
+  if (!rows_->open(s)) fail(rows_->failure());
 }
 
 bool OwnRecordSource::next() {
-  for (;;) {
-    if (!rows_) {
-      if (!logo_.next()) return false;
-      beginPass();
-    }
-    if (rows_) {
-      if (rows_->next()) return true;
-      const std::string failure = rows_->failure();
-      rows_.reset();
-      if (!failure.empty()) refused(failure);
-    }
-    // The pass is over, refused or read to its end.
-    if (afterRows_) afterRows_();
-  }
+  if (done_) return false;
+  if (!rows_) beginPass();
+  if (rows_->next()) return true;
+  const std::string failure = rows_->failure();
+  rows_.reset();
+  if (!failure.empty()) fail(failure);
+  done_ = true;
+  if (afterRows_) afterRows_();
+  return false;
 }
 
 }  // namespace qaru::reports

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,10 +39,10 @@ struct OwnSourceSpec {
   // The table whose buffer receives each row (EMP).
   const data::TableDef* table = nullptr;
   void* buffer = nullptr;
-  // The message of a statement the database refused or could not read (the
-  // reader's words and the statement as a person reads it); the default puts
-  // the two side by side.
-  std::function<std::string(const std::string& failure, const std::string& statement)> stopText;
+  // The message of a statement the database refused or could not read,
+  // from the reader's words (the driver's, which name no value of the
+  // statement); the default is those words.
+  std::function<std::string(const std::string& failure)> stopText;
 
   explicit operator bool() const { return table != nullptr; }
 };
@@ -83,38 +84,50 @@ class MadeRecordSource : public ReportRecordSource {
   std::unique_ptr<report::RecordSource> source_;
 };
 
-// The logo row drives the passes; each pass runs the statement and hands
-// its rows one by one. A statement the database refuses goes to the
-// clipboard, its message to `stop`, and the pass reads no rows.
+// A run that cannot give its report: the message the user reads. The frame
+// ends such a run with it, as failed: nothing it wrote is kept, and its
+// answer is not "completed".
+class RunFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The logo row is the reports' configuration: with it, the statement runs
+// once, however many rows of that name the system variables hold, and its
+// rows are handed one by one. A missing logo row, a statement the database
+// refuses and a read that fails end the run (RunFailure): never an empty
+// report that looks finished, and the statement goes nowhere.
 class OwnRecordSource : public ReportRecordSource {
  public:
-  // `statement` is asked at the start of each pass, so it sees the globals
-  // as the run left them; `afterRows` runs when a pass's rows are over.
+  // `statement` is asked when the rows are first wanted, so it sees the
+  // globals as the run left them; `afterRows` runs once the rows are over.
   OwnRecordSource(data::Connection& db, const OwnSourceSpec& spec,
-                  std::function<SqlStatement()> statement, std::function<void()> afterRows,
-                  std::function<void(const std::string&)> stop);
+                  std::function<SqlStatement()> statement, std::function<void()> afterRows);
   void open() override;
   void close() override;
   bool next() override;
 
-  // The passes begun (the logo rows read) and the last statement sent.
+  // The passes made (0 or 1) and the statement sent, as a person reads it.
   int passes() const { return passes_; }
   const std::string& lastStatement() const { return statement_; }
 
  private:
   void beginPass();
-  void refused(const std::string& error);
+  [[noreturn]] void fail(const std::string& failure) const;
 
   data::Connection& db_;
   const OwnSourceSpec& spec_;
   std::function<SqlStatement()> statementOf_;
   std::function<void()> afterRows_;
-  std::function<void(const std::string&)> stop_;
   data::ViewManager logo_;
   std::unique_ptr<OwnSqlLoop> rows_;
   std::string statement_;
   int passes_ = 0;
+  bool done_ = false;
 };
+
+inline constexpr const char* kMissingLogo =
+    "Falta la variable del sistema Rpt:Logo en VSV: revise la configuración de los informes";
 
 // The identifier of the system variable whose rows drive the own statements.
 inline constexpr const char* kLogoVariable = "Rpt:Logo";

@@ -1,7 +1,5 @@
 #include "reports/salary/rpt_seg_social.hpp"
 
-#include <filesystem>
-
 #include "criteria/classification_catalog.hpp"
 #include "frame/globals.hpp"
 #include "frame/module_binding.hpp"
@@ -28,26 +26,12 @@ constexpr const char* kProcedure = "Zebo:RptSegSocial";
 constexpr const char* kLogo = "Rpt:Logo";
 constexpr const char* kDefaultOrder = "EMP.APELLIDO";
 
-// A run that cannot go on: the source throws it and the entry tells it.
-class ListingFailed : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 std::vector<std::string> relations() {
   std::vector<std::string> out;
   for (const char* t : {"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "VSV", "NOM", "DEP",
                         "OFI", "RSI", "DCT", "TNM", "ESS", "SER", "ESE", "EMP", "HSL"})
     if (dict::findTable(t)) out.emplace_back(t);
   return out;
-}
-
-// How many rows of VSV are the reports' logo row, by name in any letter case.
-long logoRows() {
-  auto rows = dict::database().query(
-      "SELECT COUNT(*) FROM VSV WHERE UPPER(IDVARIABLE) = UPPER(?)", {std::string(kLogo)});
-  rows->next();
-  return static_cast<long>(rows->integer(0));
 }
 
 std::string cut(const std::string& text, std::size_t width) {
@@ -72,25 +56,6 @@ reports::SqlStatement affiliationStatement(const std::string& document, data::Di
                                   {}, dialect);
 }
 
-// The employees of the statement, one record of the process each.
-class RptSegSocial::Employees : public report::RecordSource {
- public:
-  explicit Employees(reports::OwnSqlLoop& loop) : loop_(loop) {}
-  bool next() override {
-    if (!loop_.next()) {
-      if (loop_.failed()) throw ListingFailed(loop_.failure());
-      return false;
-    }
-    reports::employeeNameLine();
-    if (WindowManager* progress = WindowManager::current(); progress && progress->window())
-      progress->window()->setText("?PROGRESS:USERSTRING", glo().apenmb.clipped());
-    return true;
-  }
-
- private:
-  reports::OwnSqlLoop& loop_;
-};
-
 RptSegSocial::RptSegSocial() = default;
 RptSegSocial::~RptSegSocial() = default;
 
@@ -100,8 +65,8 @@ reports::ReportSpec RptSegSocial::setup() const {
   s.layout = [this] { return layouts::qaru054(line_); };
   s.relations = relations();
   s.geometry = layouts::kSocialSecurityGeometry;
-  s.useOrder = false;
-  s.source = [this] { return std::make_unique<Employees>(*loop_); };
+  s.own.table = &dict::empTable();
+  s.own.buffer = &dict::emp();
   return s;
 }
 
@@ -123,33 +88,27 @@ void RptSegSocial::bind(expr::Binder& binder) {
   }
 }
 
-// ReportAsk's caption, the logo row that configures the run, and the
-// employees' statement, sent before the progress window opens: a run that
-// cannot read its rows stops here with the reason.
+// ReportAsk's caption, and the criteria the report reads its employees by:
+// the chosen rows of GLO:QCL, refused before anything runs when the
+// chooser's catalogue does not name them.
 int RptSegSocial::prepare() {
   line_ = {};
   line_.string99 = reports::salaryCapCaption();
   salary_.reset();
   groupBreak_.reset();
-  auto stop = [this](const std::string& why) {
-    failure_ = why;
+  reports::SqlCriteriaBuild chosen =
+      reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
+  if (!chosen) {
+    message(chosen.message, procedureName(), MessageIcon::Hand, buttons::kOk);
     return level::kFatal;
-  };
-  try {
-    // The run reads its employees once, however many logo rows there are.
-    if (logoRows() == 0)
-      return stop("Falta la variable del sistema " + std::string(kLogo) +
-                  " en VSV: revise la configuración de los informes");
-  } catch (const data::DataError& e) {
-    return stop("No se pudo leer la tabla VSV: " + e.driverText());
   }
-  reports::SqlCriteriaBuild criteria = reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
-  if (!criteria) return stop(criteria.message);
-  const data::Dialect dialect = dict::database().dialect();
+  criteria_ = std::move(chosen.criteria);
   if (dict::glo().orden.empty()) dict::glo().orden = kDefaultOrder;
-  loop_ = std::make_unique<reports::OwnSqlLoop>(dict::database(), dict::empTable(), &dict::emp());
-  if (!loop_->open(socialSecurityStatement(criteria.criteria, dialect))) return stop(loop_->failure());
   return level::kBenign;
+}
+
+reports::SqlStatement RptSegSocial::ownStatement() {
+  return socialSecurityStatement(criteria_, dict::database().dialect());
 }
 
 void RptSegSocial::openReport(report::ReportLayout& layout) {
@@ -171,6 +130,9 @@ void RptSegSocial::progressOpened(Window& progress) {
 
 report::TakeResult RptSegSocial::takeRecord() {
   printed_ = false;
+  reports::employeeNameLine();
+  if (WindowManager* progress = WindowManager::current(); progress && progress->window())
+    progress->window()->setText("?PROGRESS:USERSTRING", glo().apenmb.clipped());
   if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
   // An employee the user may not see leaves no trace in the run.
   dict::Emp& e = dict::emp();
@@ -197,7 +159,7 @@ void RptSegSocial::affiliations() {
   reports::OwnSqlLoop& rows = *affiliations_;
   a = {};
   if (!rows.open(affiliationStatement(dict::emp().docto_ident.str(), dict::database().dialect())))
-    throw ListingFailed(rows.failure());
+    throw reports::RunFailure(rows.failure());
   while (rows.next()) {
     dict::Ess& entity = dict::ess();
     entity = {};
@@ -221,7 +183,7 @@ void RptSegSocial::affiliations() {
       line_.fsal = a.affiliationDate;
     }
   }
-  if (rows.failed()) throw ListingFailed(rows.failure());
+  if (rows.failed()) throw reports::RunFailure(rows.failure());
   // An employee without affiliations shows the employee's own code and document.
   if (clip(a.empleado.str()).empty()) {
     a.empleado = dict::emp().empleado.str();
@@ -245,25 +207,9 @@ std::optional<report::FileLine> RptSegSocial::fileLine() const {
   return l;
 }
 
-void RptSegSocial::runProcedure() {
-  RptSegSocial r;
-  try {
-    r.run();
-  } catch (const ListingFailed& e) {
-    r.failure_ = e.what();
-  }
-  if (r.failure_.empty()) return;
-  // A run that did not read its rows leaves no file that looks complete.
-  if (equalTextNoCase(clip(kwd().destino.str()), "Archivo") && !clip(kwd().tmpfile.str()).empty()) {
-    std::error_code ec;
-    std::filesystem::remove(clip(kwd().tmpfile.str()) + ".kwt", ec);
-  }
-  message(r.failure_, "Atencion", MessageIcon::Hand, buttons::kOk);
-  requests().globalResponse = response::kCancelled;
-}
-
 void zeboRptSegSocial() {
-  RptSegSocial::runProcedure();
+  RptSegSocial r;
+  r.run();
 }
 
 QARU_EXPORT_PROCEDURE("ZEBO:RPTSEGSOCIAL", zeboRptSegSocial);

@@ -26,35 +26,28 @@ class RptSegSocial : public reports::ModuleReport {
   RptSegSocial();
   ~RptSegSocial() override;
 
-  // Why the run ended without its rows (a refused statement, a failed read,
-  // the missing logo row); empty when it did not.
-  const std::string& failure() const { return failure_; }
   const layouts::SocialSecurityLine& line() const { return line_; }
-
-  // The entry: the run, and a failure told to the user with an error status.
-  static void runProcedure();
 
  protected:
   reports::ReportSpec setup() const override;
   void bind(expr::Binder& binder) override;
   int prepare() override;
+  reports::SqlStatement ownStatement() override;
   report::TakeResult takeRecord() override;
   std::optional<report::FileLine> fileLine() const override;
   void openReport(report::ReportLayout& layout) override;
   void progressOpened(Window& progress) override;
 
  private:
-  class Employees;
   void affiliations();
 
   layouts::SocialSecurityLine line_;
   std::string filter_;  // loc:filter
   std::int32_t csc_ = 0;
-  std::unique_ptr<reports::OwnSqlLoop> loop_;
+  reports::SqlCriteria criteria_;
   std::unique_ptr<reports::OwnSqlLoop> affiliations_;
   reports::RunMonthlySalary salary_;
   criteria::EmployeeGroupBreak groupBreak_;
-  std::string failure_;
   bool printed_ = false;
 };
 

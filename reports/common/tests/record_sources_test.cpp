@@ -1,6 +1,7 @@
-// The own statement over the logo row, on both databases: one pass per logo
-// row, the rows in the statement's order, the report's after-rows step at
-// the end of each pass, and a refused statement on the clipboard.
+// The own statement over the logo row, on both databases: one pass however
+// many logo rows, the rows in the statement's order, the report's after-rows
+// step at the end, and a missing logo row or a refused statement ending the
+// run with its reason.
 #include <gtest/gtest.h>
 
 #include "framework/data/sql_ddl.hpp"
@@ -54,9 +55,13 @@ class OwnRecordSourceTest : public data::testing::DatabaseTest {
           ++asked_;
           return SqlStatement{statement, {}, {}};
         },
-        [&] { read_ += "|"; }, [&](const std::string& text) { stops_.push_back(text); });
+        [&] { read_ += "|"; });
     source.open();
-    while (source.next()) read_ += clip(dict::emp().empleado.str()) + " ";
+    try {
+      while (source.next()) read_ += clip(dict::emp().empleado.str()) + " ";
+    } catch (const RunFailure& e) {
+      stops_.push_back(e.what());
+    }
     source.close();
     passes_ = source.passes();
     return read_;
@@ -78,30 +83,38 @@ TEST_P(OwnRecordSourceTest, TheLogoRowInAnyLetterCaseDrivesOnePass) {
   EXPECT_TRUE(stops_.empty());
 }
 
-TEST_P(OwnRecordSourceTest, TwoLogoRowsReadTheStatementTwice) {
+TEST_P(OwnRecordSourceTest, TwoLogoRowsReadTheStatementOnce) {
   addVariable("Rpt:Logo");
   addVariable("RPT:LOGO");
-  EXPECT_EQ(readAll("SELECT * FROM EMP ORDER BY EMP.EMPLEADO DESC"), "E03 E02 E01 |E03 E02 E01 |");
-  EXPECT_EQ(asked_, 2);
+  EXPECT_EQ(readAll("SELECT * FROM EMP ORDER BY EMP.EMPLEADO DESC"), "E03 E02 E01 |");
+  EXPECT_EQ(asked_, 1);
+  EXPECT_EQ(passes_, 1);
 }
 
-TEST_P(OwnRecordSourceTest, WithoutALogoRowTheStatementIsNeverSent) {
+TEST_P(OwnRecordSourceTest, WithoutALogoRowTheRunFailsAsMisconfigured) {
   addVariable("Otra:Variable");
   EXPECT_EQ(readAll("SELECT * FROM EMP"), "");
   EXPECT_EQ(asked_, 0);
   EXPECT_EQ(passes_, 0);
+  EXPECT_EQ(stops_, (std::vector<std::string>{kMissingLogo}));
 }
 
-TEST_P(OwnRecordSourceTest, ARefusedStatementGoesToTheClipboardAndThePassReadsNothing) {
+// The refusal is told in the driver's words; the statement goes nowhere, the
+// clipboard included, and no after-rows step makes it look finished.
+TEST_P(OwnRecordSourceTest, ARefusedStatementEndsTheRunWithTheDriversWords) {
   addVariable("Rpt:Logo");
-  clipboard().setText("");
-  const std::string bad = "SELECT * FROM NO_EXISTE ORDER BY X";
-  EXPECT_EQ(readAll(bad), "|");  // the after-rows step still runs
-  EXPECT_EQ(clipboard().text(), bad);
+  clipboard().setText("antes");
+  const std::string bad = "SELECT * FROM EMP WHERE NO_EXISTE = 'secreto'";
+  EXPECT_EQ(readAll(bad), "");
+  EXPECT_EQ(clipboard().text(), "antes");
   ASSERT_EQ(stops_.size(), 1u);
-  EXPECT_NE(stops_[0].find("NO_EXISTE"), std::string::npos);
-  EXPECT_EQ(stops_[0].substr(stops_[0].size() - bad.size()), bad);
-  EXPECT_GT(stops_[0].size(), bad.size() + 2);  // the driver's own text comes first
+  EXPECT_EQ(stops_[0].rfind("La base de datos no acepta la consulta de la tabla EMP: ", 0), 0u);
+  EXPECT_EQ(stops_[0].find("secreto"), std::string::npos) << stops_[0];
+  spec_.stopText = [](const std::string& failure) { return "EMP " + failure; };
+  stops_.clear();
+  readAll(bad);
+  ASSERT_EQ(stops_.size(), 1u);
+  EXPECT_EQ(stops_[0].rfind("EMP La base de datos", 0), 0u);
 }
 
 TEST_P(OwnRecordSourceTest, ValuesTravelApartFromTheStatement) {
@@ -112,7 +125,7 @@ TEST_P(OwnRecordSourceTest, ValuesTravelApartFromTheStatement) {
         return SqlStatement{"SELECT * FROM EMP WHERE EMP.EMPLEADO > ? ORDER BY EMP.EMPLEADO",
                             {std::string("E01")}, {}};
       },
-      {}, {});
+      {});
   source.open();
   std::string read;
   while (source.next()) read += clip(dict::emp().empleado.str()) + " ";

@@ -330,7 +330,7 @@ TEST_P(SegSocialTest, ARefusedStatementEndsTheRunWithItsMessage) {
   EXPECT_EQ(expected.find("'01'"), std::string::npos) << expected;
   fs::create_directories(dir_);
   { std::ofstream old(base() + ".kwt"); old << "de otra corrida\r\n"; }
-  EXPECT_EQ(runReport("message \"" + expected + "\" OK\n"), 2);
+  EXPECT_EQ(runReport("window Zebo:RptSegSocial\nmessage \"" + expected + "\" OK\n"), 2);
   EXPECT_FALSE(fs::exists(base() + ".kwt"));
   employees.close();
 }
@@ -342,7 +342,7 @@ TEST_P(SegSocialTest, TheLogoRowRunsTheListingOnce) {
   run(reportScript("") + "window Zebo:WinSegSocial\npress ?Close\n");
   EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE02"}));
   db().execute("DELETE FROM VSV");
-  EXPECT_EQ(runReport("message \"Falta la variable del sistema Rpt:Logo en VSV: revise la "
+  EXPECT_EQ(runReport("window Zebo:RptSegSocial\nmessage \"Falta la variable del sistema Rpt:Logo en VSV: revise la "
                       "configuración de los informes\" OK\n"),
             2);
 }
