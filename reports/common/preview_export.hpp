@@ -25,6 +25,7 @@
 #include "framework/runtime/text.hpp"
 #include "platform/services/export_dialog.hpp"
 #include "platform/services/export_table.hpp"
+#include "reports/common/preview_output.hpp"
 
 namespace qaru::reports {
 
@@ -46,10 +47,10 @@ struct PreviewExportSpec {
 inline constexpr int kExportCommand = -1025;
 inline constexpr const char* kExportCaption = "Exportacion";
 
-class PreviewExport {
+class PreviewExport : public PreviewExportOutput {
  public:
   explicit PreviewExport(PreviewExportSpec spec);
-  virtual ~PreviewExport() = default;
+  ~PreviewExport() override = default;
 
   // ExportRowAdd: a row from the columns' values, as they stand now.
   void rowAdd();
@@ -60,11 +61,11 @@ class PreviewExport {
   services::ExportOutcome choose(const std::optional<services::ExportChoice>& answer);
 
   // A detail band was printed: its line becomes a row when the band is exported.
-  void detailPrinted(std::string_view band);
+  void detailPrinted(std::string_view band) override;
   // The preview opens: the command joins its menu.
-  void addCommands(report::PrintPreviewClass& preview);
+  void addCommands(report::PrintPreviewClass& preview) override;
   // A script's "preview export FORMAT FILE".
-  void exportTo(const std::string& format, const std::string& file);
+  void exportTo(const std::string& format, const std::string& file) override;
 
   const services::ExportColumnQueue& columns() const { return qhl_; }
   const services::ExportTable& rows() const { return qdat_; }

@@ -14,7 +14,8 @@
 #include "platform/dictionary/system_tables.hpp"
 #include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
-#include "platform/liquidation/record_visibility.hpp"
+#include "reports/common/preview_export.hpp"
+#include "reports/common/record_visibility_check.hpp"
 #include "platform/liquidation/sql_text.hpp"
 #include "reports/common/selection_rules.hpp"
 
@@ -67,6 +68,8 @@ reports::ReportSpec RptSegSocial::setup() const {
   s.geometry = layouts::kSocialSecurityGeometry;
   s.own.table = &dict::empTable();
   s.own.buffer = &dict::emp();
+  s.recordSteps = {reports::employeeVisibility()};
+  s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportSpec()); };
   return s;
 }
 
@@ -111,6 +114,28 @@ reports::SqlStatement RptSegSocial::ownStatement() {
   return socialSecurityStatement(criteria_, dict::database().dialect());
 }
 
+// The twelve columns of "Exportacion", from the values the employee's lines show.
+reports::PreviewExportSpec RptSegSocial::exportSpec() const {
+  const layouts::SocialSecurityLine* l = &line_;
+  auto date = [](const Date& d) { return [&d] { return Value(static_cast<double>(d)); }; };
+  return {.procedureName = kProcedure,
+          .title = "Reporte Seguridad Social",
+          .columns = {{"DOCTO_IDENT", "@s20", [] { return Value(dict::ese().docto_ident.str()); }},
+                      {"NOMBRE", "@S20", [] { return Value(glo().apenmb.str()); }},
+                      {"F_NACE", "@d6.", [] { return Value(static_cast<double>(dict::emp().f_nace)); }},
+                      {"SALARIO", "@n12.2", [l] { return Value(l->salario); }},
+                      {"FECHA AUMENTO", "@d6.",
+                       [] { return Value(static_cast<double>(dict::hsl().f_aumento)); }},
+                      {"SALUD", "@s30", [l] { return Value(l->salud); }},
+                      {"F_SALUD", "@d6.", date(l->fsal)},
+                      {"PENSION", "@s30", [l] { return Value(l->pension); }},
+                      {"F_PENSION", "@d6.", date(l->fpen)},
+                      {"RIESGOS", "@s30", [l] { return Value(l->arp); }},
+                      {"CENTRO", "@s7", [l] { return Value(l->centro); }},
+                      {"F_RIESGOS", "@d6.", date(l->farp)}},
+          .bands = {layouts::kSocialSecurityDetail}};
+}
+
 void RptSegSocial::openReport(report::ReportLayout& layout) {
   pageBreakAfterWhenSalto(layout, "RPT:GROUPFOOTER");
 }
@@ -134,10 +159,6 @@ report::TakeResult RptSegSocial::takeRecord() {
   if (WindowManager* progress = WindowManager::current(); progress && progress->window())
     progress->window()->setText("?PROGRESS:USERSTRING", glo().apenmb.clipped());
   if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
-  // An employee the user may not see leaves no trace in the run.
-  dict::Emp& e = dict::emp();
-  if (liquidation::oVerSelfsv({clip(kwd().usuario.str()), e.empleado.clipped(), "", ""}, 0, 0) == 0)
-    return report::TakeResult::Filtered;
   line_.nro = 1;
   line_.salario = salary_();
   if (!reports::salaryCapRule(line_.salario)) return report::TakeResult::Filtered;

@@ -12,6 +12,7 @@
 #include "reports/common/module_report.hpp"
 #include "reports/common/monthly_salary.hpp"
 #include "reports/common/own_sql_loop.hpp"
+#include "reports/common/preview_export.hpp"
 
 namespace qaru::salary {
 
@@ -40,6 +41,7 @@ class RptSegSocial : public reports::ModuleReport {
 
  private:
   void affiliations();
+  reports::PreviewExportSpec exportSpec() const;
 
   layouts::SocialSecurityLine line_;
   std::string filter_;  // loc:filter

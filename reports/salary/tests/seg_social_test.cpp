@@ -251,6 +251,20 @@ TEST_P(SegSocialTest, RetiredEmployeesWhenAskedAndEveryoneWithoutClassification)
   EXPECT_EQ(dict::glo().orden.str(), "EMP.APELLIDO");
 }
 
+// The preview's "Exportacion": the twelve columns of each printed employee;
+// an employee the user may not see is in no output of the run.
+TEST_P(SegSocialTest, ExportsThePrintedEmployeesTheUserMaySee) {
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ANA", "E02", ""});
+  const std::string file = (dir_ / "exportado").string();
+  run("window Zebo:WinSegSocial\npress ?Button2\nwindow Zebo:winclaSegSocial\npress ?Button3\n"
+      "device Archivo " + base() + "\nwindow Zebo:RptSegSocial\npreview export ASCII " + file +
+      "\nwindow Zebo:WinSegSocial\npress ?Close\n");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"DE01"}));
+  EXPECT_EQ(fileText(file + ".txt"),
+            "DE01;Arias Nombre;17.05.1980;1,000.00;01.01.2024;EPS Sura de nombre muy largo q;"
+            "02.01.2020;Porvenir S.A.;03.01.2020;ARL Sura;CT-3;04.01.2020\r\n");
+}
+
 // Each cap option: the entries it shows, where, and the employees it keeps.
 TEST_P(SegSocialTest, EachCapOption) {
   struct Case {
