@@ -259,22 +259,176 @@ TEST_P(HostRunTest, AReportDrivesItsOwnRecordSource) {
   EXPECT_NE(pdf.find("Total empleados:    " + std::to_string(active)), std::string::npos) << pdf;
 }
 
-// A report of the test host with an output where the preview export goes:
-// the rows of its printed details, written when the script asks.
-TEST_P(HostRunTest, AnOutputStandsWhereThePreviewExportGoes) {
-  createDemo(db(), 6, 11);
-  const std::string file = (outDir() / "filas.txt").string();
-  HostResult r = runReport("TEST:RPTEXPORTA", "device Pantalla " + (outDir() / "X").string() +
-                                                  "\nwindow Test:RptExporta\npreview export ASCII " + file + "\n");
+// What an export file reads back as, through a reader of its own.
+std::string readExport(const std::string& format, const fs::path& file) {
+  const std::string cmd = std::string("/usr/bin/python3 ") + QARU_EXPORT_READER + " " + format +
+                          " '" + file.string() + "' 2>&1";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) out.append(buffer.data(), n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::vector<std::string> cells(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    out.push_back(line.substr(start, tab - start));
+  out.push_back(line.substr(start));
+  return out;
+}
+
+// The increases report of the test host, its preview's export chosen in
+// every format, twice in one, and once through its dialog with the name
+// and the format it proposes; run in `folder` as `user`.
+HostResult runAumento(const fs::path& folder, const std::string& user,
+                      const std::string& url, const std::string& exports) {
+  std::ofstream(folder / "run.script") << "device Archivo " << (folder / "R").string()
+                                       << "\nwindow Zebo:RptAumento\n"
+                                       << exports << "preview close\n";
+  const std::string command = "cd '" + folder.string() + "' && XDG_CONFIG_HOME='" + QARU_TEST_CONFIG + "' '" +
+                              QARU_TEST_HOST + "' run TEST:RPTAUMENTO --db '" + url + "' --user " + user +
+                              " --script run.script 2>&1";
+  HostResult r;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.output.append(buffer.data(), n);
+    const int status = ::pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return r;
+}
+
+// The preview export of a report of eight columns (the increases report's),
+// on the demo database: every format read back by a reader of its own, the
+// command chosen twice giving the same file, and the dialog proposing the
+// procedure's name in the folder the program runs in.
+TEST_P(HostRunTest, ThePreviewExportWritesEachFormatFromThePrintedLines) {
+  createDemo(db(), 12, 11);
+  const fs::path out = outDir();
+  std::string exports;
+  for (const char* f : {"HTML", "EXCEL", "WORD", "ASCII", "XML"})
+    exports += std::string("preview export ") + f + " " + (out / "a").string() + "\n";
+  exports += "preview export XML " + (out / "b").string() + "\npreview export\nwindow Kwd71:WinExpExcel\npress ?OkButton\n";
+  HostResult r = runAumento(out, "ADMIN", database().url(), exports);
   ASSERT_EQ(r.status, 0) << r.output;
-  std::string expected = "ASCII\n";
-  for (const auto& e : employees(false, ";")) expected += e + "\n";
-  EXPECT_EQ(text(file), expected);
-  // A report without an export says so to the script.
-  r = runReport("TEST:RPTPROPIA", "device Pantalla " + (outDir() / "Y").string() +
-                                      "\nwindow Test:RptPropia\npreview export ASCII " + file + "\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("no tiene exportación"), std::string::npos) << r.output;
+
+  // The active employees, in code order, as the lines print them.
+  std::vector<std::string> names;
+  auto c = db().query("SELECT APELLIDO, NOMBRE FROM EMP WHERE ESTADO IS NULL OR ESTADO = '' ORDER BY EMPLEADO");
+  while (c->next()) names.push_back(leftChars(clip(c->text(0)) + " " + clip(c->text(1)), 20));
+  ASSERT_EQ(names.size(), 11u);
+  const std::string head = "CAMRPMTO\tRPMTO\tapenmb\tDESCRIPCION\tSALARIO\tsalario\tF_AUMENTO\tnro";
+  const std::vector<std::string> xml = linesOf(readExport("XML", out / "a.xml"));
+  ASSERT_EQ(xml.size(), names.size() + 2) << readExport("XML", out / "a.xml");
+  EXPECT_EQ(xml[0], "#root\tREPORT\tReporte Aumento de loss Empleados");
+  EXPECT_EQ(xml[1], head);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto row = cells(xml[i + 2]);
+    ASSERT_EQ(row.size(), 8u) << xml[i + 2];
+    EXPECT_EQ(row[2], names[i]);
+    EXPECT_EQ(row[7], "1");
+  }
+  const std::vector<std::string> html = linesOf(readExport("HTML", out / "a.html"));
+  ASSERT_EQ(html.size(), names.size() + 2);
+  EXPECT_EQ(html[1], head);
+  EXPECT_EQ(html[2], xml[2]);
+  const std::vector<std::string> rtf = linesOf(readExport("WORD", out / "a.rtf"));
+  ASSERT_EQ(rtf.size(), names.size() + 2);
+  EXPECT_EQ(rtf[0], "#par\tReporte Aumento de loss Empleados");
+  EXPECT_EQ(rtf[2], xml[2]);
+  const std::vector<std::string> ascii = linesOf(readExport("ASCII", out / "a.txt"));
+  ASSERT_EQ(ascii.size(), names.size());
+  std::string first = xml[2];
+  for (char& ch : first)
+    if (ch == '\t') ch = ';';
+  EXPECT_EQ(ascii[0], first);
+  // The spreadsheet: texts, numbers under their pictures' formats, dates as dates.
+  const std::vector<std::string> xlsx = linesOf(readExport("EXCEL", out / "a.xlsx"));
+  ASSERT_EQ(xlsx.size(), names.size() + 2) << readExport("EXCEL", out / "a.xlsx");
+  for (std::size_t i = 2; i < xlsx.size(); ++i) {
+    const auto row = cells(xlsx[i]);
+    ASSERT_EQ(row.size(), 8u) << xlsx[i];
+    EXPECT_EQ(row[2], "s:" + names[i - 2]);
+    EXPECT_EQ(row[4].rfind("n:", 0), 0u) << row[4];
+    EXPECT_NE(row[4].find("|#,##0"), std::string::npos) << row[4];
+    EXPECT_NE(row[5].find("|#,##0.00"), std::string::npos) << row[5];
+    EXPECT_EQ(row[6].rfind("d:", 0), 0u) << row[6];
+    EXPECT_NE(row[6].find("|dd\\.mm\\.yyyy"), std::string::npos) << row[6];
+    EXPECT_EQ(row[7], "n:1.0|#,##0");
+  }
+  EXPECT_EQ(text(out / "a.xml"), text(out / "b.xml"));
+  // The dialog proposed "Zebo_RptAumento" in the program's folder, and HTML.
+  EXPECT_EQ(text(out / "Zebo_RptAumento.html"), text(out / "a.html"));
+}
+
+// The consultation user of the demo may not see two of its employees: the
+// report leaves them out of every output, and ADMIN sees all.
+TEST_P(HostRunTest, EmployeesTheUserMayNotSeeLeaveNoTrace) {
+  createDemo(db(), 12, 11);
+  struct Run {
+    std::vector<std::string> kwt, xml;
+    std::string pdf;
+  };
+  auto runAs = [&](const std::string& user) {
+    const fs::path folder = outDir() / user;
+    fs::create_directories(folder);
+    HostResult r = runAumento(folder, user, database().url(),
+                              "preview export XML " + (folder / "e").string() + "\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    Run run;
+    run.kwt = linesOf(fromWindows1252(text(folder / "R.kwt")));
+    run.xml = linesOf(readExport("XML", folder / "e.xml"));
+    std::system(("pdftotext -layout '" + (folder / "R.pdf").string() + "' '" + (folder / "R.txt").string() + "'").c_str());
+    run.pdf = text(folder / "R.txt");
+    return run;
+  };
+  const Run admin = runAs("ADMIN");
+  const Run viewer = runAs("CONSULTA");
+  ASSERT_EQ(admin.kwt.size(), 11u);
+  ASSERT_EQ(viewer.kwt.size(), 9u);
+  for (const std::string& line : viewer.kwt) {
+    EXPECT_EQ(line.rfind("100001,", 0), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("100003,", 0), std::string::npos) << line;
+  }
+  EXPECT_EQ(admin.kwt[0].rfind("100001,", 0), 0u);
+  EXPECT_EQ(viewer.xml.size(), admin.xml.size() - 2);
+  // The page footer's count and total of the salaries: fewer and smaller.
+  auto total = [](const std::string& pdf) {
+    std::stringstream in(pdf.substr(pdf.rfind("Total empleados:") + 16));
+    std::string count, amount, digits;
+    in >> count >> amount;
+    for (char ch : amount)
+      if (ch != ',') digits += ch;
+    return std::make_pair(std::atoi(count.c_str()), std::atof(digits.c_str()));
+  };
+  const auto [adminCount, adminSum] = total(admin.pdf);
+  const auto [viewerCount, viewerSum] = total(viewer.pdf);
+  EXPECT_EQ(adminCount, 11) << admin.pdf;
+  EXPECT_EQ(viewerCount, 9) << viewer.pdf;
+  EXPECT_LT(viewerSum, adminSum);
+  // Neither hidden employee is printed for the viewer.
+  auto hidden = db().query("SELECT APELLIDO FROM EMP WHERE EMPLEADO IN ('100001', '100003')");
+  int names = 0;
+  while (hidden->next()) {
+    ++names;
+    const std::string surname = clip(hidden->text(0));
+    EXPECT_NE(admin.pdf.find(surname), std::string::npos) << surname;
+    EXPECT_EQ(viewer.pdf.find(surname), std::string::npos) << surname;
+  }
+  EXPECT_EQ(names, 2);
 }
 
 QARU_DATABASE_TEST_SUITE(HostRunTest);

@@ -5,6 +5,7 @@
 #include "layouts/columnar_report_layout.hpp"
 #include "platform/dictionary/dictionary_globals.hpp"
 #include "platform/dictionary/tables.hpp"
+#include "reports/common/record_visibility_check.hpp"
 
 namespace qaru::columnar {
 
@@ -48,6 +49,9 @@ reports::ReportSpec RptInfCol::setup() const {
   s.geometry =
       ant ? "#REPORT,AT(240,1688,13313,8344),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)"
           : "#REPORT,AT(354,2635,11760,7406),PAPER(PAPER:USER,14000,11000)#DETAIL,AT(,,,115)";
+  // An employee the user may not see is left out of the whole run, its
+  // ".kwt" line included.
+  s.recordSteps = {reports::employeeVisibility()};
   s.stepper = true;
   s.stepperKey = [] { return Value(dict::emp().empleado.str()); };
   s.stepperLow = [] { return Value(dict::glo().e_d.str()); };

@@ -39,14 +39,17 @@ struct PreviewExportSpec {
   std::string procedureName;
   std::string title;  // kept whole, blank-padded to 100
   std::vector<ExportColumnSpec> columns;
-  // The detail bands whose lines become rows; empty: every detail band.
+  // The detail bands whose lines become rows; empty: every detail band. A
+  // report that names them prints them by name.
   std::vector<std::string> bands;
 };
 
 // The menu item of the preview window that runs the export.
 inline constexpr int kExportCommand = -1025;
-inline constexpr const char* kExportCaption = "Exportacion";
+inline constexpr const char* kExportCaption = kExportCommandCaption;
 
+// The report frame's export output: spec.previewExport =
+//   [this] { return std::make_unique<PreviewExport>(exportSpec()); };
 class PreviewExport : public PreviewExportOutput {
  public:
   explicit PreviewExport(PreviewExportSpec spec);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/report/page_sink.hpp"
 #include "framework/report/print_preview.hpp"
@@ -28,6 +29,9 @@ class PreviewExportOutput {
   virtual void exportTo(const std::string& format, const std::string& file) = 0;
 };
 
+// The caption of the export command a report's export adds to the preview.
+inline constexpr const char* kExportCommandCaption = "Exportacion";
+
 class PreviewOutput {
  public:
   using Tell = std::function<void(const std::string&)>;
@@ -44,6 +48,7 @@ class PreviewOutput {
   const report::PrintPreviewClass& previewer() const { return previewer_; }
 
  private:
+  bool scriptedStep(const std::vector<std::string>& args);
   void print();
 
   std::string name_;

@@ -159,6 +159,27 @@ TEST_P(ColumnarFeatureTest, WorkedExampleFromTheWindowToTheReport) {
   EXPECT_EQ(requests().globalResponse, 2);  // "Cancelar" ends the window
 }
 
+// Employees the user may not see are left out of the whole run: not counted
+// in any column, not averaged, and without a line in the ".kwt" (which
+// otherwise has one for every employee read).
+TEST_P(ColumnarFeatureTest, EmployeesTheUserMayNotSeeAreLeftOut) {
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ANA", "E01", ""});
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ANA", "E03", ""});
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"LUIS", "E02", ""});  // another user's rule
+  run(reportScript("SAL", "Salario") + "press ?Close\n");
+  ASSERT_EQ(pages_.size(), 1u);
+  // Column 2 (women) is left with nobody: its zero count is not shown.
+  EXPECT_EQ(pageRow(0, 10042 + 40),
+            (std::vector<std::string>{"Gran Total de las Columnas:", "1", "1"}));
+  EXPECT_EQ(pageRow(0, 10042 + 240),
+            (std::vector<std::string>{"Salario promedio por Columna:", "2,000", "2,000"}));
+  const std::vector<std::string> lines = splitLines(fileText(base() + ".kwt"));
+  ASSERT_EQ(lines.size(), 2u);  // E02 and E04
+  EXPECT_EQ(lines[1],
+            "0,0,000000000000000,000000000000000,000000000000000,000000000000000,"
+            "000000000000000,000000000000000,");
+}
+
 TEST_P(ColumnarFeatureTest, YearsOfServiceWith364And365Days) {
   run(reportScript("ANT", "Antiguedad") + "press ?Close\n");
   ASSERT_EQ(pages_.size(), 1u);
