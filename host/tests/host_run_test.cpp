@@ -431,6 +431,53 @@ TEST_P(HostRunTest, EmployeesTheUserMayNotSeeLeaveNoTrace) {
   EXPECT_EQ(names, 2);
 }
 
+// The columnar report of the demo, from its window, as ADMIN and as the
+// consultation user, from whom the demo's rules hide two employees: their
+// ".kwt" lines (one for every other employee read) and their place in the
+// column totals go.
+TEST_P(HostRunTest, TheColumnarReportLeavesOutWhomTheUserMayNotSee) {
+  createDemo(db(), 12, 11);
+  std::string demo = text(fs::path(QARU_DEMO_SCRIPTS) / "ZEBO_WININFCOL.script");
+  ASSERT_NE(demo.find("100300"), std::string::npos);
+  demo.replace(demo.find("100300"), 6, "100012");  // the demo of twelve
+  struct Run {
+    std::size_t lines = 0;
+    std::vector<int> totals;
+  };
+  auto runAs = [&](const std::string& user) {
+    const fs::path folder = dir() / user;
+    fs::create_directories(folder / "out");
+    std::ofstream(folder / "col.script") << demo;
+    const std::string command = "cd '" + folder.string() + "' && XDG_CONFIG_HOME='" + QARU_TEST_CONFIG +
+                                "' XDG_DATA_HOME=$PWD/data '" + QARU_TEST_HOST + "' run ZEBO:WININFCOL --db '" +
+                                database().url() + "' --user " + user + " --script col.script >log 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << text(folder / "log");
+    Run r;
+    r.lines = linesOf(text(folder / "out" / "INFCOL.kwt")).size();
+    std::system(("pdftotext -layout '" + (folder / "out" / "INFCOL.pdf").string() + "' '" +
+                 (folder / "out" / "INFCOL.txt").string() + "'").c_str());
+    const std::string pdf = text(folder / "out" / "INFCOL.txt");
+    const std::size_t at = pdf.rfind("Gran Total de las Columnas:");
+    if (at == std::string::npos) return r;
+    std::stringstream row(pdf.substr(at + 27, pdf.find('\n', at) - at - 27));
+    for (int n; row >> n;) r.totals.push_back(n);
+    return r;
+  };
+  const Run admin = runAs("ADMIN");
+  const Run viewer = runAs("CONSULTA");
+  EXPECT_EQ(admin.lines, 12u);
+  EXPECT_EQ(viewer.lines, 10u);
+  ASSERT_FALSE(admin.totals.empty());
+  ASSERT_EQ(viewer.totals.size(), admin.totals.size());
+  int adminSum = 0, viewerSum = 0;
+  for (std::size_t i = 0; i < admin.totals.size(); ++i) {
+    EXPECT_LE(viewer.totals[i], admin.totals[i]);
+    adminSum += admin.totals[i];
+    viewerSum += viewer.totals[i];
+  }
+  EXPECT_LT(viewerSum, adminSum);
+}
+
 QARU_DATABASE_TEST_SUITE(HostRunTest);
 
 TEST(HostDatabaseUrl, AFileThatIsNotThereIsNotMade) {
