@@ -11,9 +11,14 @@ for entry in 'qaru::qaruInit(' 'qaru::qaruKill(' 'qaru::ProcedureTable::find('; 
   grep -qF "$entry" <<<"$exported" || fail "$lib does not export $entry"
 done
 # The report frame is offered, as the window frame is: a host's own reports
-# (the test host's) derive from it.
+# (the test host's) derive from it and are made of the same pieces as the
+# module's (the preview export, the record visibility step, the selection
+# rules, the monthly salary, the grouping break).
+offered='^qaru::reports::(ModuleReport|PreviewExport|PreviewExportOutput|RunMonthlySalary)::'
+offered+='|^qaru::reports::(employeeVisibility|recordVisible|retiredEmployeeRule|employeeNameLine)\('
+offered+='|^qaru::criteria::EmployeeGroupBreak::'
 inside=$(grep -E '^(qaru::(reports|criteria|layouts|lookups|columnar)::|std::|fmt::)' <<<"$exported" |
-  grep -Ev '^qaru::reports::ModuleReport::' || true)
+  grep -Ev "$offered" || true)
 [ -z "$inside" ] || fail "$lib exports what stays inside it:"$'\n'"$(head -n 20 <<<"$inside")"
 # A program links no archive of the layers in the library: a function or
 # object of theirs defined in it is a second copy, pulled in because the
