@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "framework/report/error.hpp"
 #include "framework/report/format.hpp"
 #include "framework/runtime/cp1252.hpp"
 #include "framework/runtime/picture.hpp"
+#include "framework/runtime/system_reason.hpp"
 
 namespace qaru::report {
 
@@ -63,13 +63,13 @@ void ReportFileOutput::open(const std::filesystem::path& file) {
   lines_ = 0;
   std::error_code ec;
   if (std::filesystem::is_regular_file(path_, ec) && !std::filesystem::remove(path_, ec))
-    throw ReportError("No se pudo crear el archivo " + file.string() + " (" + ec.message() + ")");
+    throw ReportError("No se pudo crear el archivo " + file.string() + " (" + systemReason(ec) + ")");
   // A folder of that name would take the finished file's place.
   if (std::filesystem::is_directory(path_, ec))
     throw ReportError("No se pudo crear el archivo " + file.string() + " (es una carpeta)");
   file_ = std::fopen(partPath().c_str(), "wb");
   if (!file_)
-    throw ReportError("No se pudo crear el archivo " + file.string() + " (" + std::strerror(errno) + ")");
+    throw ReportError("No se pudo crear el archivo " + file.string() + " (" + systemReason(errno) + ")");
 }
 
 void ReportFileOutput::add(const FileLine& line) {

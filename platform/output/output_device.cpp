@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/runtime/system_reason.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
 #include "framework/window/window.hpp"
@@ -109,8 +110,7 @@ std::optional<OutputDevice> fromScript(const std::vector<std::string>& args,
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec) &&
         !std::filesystem::create_directories(folder, ec))
-      throw ScriptError("Guion: no se pudo crear la carpeta " + folder.string() + " (" + ec.message() +
-                        ")");
+      throw ScriptError("Guion: no se pudo crear la carpeta " + folder.string() + " (" + systemReason(ec) + ")");
   }
   return d;
 }

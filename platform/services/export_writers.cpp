@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "framework/runtime/cp1252.hpp"
+#include "framework/runtime/system_reason.hpp"
 #include "framework/runtime/text.hpp"
 
 namespace qaru::services {
@@ -48,27 +49,6 @@ std::vector<std::string> splitAt(std::string_view text, char sep) {
 
 std::string option(const ExportOptionQueue& options, std::size_t row) {
   return row <= options.records() ? options.row(row).value.str() : std::string();
-}
-
-// The reason a file could not be written, in the words of a person.
-std::string reasonOf(int err) {
-  switch (err) {
-    case ENOENT:
-      return "la carpeta no existe";
-    case EACCES:
-    case EPERM:
-      return "no hay permiso para escribir allí";
-    case ENOSPC:
-      return "el disco está lleno";
-    case EROFS:
-      return "el disco es de solo lectura";
-    case EISDIR:
-      return "es una carpeta";
-    case ENAMETOOLONG:
-      return "el nombre es demasiado largo";
-    default:
-      return std::strerror(err);
-  }
 }
 
 mode_t fileMode() {
@@ -187,13 +167,13 @@ void writeExport(ExportFormat format, const ExportLayout& layout, const ExportTa
   };
   if (file.empty() || file.filename().empty()) throw fail("falta el nombre del archivo");
   std::error_code ec;
-  if (fs::is_directory(file, ec)) throw fail(reasonOf(EISDIR));
+  if (fs::is_directory(file, ec)) throw fail(systemReason(EISDIR));
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(dir, ec)) throw fail(reasonOf(ENOENT));
+  if (!fs::is_directory(dir, ec)) throw fail(systemReason(ENOENT));
   // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
   std::string temp = (dir / std::string(".").append(file.filename().string()).append(".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw fail(reasonOf(errno));
+  if (fd < 0) throw fail(systemReason(errno));
   ::fchmod(fd, fileMode());
   ::close(fd);
   try {
@@ -221,7 +201,7 @@ void writeExport(ExportFormat format, const ExportLayout& layout, const ExportTa
   if (::rename(temp.c_str(), shown.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
-    throw fail(reasonOf(err));
+    throw fail(systemReason(err));
   }
 }
 
@@ -233,16 +213,16 @@ namespace {
 class OutFile {
  public:
   explicit OutFile(const std::filesystem::path& to) : out_(to, std::ios::binary | std::ios::trunc) {
-    if (!out_) throw ExportError(reasonOf(errno ? errno : EACCES));
+    if (!out_) throw ExportError(systemReason(errno ? errno : EACCES));
   }
   OutFile& operator<<(std::string_view s) {
     out_.write(s.data(), static_cast<std::streamsize>(s.size()));
-    if (!out_) throw ExportError(reasonOf(errno ? errno : ENOSPC));
+    if (!out_) throw ExportError(systemReason(errno ? errno : ENOSPC));
     return *this;
   }
   void close() {
     out_.close();
-    if (out_.fail()) throw ExportError(reasonOf(errno ? errno : ENOSPC));
+    if (out_.fail()) throw ExportError(systemReason(errno ? errno : ENOSPC));
   }
 
  private:
