@@ -36,7 +36,10 @@ void ClassificationChooser::askDefaults() {
 }
 
 int ClassificationChooser::takeAccepted(int level) {
-  if (field() == win().find(chooser_.indicar)) {
+  // A row taken in the list (double click, Enter) opens its range form, as
+  // the button does.
+  if (field() == win().find(chooser_.indicar) ||
+      (field() == win().find("?LIST1") && event().kind == EventKind::Accepted)) {
     indicate();
     return level;
   }

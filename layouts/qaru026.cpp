@@ -22,7 +22,7 @@ const WindowLayout& qaru026() {
           ctl::entry("?QCL:HASTA", "@s20", {130, 62, 84, 10}).msg("Hasta").tip("Límite Superior"),
           ctl::button("?Button4", "...", {216, 61, 12, 12}),
           withPicture(ctl::string("?GLO:F_H", "", {130, 76, 60, 10}), "@d6."),
-          ctl::button("?Button2", "Aceptar", {60, 90, 50, 16}).withIcon("Aceptar.ICO"),
+          ctl::button("?Button2", "Aceptar", {60, 90, 50, 16}).withIcon("Aceptar.ICO").defaultButton(),
           ctl::button("?Cancel", "Cancelar", {140, 90, 50, 16}).withIcon("cancelar.ico"),
       }};
   return layout;

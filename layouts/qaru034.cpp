@@ -5,7 +5,7 @@ namespace qaru::layouts {
 namespace {
 std::vector<ControlDef> controls() {
   std::vector<ControlDef> c = rangeLimitControls("Límite Inferior");
-  c.push_back(ctl::button("?Button2", "Aceptar", {50, 86, 50, 16}).withIcon("Aceptar.ICO"));
+  c.push_back(ctl::button("?Button2", "Aceptar", {50, 86, 50, 16}).withIcon("Aceptar.ICO").defaultButton());
   c.push_back(ctl::button("?Cancel", "Cancelar", {120, 86, 50, 16}).withIcon("cancelar.ico"));
   return c;
 }

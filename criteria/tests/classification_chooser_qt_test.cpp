@@ -4,6 +4,7 @@
 // in the build tree ("screenshots").
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -94,6 +95,49 @@ TEST_P(ChooserOnScreenTest, ARowChosenThroughTheRangeFormGoesLastAndContinuarEnd
   ASSERT_EQ(labels().size(), 24u);
   EXPECT_EQ(labels().back(), "Depto");
   EXPECT_EQ(row("Depto")->cns, 2);
+}
+
+// The keyboard and the mouse as a person uses them: a double click on a row
+// opens its range form, and Enter there accepts it.
+TEST_P(ChooserOnScreenTest, ADoubleClickOpensTheFormAndEnterAcceptsIt) {
+  if (GetParam() != data::testing::kSqlite) GTEST_SKIP() << "the windows do not depend on the database";
+  qt::ensureApplication();
+  qt::QtWindowDriver driver;
+  qt::test::Steps steps(driver);
+  bool formOpened = false;
+  steps.then([&] {
+    if (driver.views().size() != 1u || !driver.views().back()->isVisible()) return false;
+    auto* list = widget<QTreeWidget>(driver, "?LIST1");
+    if (list == nullptr || list->topLevelItemCount() != 24) return false;
+    list->setCurrentItem(list->topLevelItem(2));
+    // A double click (or Enter) on the row activates it.
+    emit list->itemActivated(list->topLevelItem(2), 0);
+    return true;
+  });
+  steps.then([&] {
+    if (driver.views().size() != 2u || !driver.views().back()->isVisible()) return false;
+    formOpened = true;
+    auto* priority = widget<QDoubleSpinBox>(driver, "?QCL:CNS");
+    priority->setValue(3);
+    emit priority->editingFinished();
+    return true;
+  });
+  steps.then([&] {
+    QTest::keyClick(widget<QDoubleSpinBox>(driver, "?QCL:CNS"), Qt::Key_Return);
+    return true;
+  });
+  steps.then([&] {
+    if (driver.views().size() != 1u) return false;
+    widget<QAbstractButton>(driver, "?Button3")->click();  // "Continuar"
+    return true;
+  });
+  {
+    DriverScope scope(driver);
+    exportedProcedures().find("ZEBO:WINCLA")->procedure();
+  }
+  EXPECT_TRUE(steps.done());
+  EXPECT_TRUE(formOpened);
+  EXPECT_EQ(row("Depto")->cns, 3);
 }
 
 QARU_DATABASE_TEST_SUITE(ChooserOnScreenTest);

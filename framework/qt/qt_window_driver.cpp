@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -140,6 +141,17 @@ std::optional<Event> QtWindowDriver::pollEvent(Window& top) {
   WindowView* view = viewOf(top);
   if (view != nullptr && view->hasEvent()) return view->takeEvent();
   return std::nullopt;
+}
+
+std::optional<std::string> QtWindowDriver::chooseFile(const std::string& caption,
+                                                     const std::string& start) {
+  QWidget* over = views_.empty() ? nullptr : views_.back();
+  // Qt's own dialog: it speaks Spanish with Qt's translations.
+  const QString chosen = QFileDialog::getSaveFileName(
+      over, QString::fromStdString(caption), QString::fromStdString(start), QString(), nullptr,
+      QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
 }
 
 int QtWindowDriver::message(const MessageBox& box) {

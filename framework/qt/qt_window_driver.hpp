@@ -35,6 +35,7 @@ class QtWindowDriver : public WindowDriver {
   Event nextEvent(Window& top) override;
   std::optional<Event> pollEvent(Window& top) override;
   int message(const MessageBox& box) override;
+  std::optional<std::string> chooseFile(const std::string& caption, const std::string& start) override;
 
   // The real window of an open window model (nullptr when it is not open).
   WindowView* viewOf(const Window& w) const;

@@ -105,8 +105,12 @@ void WindowView::connectInput(int number, QWidget* widget) {
     case ControlKind::Button:
     case ControlKind::Check:
     case ControlKind::Radio:
-      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
-              [this, number] { deliver([this, number] { return window_.press(number); }); });
+      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, [this, number] {
+        // What is being typed counts before the button, also when the
+        // button took no focus from the entry (a button that never does).
+        takeTypedText();
+        deliver([this, number] { return window_.press(number); });
+      });
       break;
     case ControlKind::Entry: {
       auto* edit = static_cast<QLineEdit*>(widget);
@@ -336,13 +340,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress) {
     const int code = keyCodeOf(*static_cast<QKeyEvent*>(event));
+    if (code == keys::kEnter && enterInPlace(watched)) return true;
     const bool command = code == keys::kEnter || code == keys::kEsc || (code & keys::kAlt) != 0;
     if (code != 0 && (command || window_.alerted(code))) {
       // What is being typed counts before the key's own event, as it would
       // had the person left the entry first.
-      for (QLineEdit* edit : client_->findChildren<QLineEdit*>()) {
-        if (edit->isModified()) emit edit->editingFinished();
-      }
+      takeTypedText();
       bool handled = false;
       deliverOptional([this, code, &handled] {
         auto e = window_.keyPress(code);
@@ -369,6 +372,35 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+// Enter where the control itself has a use for it: a drop-down list takes
+// the entry chosen and goes on to the next field (the dialog is accepted by
+// its button, not by choosing in a list); a button with the cursor on it is
+// pressed. True when Enter was used here.
+bool WindowView::enterInPlace(QObject* watched) {
+  const int n = numberOf(watched);
+  if (n <= 0 || alertedEnter()) return false;
+  const Control& c = window_.control(n);
+  if (c.def.kind == ControlKind::DropList) {
+    auto* combo = qobject_cast<QComboBox*>(widgets_[n - 1]);
+    if (combo != nullptr && combo->currentIndex() >= 0) emit combo->activated(combo->currentIndex());
+    focusNextChild();
+    return true;
+  }
+  if (c.def.kind == ControlKind::Button && !c.def.isDefault && widgets_[n - 1] == watched) {
+    deliver([this, n] { return window_.press(n); });
+    return true;
+  }
+  return false;
+}
+
+void WindowView::takeTypedText() {
+  for (QLineEdit* edit : client_->findChildren<QLineEdit*>()) {
+    if (edit->isModified()) emit edit->editingFinished();
+  }
+}
+
+bool WindowView::alertedEnter() const { return window_.alerted(keys::kEnter); }
 
 void WindowView::closeEvent(QCloseEvent* event) {
   // The window manager decides whether the window closes; the view only asks.

@@ -58,6 +58,9 @@ class WindowView : public QDialog, public WindowObserver {
   void refreshControl(int number);
   void refreshWindow();
   void syncFocus();
+  bool enterInPlace(QObject* watched);
+  bool alertedEnter() const;
+  void takeTypedText();
   QWidget* focusTarget(int number) const;
   bool shown(int number) const;
   int numberOf(const QObject* widget) const;

@@ -93,6 +93,8 @@ void Browse::Fetch() {
   loaded_ = true;
   Window* w = manager_->window();
   w->setRows(list_, this);
+  // The search box starts with what the caller looked for, not a number's 0.
+  if (locator_) w->setContents(locator_, Value(primed));
   if (!rows_.empty()) {
     if (!primed.empty())
       Locate(primed);

@@ -51,6 +51,12 @@ class WindowDriver {
     return std::nullopt;
   }
   virtual bool timedTicks() const { return true; }
+  // A file name chosen in the system's file dialog, starting at `start`;
+  // nullopt when the person gave up (a driver without one has none).
+  virtual std::optional<std::string> chooseFile(const std::string& /*caption*/,
+                                                const std::string& /*start*/) {
+    return std::nullopt;
+  }
 };
 
 // The driver of the calling thread (nullptr when none).

@@ -22,8 +22,11 @@ WindowLayout deviceLayout() {
       ctl::prompt("?DestinoPrompt", "&Destino:", {8, 8, 50, 10}),
       ctl::dropList("?KWD:DESTINO", "Pantalla|Impresora|Archivo|Disco|MetaFile|Email",
                     {62, 8, 100, 12}),
-      ctl::prompt("?TmpfilePrompt", "&Archivo:", {8, 26, 50, 10}),
-      ctl::entry("?KWD:TMPFILE", "@s60", {62, 26, 150, 12}),
+      // "A&rchivo": Alt+A is the accept button's.
+      ctl::prompt("?TmpfilePrompt", "A&rchivo:", {8, 26, 50, 10}),
+      ctl::entry("?KWD:TMPFILE", "@s60", {62, 26, 134, 12})
+          .msg("Nombre base de los archivos de salida, sin extensión"),
+      ctl::button("?Examinar", "...", {198, 26, 14, 12}).tip("Elegir la carpeta y el nombre"),
       ctl::prompt("?NcopiasPrompt", "&Copias:", {8, 44, 50, 10}),
       ctl::spin("?KWD:NCOPIAS", "@n3", {62, 44, 40, 12}).range(1, 999),
       ctl::prompt("?GenprintPrompt", "&Impresora:", {8, 62, 50, 10}),
@@ -32,6 +35,16 @@ WindowLayout deviceLayout() {
       ctl::button("?CancelButton", "Cancelar", {160, 88, 50, 14}),
   };
   return l;
+}
+
+// A file chosen by its full name stands for the base name of the outputs:
+// "R.pdf" or "R.kwt" gives "R".
+std::string baseNameOf(const std::string& chosen) {
+  std::filesystem::path p(chosen);
+  const std::string ext = lower(p.extension().string());
+  for (const char* known : {".pdf", ".kwt", ".wkw", ".wmf"})
+    if (ext == known) p.replace_extension();
+  return p.string();
 }
 
 class OutputDeviceWindow : public WindowManager {
@@ -55,6 +68,15 @@ class OutputDeviceWindow : public WindowManager {
     return level::kBenign;
   }
   int TakeAccepted() override {
+    if (event().control == window_.number("?Examinar")) {
+      window_.update();
+      WindowDriver* d = currentDriver();
+      if (auto chosen = d ? d->chooseFile("Archivo de salida", clip(baseFile_.str())) : std::nullopt) {
+        baseFile_ = baseNameOf(*chosen);
+        window_.display();
+      }
+      return level::kBenign;
+    }
     if (event().control == window_.number("?OkButton")) {
       window_.update();
       std::string dest = knownDestination(destination_.str());
@@ -66,6 +88,18 @@ class OutputDeviceWindow : public WindowManager {
         message("Indique el nombre del archivo de salida", "Dispositivo de salida");
         window_.select("?KWD:TMPFILE");
         return level::kNotify;
+      }
+      if (destinationNeedsFile(dest)) {
+        // Said here, while the name can still be changed, rather than by
+        // each file the report would then fail to write.
+        const std::filesystem::path folder = std::filesystem::path(clip(baseFile_.str())).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+          message("La carpeta " + folder.string() + " no existe: elija una que exista con el botón ...",
+                  "Dispositivo de salida", MessageIcon::Exclamation);
+          window_.select("?KWD:TMPFILE");
+          return level::kNotify;
+        }
       }
       device_ = {dest, clip(baseFile_.str()), copies_ > 0 ? copies_ : 1, clip(printer_.str())};
       SetResponse(response::kCompleted);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "framework/window/script_driver.hpp"
 #include "framework/window/window_error.hpp"
 
@@ -62,19 +67,35 @@ class WindowOnlyScript : public ScriptDriver {
   std::optional<std::vector<std::string>> scriptedAnswer(std::string_view) override {
     return std::nullopt;
   }
+  int message(const MessageBox& box) override {
+    if (onMessage) onMessage();
+    return ScriptDriver::message(box);
+  }
+  std::function<void()> onMessage;
 };
 
 TEST(OutputDevice, TheDialogAsAWindow) {
-  WindowOnlyScript driver(
-      ScriptDriver::fromText("window O_GETDEV\nset ?KWD:DESTINO Email\npress ?OkButton\n"
-                             "message \"Indique el nombre del archivo de salida\" OK\n"
-                             "set ?KWD:TMPFILE /tmp/salida/R\nset ?KWD:NCOPIAS 4\npress ?OkButton\n"
-                             "window O_GETDEV\npress ?CancelButton\n"));
+  // The folder of the files must exist before OK: the dialog says so first.
+  const std::string folder = ::testing::TempDir() + "salida-" + std::to_string(::getpid());
+  std::filesystem::remove_all(folder);
+  WindowOnlyScript driver(ScriptDriver::fromText(
+      "window O_GETDEV\nset ?KWD:DESTINO Email\npress ?OkButton\n"
+      "message \"Indique el nombre del archivo de salida\" OK\n"
+      "set ?KWD:TMPFILE " + folder + "/R\nset ?KWD:NCOPIAS 4\npress ?OkButton\n"
+      "message \"La carpeta " + folder + " no existe: elija una que exista con el botón ...\" OK\n"
+      "press ?OkButton\n"
+      "window O_GETDEV\npress ?CancelButton\n"));
   DriverScope scope(driver);
+  bool made = false;
+  // Made while the message is up, as a person would make it.
+  driver.onMessage = [&] {
+    if (!made) made = true;
+    else std::filesystem::create_directories(folder);
+  };
   auto d = oGetDev({});
   ASSERT_TRUE(d);
   EXPECT_EQ(d->destination, "Email");
-  EXPECT_EQ(d->baseFile, "/tmp/salida/R");
+  EXPECT_EQ(d->baseFile, folder + "/R");
   EXPECT_EQ(d->copies, 4);
   EXPECT_FALSE(oGetDev(*d));
   driver.finish();
