@@ -28,6 +28,19 @@ struct HostResult {
   std::string output;  // stdout and stderr
 };
 
+// Runs a shell command and gathers what it writes and how it ended.
+HostResult capture(const std::string& command) {
+  HostResult r;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buffer{};
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.output.append(buffer.data(), n);
+  const int status = ::pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
 class HostRunTest : public data::testing::DatabaseTest {
  protected:
   void TearDown() override {
@@ -48,17 +61,8 @@ class HostRunTest : public data::testing::DatabaseTest {
     return dir_;
   }
   HostResult runHost(const std::string& args, const std::string& env = "") {
-    std::string command = std::string("XDG_CONFIG_HOME='") + QARU_TEST_CONFIG + "' " + env + " '" + QARU_TEST_HOST +
-                          "' " + args + " 2>&1";
-    HostResult r;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.output.append(buffer.data(), n);
-    int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return capture(std::string("XDG_CONFIG_HOME='") + QARU_TEST_CONFIG + "' " + env + " '" + QARU_TEST_HOST +
+                   "' " + args + " 2>&1");
   }
   std::string quoted(const std::string& s) { return "'" + s + "'"; }
   std::string script(const char* name) { return quoted(std::string(QARU_TEST_SCRIPTS) + "/" + name); }
@@ -172,16 +176,6 @@ TEST_P(HostRunTest, AMissingOutputFolderIsMadeAndAFailureIsToldOnce) {
   const std::string run = "cd " + quoted(dir().string()) + " && XDG_DATA_HOME=$PWD/data '" +
                           QARU_TEST_HOST + "' run ZEBO:WININFCOL --db " + quoted(database().url()) +
                           " --script " + quoted(demo) + " 2>&1";
-  auto capture = [](const std::string& command) {
-    HostResult r;
-    FILE* p = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.output.append(buffer.data(), n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-  };
   HostResult made = capture(run);
   EXPECT_EQ(made.status, 0) << made.output;
   EXPECT_TRUE(fs::exists(dir() / "out" / "INFCOL.kwt"));
@@ -261,16 +255,9 @@ TEST_P(HostRunTest, AReportDrivesItsOwnRecordSource) {
 
 // What an export file reads back as, through a reader of its own.
 std::string readExport(const std::string& format, const fs::path& file) {
-  const std::string cmd = std::string("/usr/bin/python3 ") + QARU_EXPORT_READER + " " + format +
-                          " '" + file.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) out.append(buffer.data(), n);
-    ::pclose(p);
-  }
-  return out;
+  return capture(std::string("/usr/bin/python3 ") + QARU_EXPORT_READER + " " + format + " '" +
+                 file.string() + "' 2>&1")
+      .output;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -297,18 +284,8 @@ HostResult runAumento(const fs::path& folder, const std::string& user,
   std::ofstream(folder / "run.script") << "device Archivo " << (folder / "R").string()
                                        << "\nwindow Zebo:RptAumento\n"
                                        << exports << "preview close\n";
-  const std::string command = "cd '" + folder.string() + "' && XDG_CONFIG_HOME='" + QARU_TEST_CONFIG + "' '" +
-                              QARU_TEST_HOST + "' run TEST:RPTAUMENTO --db '" + url + "' --user " + user +
-                              " --script run.script 2>&1";
-  HostResult r;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.output.append(buffer.data(), n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return r;
+  return capture("cd '" + folder.string() + "' && XDG_CONFIG_HOME='" + QARU_TEST_CONFIG + "' '" + QARU_TEST_HOST +
+                 "' run TEST:RPTAUMENTO --db '" + url + "' --user " + user + " --script run.script 2>&1");
 }
 
 // The preview export of a report of eight columns (the increases report's),
