@@ -34,11 +34,14 @@ if [ "${1:-}" = "--self-test" ]; then
   plant framework/data/CMakeLists.txt 'qaru_library(x SOURCES a.cpp DEPS qaru_dictionary)'
   plant reports/common/a.cpp '#include "framework/qt/backend.hpp"'
   plant frame/a.hpp '#include <QString>'
+  plant reports/common/a.cpp '#include "framework/qt/tests/test_support.hpp"'
   plant reports/columnar/CMakeLists.txt 'qaru_library(x SOURCES a.cpp DEPS qaru_report qaru_qt)'
   rm -rf "${scratch:?}"/*
-  mkdir -p "$scratch/framework/qt" "$scratch/platform/lookups"
+  mkdir -p "$scratch/framework/qt" "$scratch/platform/lookups" "$scratch/reports/columnar/tests"
   echo '#include <QWidget>' >"$scratch/framework/qt/a.cpp"
   echo '#include "framework/runtime/text.hpp"' >"$scratch/platform/lookups/a.cpp"
+  # A screen test of the module's windows shows them through Qt, as the host does.
+  echo '#include "framework/qt/qt_window_driver.hpp"' >"$scratch/reports/columnar/tests/a_test.cpp"
   if ! "$self" "$scratch" >/dev/null; then
     echo "a tree whose arrows point down was refused"
     failed=1
@@ -52,14 +55,15 @@ module='frame/|criteria/|reports/|layouts/|module/|host/'
 module_targets='qaru_frame|qaru_criteria|qaru_reports|qaru_columnar|qaru_salary|qaru_layouts|qaru_module|qaru_host'
 found=0
 
-# arrows FOLDER INCLUDE_PATTERN [EXCLUDED_SUBFOLDER]
+# arrows FOLDER INCLUDE_PATTERN [EXCLUDED]: EXCLUDED is a regular expression
+# of the file names left out ("^framework/qt/", "/tests/").
 arrows() {
   local folder=$1 pattern=$2 excluded=${3:-}
   [ -d "$folder" ] || return 0
   local hits
   hits=$(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' \
            "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](${pattern})" "$folder" |
-         { if [ -n "$excluded" ]; then grep -v "^${excluded}"; else cat; fi; })
+         { if [ -n "$excluded" ]; then grep -Ev -- "${excluded}"; else cat; fi; })
   if [ -n "$hits" ]; then
     echo "$hits"
     found=1
@@ -79,17 +83,6 @@ links() {
   fi
 }
 
-# module_arrows FOLDER PATTERN: as arrows, leaving out the tests/ folders.
-module_arrows() {
-  local hits
-  [ -d "$1" ] || return 0
-  hits=$(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' \
-           "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($2)" "$1" | grep -v '/tests/')
-  if [ -n "$hits" ]; then
-    echo "$hits"
-    found=1
-  fi
-}
 # module_links FOLDER PATTERN: what the module's libraries link (each
 # qaru_library(...) call to its closing parenthesis), not its test programs.
 module_links() {
@@ -106,7 +99,7 @@ module_links() {
 }
 
 arrows framework "platform/|${module}"
-arrows framework "framework/qt/|Q[A-Za-z]" framework/qt/
+arrows framework "framework/qt/|Q[A-Za-z]" "^framework/qt/"
 links framework "qaru_dictionary|qaru_services|qaru_output|qaru_liquidation|qaru_lookups|${module_targets}"
 links framework "qaru_qt|Qt6?::[A-Za-z]+" framework/qt/
 arrows platform "${module}|framework/qt/|Q[A-Za-z]"
@@ -116,7 +109,7 @@ links platform "${module_targets}|qaru_qt|Qt6?::[A-Za-z]+"
 # (Test programs that only need real PDFs link qaru_qt_outputs_testing,
 # which installs the backend as the host does, and include nothing of it.)
 for folder in frame criteria reports layouts module; do
-  module_arrows "$folder" "framework/qt/|Q[A-Za-z]"
+  arrows "$folder" "framework/qt/|Q[A-Za-z]" "^[^:]*/tests/"
   module_links "$folder" "qaru_qt|Qt6?::[A-Za-z]+"
 done
 
