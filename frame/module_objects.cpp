@@ -64,7 +64,7 @@ ModuleObjects& objects() {
 
 template <class T>
 T& loaded(const std::unique_ptr<T>& object) {
-  if (!object) throw RuntimeError("El modulo QARU no esta cargado");
+  if (!object) throw RuntimeError("El módulo QARU no está cargado");
   return *object;
 }
 

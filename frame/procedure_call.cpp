@@ -10,7 +10,7 @@ int callProcedure(std::string_view procedure) {
   const ExportedProcedure* p = exportedProcedures().find(procedure);
   if (!p || !p->procedure) {
     requests().globalResponse = 2;
-    message("El procedimiento " + std::string(procedure) + " no esta disponible", "Atencion",
+    message("El procedimiento " + std::string(procedure) + " no está disponible", "Atencion",
             MessageIcon::Exclamation);
     return 2;
   }

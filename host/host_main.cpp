@@ -1,6 +1,7 @@
 #include "host/host_main.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -38,12 +39,12 @@ int listProcedures() {
 
 int makeDemoDatabase(const std::string& url, int employees, unsigned long long seed, int salaryRows) {
   if (employees < 1) {
-    std::fprintf(stderr, "El numero de empleados debe ser mayor que cero\n");
+    std::fprintf(stderr, "El número de empleados debe ser mayor que cero\n");
     return 2;
   }
   auto db = data::openConnection(url);
   createDemo(*db, employees, seed, salaryRows);
-  std::printf("Base de datos de demostracion creada: %d empleados, usuario %s\n", employees,
+  std::printf("Base de datos de demostración creada: %d empleados, usuario %s\n", employees,
               services::kDemoUser);
   return 0;
 }
@@ -83,7 +84,7 @@ int runMenu(const std::string& db, const std::string& user) {
 // Without a display: the procedures, then every demo script whose procedure
 // the module has, each run as `qaru run` would.
 int runHeadlessDemo(const std::string& db, const std::string& user) {
-  std::printf("Sin pantalla: se ejecuta la demostracion sin ventanas.\nProcedimientos:\n");
+  std::printf("Sin pantalla: se ejecuta la demostración sin ventanas.\nProcedimientos:\n");
   listProcedures();
   HostSession session(db, user);
   int ran = 0, failed = 0;
@@ -107,41 +108,112 @@ int runHeadlessDemo(const std::string& db, const std::string& user) {
       }
     }
   }
-  if (ran == 0) std::printf("Ninguna ventana de demostracion esta registrada todavia.\n");
+  if (ran == 0) std::printf("Ninguna ventana de demostración está registrada todavía.\n");
   return failed == 0 ? 0 : 1;
+}
+
+// The program's exit codes, as the README lists them: 0 done; 1 a script
+// that did not match what the module did (or names no procedure of it);
+// 2 a command line that is not valid; 3 the database or the module failed.
+constexpr int kBadCommandLine = 2;
+
+// The command line speaks the program's language: CLI11's own labels and
+// its help flag in Spanish, and its errors told in Spanish by their kind.
+void spanishCommandLine(CLI::App& app) {
+  app.option_defaults()->group("Opciones");
+  app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
+  auto format = std::make_shared<CLI::Formatter>();
+  format->label("Usage", "Uso");
+  format->label("OPTIONS", "OPCIONES");
+  format->label("SUBCOMMAND", "ORDEN");
+  format->label("SUBCOMMANDS", "ÓRDENES");
+  format->label("Positionals", "Argumentos");
+  format->label("REQUIRED", "OBLIGATORIO");
+  format->label("Excludes", "Excluye");
+  format->label("Needs", "Necesita");
+  format->label("Env", "Variable de entorno");
+  app.formatter(format);
+}
+
+// The words after the first ": " of CLI11's message (what it names).
+std::string namedIn(const std::string& text) {
+  const auto at = text.find(": ");
+  return at == std::string::npos ? std::string() : text.substr(at + 2);
+}
+
+std::string commandLineError(const CLI::ParseError& e) {
+  const std::string text = e.what();
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) {
+    // "PROCEDURE is required", "--script is required"
+    const auto blank = text.find(' ');
+    return "Falta " + (blank == std::string::npos ? text : text.substr(0, blank)) + " en la línea de órdenes";
+  }
+  if (dynamic_cast<const CLI::ExtrasError*>(&e))
+    return "La línea de órdenes trae lo que no se esperaba: " + namedIn(text);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
+    return "A una opción le falta su valor o le sobran valores: " + text;
+  if (dynamic_cast<const CLI::ConversionError*>(&e) || dynamic_cast<const CLI::ValidationError*>(&e)) {
+    // Name the option the value was given to.
+    std::string option;
+    for (std::size_t at = text.find("--"); at != std::string::npos && option.empty(); at = text.find("--", at + 2)) {
+      std::size_t end = at + 2;
+      while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+      option = text.substr(at, end - at);
+    }
+    return option.empty() ? "Un valor de la línea de órdenes no es válido"
+                          : "El valor de " + option + " no es válido";
+  }
+  if (dynamic_cast<const CLI::RequiresError*>(&e) || dynamic_cast<const CLI::ExcludesError*>(&e))
+    return "Esas opciones no van juntas";
+  return "La línea de órdenes no es válida";
 }
 
 }  // namespace
 
 int hostMain(int argc, char** argv) {
-  CLI::App app{"QARU: informes gerenciales de nomina", "qaru"};
+  CLI::App app{"QARU: informes gerenciales de nómina", "qaru"};
+  spanishCommandLine(app);
   std::string db, user = services::kDemoUser;
-  app.add_option("--db", db, "Base de datos: sqlite:RUTA o postgresql://...");
-  app.add_option("--user", user, "Codigo del usuario");
+  app.add_option("--db", db, "Base de datos: sqlite:RUTA o postgresql://...")->type_name("URL");
+  app.add_option("--user", user, "Código del usuario")->type_name("USUARIO");
 
-  auto* demoDb = app.add_subcommand("demo-db", "Crea y llena una base de datos de demostracion");
+  auto* demoDb = app.add_subcommand("demo-db", "Crea y llena una base de datos de demostración");
   std::string demoUrl;
   int employees = 300;
   unsigned long long seed = 1;
-  demoDb->add_option("URL", demoUrl, "sqlite:RUTA o postgresql://...")->required();
-  demoDb->add_option("--employees", employees, "Numero de empleados");
-  demoDb->add_option("--seed", seed, "Semilla de los datos");
+  demoDb->add_option("URL", demoUrl, "sqlite:RUTA o postgresql://...")->required()->type_name("");
+  demoDb->add_option("--employees", employees, "Número de empleados")->type_name("N");
+  demoDb->add_option("--seed", seed, "Semilla de los datos")->type_name("N");
   int salaryRows = 0;
   demoDb->add_option("--salary-rows", salaryRows, "Filas de historia salarial por empleado (0: variable)")
-      ->check(CLI::Range(0, 100));
+      ->check(CLI::Range(0, 100).description("de 0 a 100"))
+      ->type_name("N");
 
   auto* list = app.add_subcommand("list", "Lista los procedimientos exportados");
 
   auto* run = app.add_subcommand("run", "Ejecuta un procedimiento con un guion, sin pantalla");
   std::string procedure, script;
-  run->add_option("PROCEDURE", procedure, "Procedimiento exportado, p. ej. ZEBO:WININFCOL")
-      ->required();
-  run->add_option("--script", script, "Archivo del guion")->required();
-  run->add_option("--db", db, "Base de datos: sqlite:RUTA o postgresql://...");
-  run->add_option("--user", user, "Codigo del usuario");
+  run->add_option("PROCEDIMIENTO", procedure, "Procedimiento exportado, p. ej. ZEBO:WININFCOL")
+      ->required()
+      ->type_name("");
+  run->add_option("--script", script, "Archivo del guion")->required()->type_name("ARCHIVO");
+  run->add_option("--db", db, "Base de datos: sqlite:RUTA o postgresql://...")->type_name("URL");
+  run->add_option("--user", user, "Código del usuario")->type_name("USUARIO");
   app.require_subcommand(0, 1);
+  for (CLI::App* sub : {demoDb, list, run}) {
+    sub->group("Órdenes");
+    if (CLI::Option* help = sub->get_help_ptr()) help->group("Opciones");
+  }
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::printf("%s", app.help().c_str());
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "%s\nqaru --help muestra cómo se usa.\n", commandLineError(e).c_str());
+    return kBadCommandLine;
+  }
   // The module's reports paint their PDFs, previews and printouts through
   // Qt, with a display or without one (offscreen).
   qt::QtOutputBackend outputs;

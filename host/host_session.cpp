@@ -30,7 +30,7 @@ std::filesystem::path defaultDemoDatabase() {
     base = std::filesystem::path(h) / ".local" / "share";
   } else {
     throw RuntimeError(
-        "No se sabe donde guardar la base de datos de demostracion: "
+        "No se sabe dónde guardar la base de datos de demostración: "
         "defina XDG_DATA_HOME o HOME, o indique --db");
   }
   return base / "qaru" / "demo.sqlite";
@@ -61,13 +61,13 @@ std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
     std::error_code ec;
     if (target.kind == data::DatabaseKind::Sqlite && !std::filesystem::exists(target.target, ec))
       throw RuntimeError("No existe la base de datos " + target.target +
-                         " (una base de datos de demostracion se crea con: qaru demo-db URL)");
+                         " (una base de datos de demostración se crea con: qaru demo-db URL)");
     return data::openConnection(url);
   }
   std::filesystem::path file = defaultDemoDatabase();
   if (std::filesystem::exists(file)) return data::openConnection("sqlite:" + file.string());
   std::filesystem::create_directories(file.parent_path());
-  std::fprintf(stderr, "Creando la base de datos de demostracion en %s ...\n", file.c_str());
+  std::fprintf(stderr, "Creando la base de datos de demostración en %s ...\n", file.c_str());
   auto db = data::openConnection("sqlite:" + file.string());
   try {
     createDemo(*db, 300, 1);
@@ -94,16 +94,16 @@ void checkSuiteDatabase(data::Connection& db, const std::string& user) {
     const std::size_t shown = std::min<std::size_t>(missing.size(), 6);
     for (std::size_t i = 0; i < shown; ++i) names += (i ? ", " : "") + missing[i];
     if (missing.size() > shown) names += " y " + std::to_string(missing.size() - shown) + " mas";
-    throw RuntimeError("La base de datos no es la de la nomina: le faltan tablas que el modulo lee (" + names +
-                       "). No se cambio nada; indique la base de datos de la nomina o cree una de "
-                       "demostracion con: qaru demo-db URL");
+    throw RuntimeError("La base de datos no es la de la nómina: le faltan tablas que el módulo lee (" + names +
+                       "). No se cambió nada; indique la base de datos de la nómina o cree una de "
+                       "demostración con: qaru demo-db URL");
   }
   // The host stands in for the suite's login: the user must be one of the
   // suite's users, whom it takes at their word (the database login is the
   // only password asked).
   if (!services::userExists(db, user))
-    throw RuntimeError("El usuario " + (user.empty() ? std::string("(vacio)") : user) +
-                       " no esta registrado en la tabla de usuarios (KWDUSR) de esta base de datos");
+    throw RuntimeError("El usuario " + (user.empty() ? std::string("(vacío)") : user) +
+                       " no está registrado en la tabla de usuarios (KWDUSR) de esta base de datos");
 }
 
 HostSession::HostSession(const std::string& databaseUrl, const std::string& user)

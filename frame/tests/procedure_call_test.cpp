@@ -32,7 +32,7 @@ TEST(ProcedureCall, AnswersWhatTheProcedureLeftInGlobalResponse) {
 TEST(ProcedureCall, AnUnknownNameIsToldAndAnswersCancelled) {
   requests() = {};
   ScriptDriver script = ScriptDriver::fromText(
-      "message \"El procedimiento RB5:NOEXISTE no esta disponible\" OK\n");
+      "message \"El procedimiento RB5:NOEXISTE no está disponible\" OK\n");
   {
     DriverScope scope(script);
     EXPECT_EQ(callLookup("RB5:NOEXISTE"), 2);

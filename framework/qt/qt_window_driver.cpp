@@ -121,7 +121,7 @@ void QtWindowDriver::windowClosed(Window& w) noexcept {
 
 Event QtWindowDriver::nextEvent(Window& top) {
   WindowView* view = viewOf(top);
-  if (view == nullptr) throw WindowError("La ventana " + top.describe() + " no esta abierta");
+  if (view == nullptr) throw WindowError("La ventana " + top.describe() + " no está abierta");
   Event e;
   for (;;) {
     if (view->hasEvent()) return view->takeEvent();

@@ -118,7 +118,7 @@ TEST_P(HostRunTest, AUserWhoIsNotInTheSuiteIsToldSoAtStart) {
   HostResult r = runHost("run TEST:WINPRUEBA --db " + quoted(database().url()) + " --user NADIE --script " +
                          script("win_prueba.script"));
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.output.find("El usuario NADIE no esta registrado"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("El usuario NADIE no está registrado"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("No aparece"), std::string::npos) << r.output;  // no window was waited for
 }
 
@@ -127,7 +127,7 @@ TEST_P(HostRunTest, ADatabaseWithoutTheSuiteTablesIsRefusedAndLeftAsItWas) {
   HostResult r = runHost("run TEST:WINPRUEBA --db " + quoted(database().url()) + " --script " +
                          script("win_prueba.script"));
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.output.find("le faltan tablas que el modulo lee"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("le faltan tablas que el módulo lee"), std::string::npos) << r.output;
   // One message, in Spanish, and nothing made.
   EXPECT_EQ(r.output.find("no such table"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("does not exist"), std::string::npos) << r.output;

@@ -109,7 +109,7 @@ class RightsEditor : public WindowManager {
     }
     std::string a = clip(noEjec_.str()), b = upper(clip(ver_.str()));
     if (!a.empty() && a != "1" && a != "2") {
-      message("No Ejecutar debe ser 1, 2 o vacio", "Seguridad por Control",
+      message("No Ejecutar debe ser 1, 2 o vacío", "Seguridad por Control",
               MessageIcon::Exclamation);
       window_.select("?SCCNOEJEC");
       return;

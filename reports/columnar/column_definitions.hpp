@@ -12,7 +12,7 @@ namespace qaru::columnar {
 // The vector holds eight columns: a ninth row of the same code and those after
 // it are left out, and the user is told once which definition has too many.
 inline constexpr const char* kTooManyColumns =
-    "El Informe Columnario %s tiene mas de 8 columnas: solo se toman las 8 primeras";
+    "El Informe Columnario %s tiene más de 8 columnas: solo se toman las 8 primeras";
 
 // Fills entries 1..n from the rows read and answers n (0..8); the entries
 // after n keep what they held (the caller clears the vector first).

@@ -182,7 +182,7 @@ SqlCriteriaBuild sqlCriteriaFromQueue(std::span<const criteria::CatalogRow> cata
       c.columns.push_back(*column);
     }
     if (dateRow(c) && (!isoLimit(c.from) || !isoLimit(c.to)))
-      return refuse("La fecha indicada para la clasificacion " + label + " no es valida");
+      return refuse("La fecha indicada para la clasificación " + label + " no es válida");
     // Every further chosen row's columns go in front of the order, which
     // holds 225 characters there: an order that long is refused, not cut.
     if (!out.criteria.order.empty() &&

@@ -90,7 +90,7 @@ TEST_P(RightsEditorTest, StoresTheLettersOfTheHighlightedControlForTheGroupShown
       .select("?Lista", 1)
       .set("?SCCNOEJEC", "5")
       .press("?Guardar")
-      .message("No Ejecutar debe ser 1, 2 o vacio", "OK")
+      .message("No Ejecutar debe ser 1, 2 o vacío", "OK")
       .set("?SCCNOEJEC", "2")
       .set("?SCCVER", "d")
       .press("?Guardar")

@@ -424,7 +424,7 @@ TEST_P(ColumnarFeatureTest, ANinthColumnIsToldAndLeftOut) {
   std::string script = reportScript("NUEVE", "Ninguno");
   script.replace(
       script.find("window Zebo:RptInfColAnt\n"), 25,
-      "message \"El Informe Columnario NUEVE tiene mas de 8 columnas: solo se toman las 8 "
+      "message \"El Informe Columnario NUEVE tiene más de 8 columnas: solo se toman las 8 "
       "primeras\" OK\nwindow Zebo:RptInfColAnt\n");
   run(script + "press ?Close\n");
   ASSERT_EQ(pages_.size(), 1u);

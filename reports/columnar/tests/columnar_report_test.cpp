@@ -64,7 +64,7 @@ TEST_P(ColumnarReportTest, ANinthColumnIsLeftOutWithAMessage) {
   EXPECT_EQ(v.at(8).prmcol.clipped(), "C8");
   ASSERT_EQ(said.size(), 1u);
   EXPECT_EQ(said[0],
-            "El Informe Columnario NUEVE tiene mas de 8 columnas: solo se toman las 8 primeras");
+            "El Informe Columnario NUEVE tiene más de 8 columnas: solo se toman las 8 primeras");
 }
 
 TEST_P(ColumnarReportTest, NoColumnsStopsWithTheReportsMessage) {

@@ -224,7 +224,7 @@ TEST(SqlCriteria, RowsOutsideTheCatalogueAreRefused) {
   fillQueue({{1, "Fecha de Ingreso", "emp:f_ingreso", "ayer", "hoy"}});
   SqlCriteriaBuild b = sqlCriteriaFromQueue(criteria::classificationCatalog());
   EXPECT_FALSE(b);
-  EXPECT_EQ(b.message, "La fecha indicada para la clasificacion Fecha de Ingreso no es valida");
+  EXPECT_EQ(b.message, "La fecha indicada para la clasificación Fecha de Ingreso no es válida");
   dict::glo().qcl.free();
 }
 
