@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -453,6 +454,31 @@ TEST_P(HostRunTest, TheColumnarReportLeavesOutWhomTheUserMayNotSee) {
     viewerSum += viewer.totals[i];
   }
   EXPECT_LT(viewerSum, adminSum);
+}
+
+// A run ended from outside (SIGTERM) once its first lines are written leaves no
+// .kwt or PDF that passes for a finished run's.
+TEST_P(HostRunTest, ARunStoppedFromOutsideLeavesNoFileThatPassesForFinished) {
+  createDemo(db(), 1000, 1);
+  const fs::path script = dir() / "largo.script";
+  std::ofstream(script) << "window Zebo:WinInfCol\nset ?GLO:INFORME COL03\nset ?GLO:TIP_DAT Edades\n"
+                           "set ?GLO:E_D 100001\nset ?GLO:E_H 101000\npress ?OkButton\n"
+                           "window Zebo:wincla\nselect ?LIST1 2\npress ?Button2\nwindow Zebo:FrmQCL\n"
+                           "set ?QCL:CNS 1\nset ?QCL:DESDE ADM\nset ?QCL:HASTA TEC\npress ?Button2\n"
+                           "window Zebo:wincla\npress ?Button3\ndevice Archivo out/INFCOL\n"
+                           "window Zebo:RptInfColAnt\npreview close\nwindow Zebo:WinInfCol\npress ?Close\n";
+  const std::string command = "cd " + quoted(dir().string()) + " && mkdir -p out && (XDG_CONFIG_HOME=$PWD/config '" +
+                              QARU_TEST_HOST + "' run ZEBO:WININFCOL --db " + quoted(database().url()) +
+                              " --script largo.script >log 2>&1 & pid=$!; i=0; "
+                              "while kill -0 $pid 2>/dev/null && [ ! -s out/INFCOL.kwt.tmp ] && [ $i -lt 5000 ]; do i=$((i+1)); sleep 0.001; done; "
+                              "kill -TERM $pid; wait $pid; echo $? >rc)";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream rc(dir() / "rc");
+  int status = -1;
+  rc >> status;
+  ASSERT_EQ(status, 128 + SIGTERM) << "the run ended before it could be stopped";
+  EXPECT_FALSE(fs::exists(dir() / "out" / "INFCOL.kwt"));
+  EXPECT_FALSE(fs::exists(dir() / "out" / "INFCOL.pdf"));
 }
 
 QARU_DATABASE_TEST_SUITE(HostRunTest);
