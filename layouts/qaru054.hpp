@@ -24,6 +24,7 @@ struct SocialSecurityLine {
 inline constexpr const char* kSocialSecurityDetail = "RPT:DETAIL";
 inline constexpr const char* kSocialSecurityGroup = "GLO:RPMTO";
 inline constexpr const char* kSocialSecurityEmployee = "GLO:APENMB";
+// The mail bundle's first line, as the layout gives it.
 inline constexpr const char* kSocialSecurityGeometry =
     "#REPORT,AT(260,1323,11219,6531),PAPER(PAPER:LETTER)#DETAIL,AT(,,,250)";
 

@@ -26,6 +26,8 @@ TEST(CriteriaLayoutsTest, EachWindowHasTheControlsItsProcedureNames) {
       {"QARU005", qaru005, "Estado Civil", {"?List", "?Close", "?Cancel"}},
       {"QARU006", qaru006, "Seleccion de Campos de Clasificación",
        {"?LIST1", "?Button2", "?Button3", "?Cancel"}},
+      {"QARU056", qaru056, "Seleccion de Campos de Clasificación",
+       {"?LIST1", "?Button2", "?Button3", "?Cancel"}},
       {"QARU026", qaru026, "Asignar Clasificacion",
        {"?QCL:CLASIFICA", "?GLO:QCL:CNS:PROMPT", "?QCL:CNS", "?QCL:DESDE", "?Button3", "?GLO:F_D",
         "?QCL:HASTA", "?Button4", "?GLO:F_H", "?Button2", "?Cancel"}},
@@ -54,6 +56,7 @@ TEST(CriteriaLayoutsTest, ListColumnsAsUsersReadThem) {
   };
   const Case cases[] = {
       {qaru006, "?LIST1", {"Prioridad", "Clasificacion", "Desde", "Hasta", ""}},
+      {qaru056, "?LIST1", {"Prioridad", "Clasificacion", "Desde", "Hasta", ""}},
       {qaru035, "?LIST1", {"Prioridad", "Clasificación", "Desde", "Hasta", "Campo a Listar"}},
       {qaru003, "?Browse:1", {"Empleado", "Apellido               Nombre", "Sexo"}},
       {qaru004, "?List", {"Estado Civil", "Descripción"}},

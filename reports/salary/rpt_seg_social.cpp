@@ -65,7 +65,6 @@ reports::ReportSpec RptSegSocial::setup() const {
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru054(line_); };
   s.relations = relations();
-  s.geometry = layouts::kSocialSecurityGeometry;
   s.own.table = &dict::empTable();
   s.own.buffer = &dict::emp();
   s.recordSteps = {reports::employeeVisibility()};
