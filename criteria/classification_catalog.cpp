@@ -145,6 +145,19 @@ bool addCatalogIfEmpty(QclQueue& queue, std::span<const CatalogRow> rows) {
   return true;
 }
 
+bool dropSqlFormRows(QclQueue& queue) {
+  for (std::size_t i = 1; i <= queue.records(); ++i) {
+    queue.get(i);
+    const std::string campo = clip(queue.buffer().campo.str());
+    for (const CatalogRow& row : socialSecurityCatalog())
+      if (campo == row.campo) {
+        queue.free();
+        return true;
+      }
+  }
+  return false;
+}
+
 void acceptBufferedRow(QclQueue& queue) {
   QclRecord& b = queue.buffer();
   b.criteriaSavedPriority = b.cns;

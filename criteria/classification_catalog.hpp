@@ -37,6 +37,12 @@ void addCatalog(QclQueue& queue, std::span<const CatalogRow> rows);
 // Answers whether the rows were added.
 bool addCatalogIfEmpty(QclQueue& queue, std::span<const CatalogRow> rows);
 
+// Rows the social-security chooser left name EMP's columns in the SQL form
+// ("EMP.AREA"), which the expression-form filter cannot read: when the queue
+// holds any, it is emptied so the chooser starts from its own rows. Answers
+// whether it was.
+bool dropSqlFormRows(QclQueue& queue);
+
 // The range form's "Aceptar": the priority as accepted and the sort label
 // from the buffer, then the buffer written back over the row the chooser read
 // (or added, when no row was read) in saved-priority order.
