@@ -67,7 +67,9 @@ int runMenu(const std::string& db, const std::string& user) {
   std::vector<qt::MenuCommand> commands;
   for (const MenuEntry& e : moduleMenu()) {
     const ExportedProcedure* p = exportedProcedures().find(e.procedure);
-    commands.push_back({e.menu, e.text, [p] { p->procedure(); }});
+    commands.push_back({e.menu, e.text, [p, prepare = e.prepare] {
+                          if (!prepare || prepare()) p->procedure();
+                        }});
   }
   qt::QtWindowDriver driver;
   DriverScope scope(driver);

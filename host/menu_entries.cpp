@@ -2,8 +2,14 @@
 
 #include <set>
 
+#include "frame/globals.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
+#include "framework/window/message_box.hpp"
+#include "framework/window/window_manager.hpp"
+#include "platform/dictionary/dictionary_globals.hpp"
+#include "platform/dictionary/system_tables.hpp"
+#include "platform/dictionary/table_files.hpp"
 
 namespace qaru::host {
 namespace {
@@ -12,7 +18,22 @@ struct KnownEntry {
   const char* procedure;
   const char* menu;
   const char* text;
+  bool columnarCriteria = false;  // a report called without its window
 };
+
+// The columnar definitions lookup, as the columnar window calls it.
+bool lookUpDefinition() {
+  const ExportedProcedure* lookup = exportedProcedures().find("RB5:SLCLGJCOL");
+  if (!lookup || !lookup->procedure) {
+    message("El procedimiento RB5:SLCLGJCOL no está disponible", "QARU", MessageIcon::Exclamation);
+    return false;
+  }
+  dict::lgj() = {};
+  requests().globalRequest = request::kSelectRecord;
+  requests().globalResponse = response::kCancelled;
+  lookup->procedure();
+  return requests().globalResponse == response::kCompleted;
+}
 
 // The entries of the module's menu layout, by the procedure each opens.
 constexpr KnownEntry kKnown[] = {
@@ -20,6 +41,8 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINAUMBON", "&Informes", "Aumentos y Bonificaciones del Personal"},
     {"ZEBO:WINPROYECCION", "&Informes", "Proyeccion de Pensiones"},
     {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
+    // Exported without a caller in the module: the host offers it itself.
+    {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -41,16 +64,36 @@ std::vector<MenuEntry> moduleMenu() {
   std::set<std::string> placed;
   for (const KnownEntry& k : kKnown) {
     if (!exportedProcedures().find(k.procedure)) continue;
-    out.push_back({k.procedure, k.menu, k.text});
+    MenuEntry e{k.procedure, k.menu, k.text, {}};
+    if (k.columnarCriteria) e.prepare = [] { return directColumnarCriteria(lookUpDefinition); };
+    out.push_back(std::move(e));
     placed.insert(k.procedure);
   }
   for (const ExportedProcedure* p : exportedProcedures().all()) {
     std::string name = upper(p->name);
     if (placed.count(name) || calledOnly(name) || !p->procedure) continue;
     if (name.rfind("ZEBO:WIN", 0) != 0 && name.rfind("ZEBO:RPT", 0) != 0) continue;
-    out.push_back({name, name.rfind("ZEBO:WIN", 0) == 0 ? "&Informes" : "&Reportes", p->name});
+    out.push_back({name, name.rfind("ZEBO:WIN", 0) == 0 ? "&Informes" : "&Reportes", p->name, {}});
   }
   return out;
+}
+
+bool directColumnarCriteria(const std::function<bool()>& chooseDefinition) {
+  if (!chooseDefinition || !chooseDefinition()) return false;
+  dict::Lgj& l = dict::lgj();
+  const std::string code = l.columnarReportCode.clipped();
+  if (code.empty()) return false;
+  l = {};
+  l.columnarReportCode = code;
+  dict::fileOf(dict::lgjTable()).fetch("LGJLLAVE");
+  dict::Globals& d = dict::glo();
+  glo().informe = code;
+  d.filtrado = l.columnarReportFilter.clipped();
+  d.orden = l.columnarReportOrder.clipped();
+  d.qcl.free();
+  d.e_d = "";
+  d.e_h = "";
+  return true;
 }
 
 }  // namespace qaru::host

@@ -16,6 +16,7 @@
 #include "platform/services/system_services.hpp"
 #include "framework/data/testing/test_databases.hpp"
 #include "framework/qt/page_output.hpp"
+#include "framework/qt/preview_window.hpp"
 #include "framework/qt/qt_app.hpp"
 #include "framework/qt/qt_window_driver.hpp"
 #include "framework/qt/window_view.hpp"
@@ -60,6 +61,11 @@ TEST(ColumnarScreenshots, TheParameterWindowAsItOpens) {
   driver.windowOpened(w);
   qt::WindowView* view = driver.viewOf(w);
   ASSERT_NE(view, nullptr);
+  // The window opens on its first field, the prompt: the cursor is in the
+  // entry the prompt names.
+  w.select(1);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(ControlId("?GLO:INFORME")));
   // Each prompt's text ends before the control it names, and is drawn in the
   // layout's Arial 8 (Liberation Sans here).
   for (const char* name : {"?GLO:INFORME:PROMPT", "?GLO:TIP_DAT:PROMPT", "?GLO:E_D:PROMPT:3",
@@ -122,9 +128,27 @@ TEST_P(ColumnarPreviewShot, FirstPageOfADemoRun) {
     r.run();
     for (const std::string& f : r.previewPages()) pages.push_back(report::readPageFile(f));
   }
+  // The page files went with the run: the preview reads copies of its own.
+  std::vector<std::string> previewFiles;
+  for (std::size_t i = 0; i < pages.size() && i < 3; ++i) {
+    previewFiles.push_back((dir / ("page" + std::to_string(i + 1) + ".qpg")).string());
+    report::writePageFile(pages[i], previewFiles.back());
+  }
   script.finish();
   ASSERT_FALSE(pages.empty());
   qt::renderPng(pages.front(), outDir() + "/columnar_preview.png", 72);
+  {
+    // The preview as a person sees it: its bars, the zoom, the page shown.
+    report::PrintPreviewClass model;
+    model.setPages(previewFiles);
+    model.allowUserZoom(true);
+    qt::PreviewWindow preview(model);
+    preview.resize(1100, 800);
+    preview.show();
+    preview.setZoom(qt::PreviewZoom::FitWidth);
+    QApplication::processEvents();
+    EXPECT_TRUE(preview.grab().save(QString::fromStdString(outDir() + "/preview_window.png")));
+  }
   const QImage image(QString::fromStdString(outDir() + "/columnar_preview.png"));
   EXPECT_EQ(image.width(), 14 * 72);
   moduleUnload();
