@@ -69,7 +69,7 @@ class RangeManager : public WindowManager {
 
  private:
   Window& window_;
-  Values& values_;
+  [[maybe_unused]] Values& values_;  // not read yet: clang warns of an unread private field
 };
 
 Window makeRangeWindow(Values& v) {

@@ -22,7 +22,20 @@ long peakKb() {
   return -1;
 }
 
+// AddressSanitizer keeps freed memory aside for a while: under it the peak
+// measures its quarantine, not the report.
+#if defined(__SANITIZE_ADDRESS__)
+#define QARU_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QARU_UNDER_ASAN 1
+#endif
+#endif
+
 TEST(ReportMemory, HundredThousandRecordsKeepThePeakFlat) {
+#ifdef QARU_UNDER_ASAN
+  GTEST_SKIP() << "the peak is AddressSanitizer's, not the report's";
+#endif
   fixture::Buffer buf;
   PageFileSink pages;
   ReportManager rm(fixture::employeesLayout(buf), pages);
