@@ -120,6 +120,33 @@ TEST_P(LookupTest, ACodeThatIsMissingOpensAtTheNextOne) {
   EXPECT_EQ(ofi().jobTitleCode.str(), "GER");
 }
 
+// What the list shows and what its search box holds when the lookup first
+// waits for the person.
+std::string shownIn(const ScriptDriver& script, const char* control) {
+  for (const TranscriptEntry& e : script.transcript()) {
+    if (e.kind != TranscriptEntry::Kind::Shown) continue;
+    for (const auto& [name, text] : e.controls)
+      if (name == control) return text;
+  }
+  return "?";
+}
+
+TEST_P(LookupTest, TheSearchBoxStartsWithTheTypedCode) {
+  struct Case {
+    const char* primed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"D", "D"}, Case{"", ""}}) {
+    ofi().jobTitleCode = c.primed;
+    ScriptDriver script;
+    script.window("pelis:brwofi").press("?Close");
+    DriverScope scope(script);
+    callLookup("PELIS:BRWOFI", 4);
+    script.finish();
+    EXPECT_EQ(clip(shownIn(script, "?Locator")), c.shown) << "primed '" << c.primed << "'";
+  }
+}
+
 TEST_P(LookupTest, TheChosenRowReplacesWhatTheCallerPrimed) {
   ofi().jobTitleCode = "OPE";
   ScriptDriver script;
