@@ -53,6 +53,21 @@ void createDemo(data::Connection& db, int employees, unsigned long long seed, in
 
 namespace {
 
+// The tables the module reads, the dictionary's and the rights tables.
+std::vector<const data::TableDef*> suiteTables() {
+  std::vector<const data::TableDef*> tables = dict::allTables();
+  for (const data::TableDef* t : {&services::kwdUsrTable(), &services::kwdDerTable(),
+                                  &services::kwdSprTable(), &services::kwdSccTable()})
+    tables.push_back(t);
+  return tables;
+}
+
+bool demoIsStale(data::Connection& db) {
+  for (const data::TableDef* t : suiteTables())
+    if (!data::tableExists(db, t->name)) return true;
+  return false;
+}
+
 std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
   if (!url.empty()) {
     // The suite's database is opened, never made: a mistyped file name must
@@ -65,7 +80,15 @@ std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
     return data::openConnection(url);
   }
   std::filesystem::path file = defaultDemoDatabase();
-  if (std::filesystem::exists(file)) return data::openConnection("sqlite:" + file.string());
+  if (std::filesystem::exists(file)) {
+    auto db = data::openConnection("sqlite:" + file.string());
+    if (!demoIsStale(*db)) return db;
+    // The demo is the module's own: one made by an earlier version, before
+    // the tables a newer report reads, is made again rather than refused.
+    db.reset();
+    std::filesystem::remove(file);
+    std::fprintf(stderr, "La base de datos de demostración es de una versión anterior del módulo.\n");
+  }
   std::filesystem::create_directories(file.parent_path());
   std::fprintf(stderr, "Creando la base de datos de demostración en %s ...\n", file.c_str());
   auto db = data::openConnection("sqlite:" + file.string());
@@ -83,11 +106,7 @@ std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
 
 void checkSuiteDatabase(data::Connection& db, const std::string& user) {
   std::vector<std::string> missing;
-  std::vector<const data::TableDef*> tables = dict::allTables();
-  for (const data::TableDef* t : {&services::kwdUsrTable(), &services::kwdDerTable(),
-                                  &services::kwdSprTable(), &services::kwdSccTable()})
-    tables.push_back(t);
-  for (const data::TableDef* t : tables)
+  for (const data::TableDef* t : suiteTables())
     if (!data::tableExists(db, t->name)) missing.push_back(t->name);
   if (!missing.empty()) {
     std::string names;

@@ -136,6 +136,26 @@ TEST_P(HostRunTest, ADatabaseWithoutTheSuiteTablesIsRefusedAndLeftAsItWas) {
     EXPECT_FALSE(data::tableExists(db(), t)) << t;
 }
 
+// The module's own demo database, made by an earlier version that lacked
+// tables a newer report reads, is made again when the host opens it by
+// default; a suite's database is never remade (above).
+TEST_P(HostRunTest, AnOutdatedDemoDatabaseIsMadeAgain) {
+  if (GetParam() != std::string("Sqlite")) GTEST_SKIP() << "the demo database is a SQLite file";
+  fs::create_directories(dir() / "data" / "qaru");
+  const fs::path demo = dir() / "data" / "qaru" / "demo.sqlite";
+  {
+    auto old = data::openConnection("sqlite:" + demo.string());
+    old->execute("CREATE TABLE EMP (EMPLEADO TEXT)");
+  }
+  HostResult r = runHost("run TEST:WINPRUEBA --script " + script("win_prueba.script"),
+                         "XDG_DATA_HOME=" + quoted((dir() / "data").string()));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("versión anterior"), std::string::npos) << r.output;
+  auto made = data::openConnection("sqlite:" + demo.string());
+  EXPECT_TRUE(data::tableExists(*made, "KWDUSR"));
+  EXPECT_TRUE(data::tableExists(*made, "HSL"));
+}
+
 // Four reports at once on one database, as four people would run them: each
 // waits its turn to write its page count, and every page is counted.
 TEST_P(HostRunTest, FourReportsAtOnceCountEveryPage) {
