@@ -4,7 +4,6 @@
 #include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
-#include "frame/procedure_call.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
@@ -12,6 +11,7 @@
 #include "platform/dictionary/tables.hpp"
 #include "platform/services/system_services.hpp"
 #include "reports/salary/rpt_aumento.hpp"
+#include "reports/salary/rpt_bonificacion.hpp"
 
 namespace qaru::salary {
 
@@ -43,7 +43,7 @@ void chosenReport() {
   if (kind == "Aumento")
     zeboRptAumento();
   else if (kind == kBonus)
-    callProcedure("ZEBO:RPTBONIFICACION");
+    zeboRptBonificacion();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // What the salary reports' tests share: a signed-in user with every right,
 // the logo row, a monthly payroll type, employees with their salary
 // histories, the criteria queue of ZEBO:WINCLA and the run's output files.
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,7 +61,8 @@ class SalaryFixture : public liquidation::testing::DictionaryTest {
   }
   // An employee of the monthly payroll whose last salary row is the latest given.
   dict::Emp staff(const char* code, const char* surname, const char* area, const char* status,
-                  const char* job, const std::vector<SalaryRow>& history) {
+                  const char* job, const std::vector<SalaryRow>& history,
+                  const std::function<void(dict::Emp&)>& more = {}) {
     dict::Emp e;
     e.empleado = code;
     e.apellido = surname;
@@ -73,6 +76,7 @@ class SalaryFixture : public liquidation::testing::DictionaryTest {
       put(dict::hsl(), dict::hslTable(), dict::Hsl{code, r.when, r.salary, r.motive});
       e.f_ult_salar = r.when;
     }
+    if (more) more(e);
     put(dict::emp(), dict::empTable(), e);
     return e;
   }
@@ -89,6 +93,13 @@ class SalaryFixture : public liquidation::testing::DictionaryTest {
   }
   std::string base() const { return (scratch_->dir() / "R").string(); }
   std::vector<std::string> kwt() const { return lines(fileText(base() + ".kwt")); }
+  // The text of the run's PDF, its layout kept.
+  std::string pdfText() const {
+    const std::string text = base() + ".txt";
+    const std::string command = "pdftotext -layout '" + base() + ".pdf' '" + text + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    return fileText(text);
+  }
 
   std::optional<testkit::ModuleScratch> scratch_;
 };
