@@ -17,7 +17,7 @@ ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout)
   s.layout = &layout;
   s.firstField = "?LIST1";
   s.rightsControls = {"?Button2", "?Button3", "?Cancel"};
-  s.closeButtons = {{"?Cancel", 2}};
+  s.closeButtons = {{"?Cancel", Response::Cancelled}};
   s.tables = {"EMP"};
   s.fullLookupRun = false;
   return s;
@@ -35,7 +35,7 @@ void ClassificationChooser::askDefaults() {
   win().display();
 }
 
-int ClassificationChooser::takeAccepted(int level) {
+Level ClassificationChooser::takeAccepted(Level level) {
   // A row taken in the list (double click, Enter) opens its range form, as
   // the button does.
   if (field() == win().find(chooser_.indicar) ||
@@ -63,7 +63,7 @@ void ClassificationChooser::indicate() {
   win().display();
 }
 
-int ClassificationChooser::proceed(int level) {
+Level ClassificationChooser::proceed(Level level) {
   Update();
   dict::glo().filtrado = "";
   dict::glo().orden = "";
@@ -74,12 +74,12 @@ int ClassificationChooser::proceed(int level) {
       case NothingChosen::CompleteAfterMessage:
         break;
       case NothingChosen::StayOpen:
-        return level::kNotify;
+        return Level::Notify;
       case NothingChosen::EndCancelled:
         return level;  // the registered button already closes it cancelled
     }
   }
-  SetResponse(response::kCompleted);
+  SetResponse(Response::Completed);
   return level;
 }
 
@@ -111,7 +111,7 @@ ChooserSpec zeboWinclaHccSpec() {
   w.layout = &layouts::qaru035();
   w.firstField = "?LIST1";
   w.rightsControls = {"?OkButton", "?Close", "?Cancel"};
-  w.closeButtons = {{"?Close", 2}, {"?Cancel", 2}};
+  w.closeButtons = {{"?Close", Response::Cancelled}, {"?Cancel", Response::Cancelled}};
   w.fullLookupRun = false;
   return {.window = std::move(w),
           .catalog = costHistoryCatalog(),

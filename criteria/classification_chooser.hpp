@@ -36,11 +36,11 @@ class ClassificationChooser : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
   void indicate();
-  int proceed(int level);
+  Level proceed(Level level);
 
   ChooserSpec chooser_;
   QueueRows<QclRecord> rows_;

@@ -8,10 +8,11 @@
 
 namespace qaru::criteria {
 
-int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageSink& showMessage) {
+Response criteriaChain(const ChainSpec& setup, const Chooser& chooser,
+                       const MessageSink& showMessage) {
   dict::Globals& g = dict::glo();
-  const int response = chooser ? chooser() : 2;
-  if (response != 1) g.qcl.free();
+  const Response response = chooser ? chooser() : Response::Cancelled;
+  if (response != Response::Completed) g.qcl.free();
   g.orden.clear();
   if (setup.emptiesFilter) g.filtrado.clear();
   auto refuse = [&](const BuildResult& r) {
@@ -34,11 +35,12 @@ int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageS
   return response;
 }
 
-int windowCriteriaChain(const ChainSpec& setup, const std::function<void()>& chooserProcedure) {
+Response windowCriteriaChain(const ChainSpec& setup,
+                             const std::function<void()>& chooserProcedure) {
   const Chooser chooser = [&chooserProcedure] {
-    requests().globalResponse = response::kCancelled;
+    requests().globalResponse = Response::Cancelled;
     if (chooserProcedure) chooserProcedure();
-    return static_cast<int>(requests().globalResponse);
+    return requests().globalResponse;
   };
   const MessageSink show = [](const std::string& text) {
     message(text, "Atencion", MessageIcon::Exclamation);

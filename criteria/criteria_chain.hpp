@@ -7,12 +7,13 @@
 #include <string>
 
 #include "criteria/criteria_filter_builder.hpp"
+#include "framework/window/status.hpp"
 
 namespace qaru::criteria {
 
 // Runs the classification chooser (ZEBO:WINCLA, or a fake in tests) and
-// answers its GLOBALRESPONSE: 1 completed, 2 cancelled.
-using Chooser = std::function<int()>;
+// answers its GLOBALRESPONSE.
+using Chooser = std::function<Response()>;
 // Shows a refusal to the user (the window's message box).
 using MessageSink = std::function<void(const std::string& text)>;
 
@@ -33,12 +34,14 @@ struct ChainSpec {
 // The window's response as the chooser left it. The report runs only when
 // the queue holds rows and every builder succeeded; a refused build shows its
 // message and runs no report.
-int criteriaChain(const ChainSpec& setup, const Chooser& chooser, const MessageSink& showMessage);
+Response criteriaChain(const ChainSpec& setup, const Chooser& chooser,
+                       const MessageSink& showMessage);
 
 // A window's chain: the chooser procedure, whose GLOBALRESPONSE is its
 // answer (cancelled unless it says otherwise), and a refused build told in a
 // message box under "Atencion".
-int windowCriteriaChain(const ChainSpec& setup, const std::function<void()>& chooserProcedure);
+Response windowCriteriaChain(const ChainSpec& setup,
+                             const std::function<void()>& chooserProcedure);
 
 // The columnar window's preparation: the filter and order of the definition
 // GLO:INFORME from LGJ (both empty when there is none), then the employee range.

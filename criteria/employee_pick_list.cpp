@@ -45,7 +45,7 @@ class BrwEmpNom : public ParameterWindow {
     s.uses = {{"?EMP:APELLIDO", bind(dict::emp().apellido)}};
     s.firstField = "?Browse:1";
     s.rightsControls = {"?Select:2", "?EMP:APELLIDO", "?Close", "?Help"};
-    s.closeButtons = {{"?Close", 2}};
+    s.closeButtons = {{"?Close", Response::Cancelled}};
     s.tables = {"EMP"};
     s.fullLookupRun = false;
     return s;

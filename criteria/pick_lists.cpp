@@ -45,7 +45,7 @@ class PickList : public ParameterWindow {
     }
     win().display();
   }
-  int takeAccepted(int level) override {
+  Level takeAccepted(Level level) override {
     if (field() != win().find("?Close")) return level;
     Update();
     int row = win().selectedRow(spec_.list);
@@ -71,7 +71,7 @@ ParameterWindowSpec pickWindow(std::string name, const WindowLayout& layout, con
   s.layout = &layout;
   s.firstField = list;
   s.rightsControls = {"?Close", "?Cancel"};
-  s.closeButtons = {{"?Close", 2}, {"?Cancel", 2}};
+  s.closeButtons = {{"?Close", Response::Cancelled}, {"?Cancel", Response::Cancelled}};
   s.tables = std::move(tables);
   s.fullLookupRun = false;
   return s;

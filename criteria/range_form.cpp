@@ -35,7 +35,7 @@ std::vector<std::pair<std::string, Binding>> formUses(FormKind kind) {
 ParameterWindowSpec formSpec(FormKind kind) {
   ParameterWindowSpec s;
   s.uses = formUses(kind);
-  s.closeButtons = {{"?Cancel", 2}};
+  s.closeButtons = {{"?Cancel", Response::Cancelled}};
   s.fullLookupRun = false;
   // The structure tables are opened here because the level checks read them.
   switch (kind) {
@@ -172,13 +172,13 @@ void RangeForm::setUpCostHistory() {
   }
 }
 
-int RangeForm::takeAccepted(int level) {
+Level RangeForm::takeAccepted(Level level) {
   for (bool lower : {true, false}) {
     if (isControl(entryOf(lower))) {
       if (!clip(limit(lower).str()).empty() && !checkTyped(lower)) {
         win().display();
         win().select(entryOf(lower));
-        return level::kNotify;
+        return Level::Notify;
       }
       if (lower) fillUpper();
       win().display();
@@ -186,7 +186,7 @@ int RangeForm::takeAccepted(int level) {
     }
     if (isControl(lower ? "?Button3" : "?Button4")) {
       Update();
-      requests().globalRequest = 4;
+      requests().globalRequest = Request::Select;
       lookupButton(lower);
       if (lower) fillUpper();
       Reset(true);
@@ -206,9 +206,9 @@ int RangeForm::takeAccepted(int level) {
 // the limit, so that a cancelled pick leaves the limit as it was.
 bool RangeForm::pickInto(bool lower, const char* procedure) {
   dict::glo().string99 = clip(limit(lower).str());
-  int r = callProcedure(procedure);
+  Response r = callProcedure(procedure);
   limit(lower) = dict::glo().string99.str();
-  return r == 1;
+  return r == Response::Completed;
 }
 
 // The pick list spells its codes "Ca", "So"...; employees' records hold them
@@ -238,7 +238,7 @@ bool RangeForm::checkTyped(bool lower) {
     if (dict::fileOf("CPT").lookup("CPT:CPTLLAVE", {Value(v)})) return true;
     dict::fileOf("CPT").clear();
     dict::cpt().conceptCode = v;
-    if (callLookup("RB5:SLCCPT") != 1) return false;
+    if (callLookup("RB5:SLCCPT") != Response::Completed) return false;
     limit(lower) = clip(dict::cpt().conceptCode.str());
     return true;
   }
@@ -247,7 +247,7 @@ bool RangeForm::checkTyped(bool lower) {
       if (dict::fileOf("AGR").lookup("AGR:AGRLLAVE", {Value(v)})) return true;
       dict::fileOf("AGR").clear();
       dict::agr().groupingCode = v;
-      if (callLookup("RB5:BRWAGR") != 1) return false;
+      if (callLookup("RB5:BRWAGR") != Response::Completed) return false;
       limit(lower) = clip(dict::agr().groupingCode.str());
       return true;
     }
@@ -262,7 +262,7 @@ bool RangeForm::checkTyped(bool lower) {
   if (const CodeRow* row = codeRow(l)) {
     if (codeFound(*row, v)) return true;
     primeCode(*row, v);
-    if (callLookup(row->lookup) != 1) return false;
+    if (callLookup(row->lookup) != Response::Completed) return false;
     limit(lower) = chosenCode(*row);
   }
   return true;
@@ -278,13 +278,13 @@ void RangeForm::lookupButton(bool lower) {
     return;
   }
   if (kind_ == FormKind::CostHistory) {
-    if (l == "Concepto" && callLookup("RB5:SLCCPT") == 1)
+    if (l == "Concepto" && callLookup("RB5:SLCCPT") == Response::Completed)
       limit(lower) = clip(dict::cpt().conceptCode.str());
     return;
   }
   if (kind_ == FormKind::Grouping) {
     if (l == "Agrupacion") {
-      if (callLookup("RB5:BRWAGR") == 1) limit(lower) = clip(dict::agr().groupingCode.str());
+      if (callLookup("RB5:BRWAGR") == Response::Completed) limit(lower) = clip(dict::agr().groupingCode.str());
       return;
     }
     if (l == "Dato") {
@@ -299,7 +299,7 @@ void RangeForm::lookupButton(bool lower) {
   } else if (isDateLabel(l)) {
     calendar(lower);
   } else if (const CodeRow* row = codeRow(l)) {
-    if (callLookup(row->lookup) == 1) limit(lower) = chosenCode(*row);
+    if (callLookup(row->lookup) == Response::Completed) limit(lower) = chosenCode(*row);
   }
 }
 

@@ -18,7 +18,7 @@ class RangeForm : public ParameterWindow {
 
  protected:
   void setUp() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
   std::string label() const;

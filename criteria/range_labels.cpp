@@ -154,7 +154,7 @@ void primeLevel(const std::string& label, const std::string& limit, bool perComp
 }
 
 std::optional<std::string> runLevelLookup(bool perCompany) {
-  if (callLookup(perCompany ? "HOSK0:BRWDTX" : "HOSK0:BRWDTS") != 1) return std::nullopt;
+  if (callLookup(perCompany ? "HOSK0:BRWDTX" : "HOSK0:BRWDTS") != Response::Completed) return std::nullopt;
   return clip(perCompany ? dict::dtx().companyLevelValue.str() : dict::dts().levelValue.str());
 }
 

@@ -53,22 +53,22 @@ ParameterWindow::ParameterWindow(ParameterWindowSpec setup)
 
 ParameterWindow::~ParameterWindow() = default;
 
-int ParameterWindow::Init() {
+Level ParameterWindow::Init() {
   const std::string& name = spec_.procedureName;
   if (ErrorManager* e = errorsOrNull()) e->SetProcedureName(name);
   originalRequest = requests().globalRequest;
-  if (int l = WindowManager::Init()) return l;
+  if (Level l = WindowManager::Init(); l != Level::Benign) return l;
   firstField = spec_.firstField.empty() ? 1 : window_.number(spec_.firstField);
   errors = errorsOrNull();
-  requests().globalRequest = 0;
-  requests().globalResponse = 0;
+  requests().globalRequest = Request::None;
+  requests().globalResponse = Response::None;
   if (moduleLoaded()) AddItem(moduleTranslator());
   kwd().proceso = name;
   ServiceGlobals& k = kwd();
-  if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), name) == 0) return level::kFatal;
+  if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), name) == 0) return Level::Fatal;
   rightsSum_ = static_cast<std::uint8_t>(k.a_adi + k.a_mod + k.a_bor + k.a_veronly);
   for (const auto& [button, resp] : spec_.closeButtons) AddItem(button, resp);
-  if (int l = openTables()) return l;
+  if (Level l = openTables(); l != Level::Benign) return l;
   Open(window_);
   setUp();
   window_.alert(keys::kAltF12);
@@ -77,13 +77,13 @@ int ParameterWindow::Init() {
   window_.alert(keys::kAltF11);
   if (moduleLoaded()) activeIniManager()->Fetch(name, window_);
   SetAlerts();
-  return level::kBenign;
+  return Level::Benign;
 }
 
 // A table that cannot be opened is told through the error manager with the
 // procedure's name, and the ones opened before it are closed again: the
 // window then ends as without the right, and Kill has nothing to close.
-int ParameterWindow::openTables() {
+Level ParameterWindow::openTables() {
   std::size_t opened = 0;
   try {
     for (; opened < spec_.tables.size(); ++opened) dict::fileOf(spec_.tables[opened]).open();
@@ -92,11 +92,11 @@ int ParameterWindow::openTables() {
     ErrorManager* m = errorsOrNull();
     if (!m) throw;
     m->ThrowFile(TableError::Open, spec_.tables[opened], data::messageFor(e));
-    return level::kFatal;
+    return Level::Fatal;
   }
   tablesOpened_ = true;
   filesOpened = true;
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void ParameterWindow::applyControlRights() {
@@ -126,7 +126,7 @@ void ParameterWindow::applyControlRule(const std::string& control, const std::st
       hiddenByRights_.push_back(window_.number(control));
     }
   } else if (noEjec == "2") {
-    if (originalRequest == request::kChangeRecord && !clip(upper(ver)).empty())
+    if (originalRequest == Request::Change && !clip(upper(ver)).empty())
       window_.disable(control);
   }
 }
@@ -143,12 +143,12 @@ void ParameterWindow::Ask() {
   WindowManager::Ask();
 }
 
-int ParameterWindow::Run(int number, int request) {
-  if (rightsSum_ == 0) request = request::kViewRecord;
+Response ParameterWindow::Run(int number, Request request) {
+  if (rightsSum_ == 0) request = Request::ViewOnly;
   if (!spec_.fullLookupRun) return WindowManager::Run(number, request);
   WindowManager::Run(number, request);
-  if (originalRequest == request::kViewRecord) return response::kCancelled;
-  requests().globalRequest = static_cast<std::uint8_t>(request);
+  if (originalRequest == Request::ViewOnly) return Response::Cancelled;
+  requests().globalRequest = request;
   for (const auto& [n, lookup] : spec_.lookups)
     if (n == number && lookup) {
       lookup();
@@ -157,45 +157,45 @@ int ParameterWindow::Run(int number, int request) {
   return requests().globalResponse;
 }
 
-int ParameterWindow::TakeAccepted() {
-  int l = WindowManager::TakeAccepted();
+Level ParameterWindow::TakeAccepted() {
+  Level l = WindowManager::TakeAccepted();
   for (const LookupFieldSpec& f : spec_.lookupFields) {
     if (auto handled = takeLookupField(*this, f)) {
-      if (*handled == level::kNotify) return level::kNotify;
+      if (*handled == Level::Notify) return Level::Notify;
       break;
     }
   }
   return takeAccepted(l);
 }
 
-int ParameterWindow::TakeWindowEvent() {
-  int l = WindowManager::TakeWindowEvent();
+Level ParameterWindow::TakeWindowEvent() {
+  Level l = WindowManager::TakeWindowEvent();
   if (event().kind != EventKind::AlertKey) return l;
   if (event().key == keys::kAltF11) {
     showProcedureHelp(spec_.procedureName);
   } else if (event().key == keys::kAltF12) {
-    if (askSecurity() != level::kBenign) return level::kNotify;
+    if (askSecurity() != Level::Benign) return Level::Notify;
   }
   return l;
 }
 
-int ParameterWindow::askSecurity() {
+Level ParameterWindow::askSecurity() {
   MessageBox box{.text = securityQuestion(spec_.procedureName),
                  .caption = securityCaption(),
                  .icon = MessageIcon::Asterisk,
                  .buttons = buttons::kYes | buttons::kCancel,
                  .defaultButton = buttons::kCancel,
                  .style = 2};
-  if (message(box) != buttons::kYes) return level::kNotify;
+  if (message(box) != buttons::kYes) return Level::Notify;
   kwd().proceso = spec_.procedureName;
   ServiceGlobals& k = kwd();
-  if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), "KWD045") == 0) return level::kNotify;
+  if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), "KWD045") == 0) return Level::Notify;
   kwd045(controlNames_, fieldNames_);
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int ParameterWindow::Kill() {
-  if (int l = WindowManager::Kill()) return l;
+Level ParameterWindow::Kill() {
+  if (Level l = WindowManager::Kill(); l != Level::Benign) return l;
   if (tablesOpened_) {
     for (const std::string& t : spec_.tables) dict::fileOf(t).close();
     tablesOpened_ = false;
@@ -203,7 +203,7 @@ int ParameterWindow::Kill() {
   }
   if (opened() && moduleLoaded()) activeIniManager()->Update(spec_.procedureName, window_);
   if (ErrorManager* e = errorsOrNull()) e->SetProcedureName();
-  return level::kBenign;
+  return Level::Benign;
 }
 
 }  // namespace qaru

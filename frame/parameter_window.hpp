@@ -10,7 +10,7 @@
 //     WinInfCol() : ParameterWindow(setup()) {}
 //    protected:
 //     void askDefaults() override { glo().tip_dat = "Salario"; ... }
-//     int takeAccepted(int level) override;      // the window's own buttons
+//     Level takeAccepted(Level level) override;      // the window's own buttons
 //   };
 //   void zeboWinInfCol() { runWindowProcedure<WinInfCol>(); }
 //
@@ -49,7 +49,7 @@ struct ParameterWindowSpec {
   std::vector<std::pair<std::string, Binding>> uses{};  // control -> variable, in order
   std::string firstField{};                             // empty: the first control
   std::vector<std::string> rightsControls{};            // names exactly as passed to the services
-  std::vector<std::pair<std::string, int>> closeButtons{};       // button and its response
+  std::vector<std::pair<std::string, Response>> closeButtons{};  // button and its response
   std::vector<std::string> tables{};                             // opened by Init, closed by Kill
   std::vector<std::pair<int, std::function<void()>>> lookups{};  // numbered lookup procedures
   std::vector<LookupFieldSpec> lookupFields{};
@@ -62,12 +62,12 @@ class ParameterWindow : public WindowManager {
   ~ParameterWindow() override;
 
   using WindowManager::Run;
-  int Init() override;                        // ControlRightsApply
+  Level Init() override;                        // ControlRightsApply
   void Ask() override;                        // WindowAskDefaults
-  int Run(int number, int request) override;  // LookupRun
-  int TakeAccepted() override;                // framework, lookup fields, takeAccepted()
-  int TakeWindowEvent() override;             // SecurityHotKeys
-  int Kill() override;                        // ProcedureKill
+  Response Run(int number, Request request) override;  // LookupRun
+  Level TakeAccepted() override;                // framework, lookup fields, takeAccepted()
+  Level TakeWindowEvent() override;             // SecurityHotKeys
+  Level Kill() override;                        // ProcedureKill
 
   Window& win() { return window_; }
   const ParameterWindowSpec& setup() const { return spec_; }
@@ -81,16 +81,16 @@ class ParameterWindow : public WindowManager {
   // Set-up with the window open, before the hot keys are alerted.
   virtual void setUp() {}
   // The window's own handling of an accepted control; gets the level so far.
-  virtual int takeAccepted(int level) { return level; }
+  virtual Level takeAccepted(Level level) { return level; }
   // Whether the per-control rights hid the control: a window that shows
   // controls itself (by an option) leaves such a control hidden.
   bool hiddenByRights(const ControlId& id) const;
 
  private:
-  int openTables();
+  Level openTables();
   void applyControlRights();
   void applyControlRule(const std::string& control, const std::string& code);
-  int askSecurity();
+  Level askSecurity();
 
   ParameterWindowSpec spec_;
   Window window_;
@@ -106,7 +106,7 @@ class ParameterWindow : public WindowManager {
 template <class W, class... Args>
 void runWindowProcedure(Args&&... args) {
   W w(std::forward<Args>(args)...);
-  requests().globalResponse = static_cast<std::uint8_t>(w.Run());
+  requests().globalResponse = w.Run();
 }
 
 // EmptyHookRoutine: the fixed points some procedures call; nothing happens there.

@@ -6,20 +6,20 @@
 
 namespace qaru {
 
-int callProcedure(std::string_view procedure) {
+Response callProcedure(std::string_view procedure) {
   const ExportedProcedure* p = exportedProcedures().find(procedure);
   if (!p || !p->procedure) {
-    requests().globalResponse = 2;
+    requests().globalResponse = Response::Cancelled;
     message("El procedimiento " + std::string(procedure) + " no está disponible", "Atencion",
             MessageIcon::Exclamation);
-    return 2;
+    return Response::Cancelled;
   }
   p->procedure();
   return requests().globalResponse;
 }
 
-int callLookup(std::string_view procedure) {
-  requests().globalRequest = 4;
+Response callLookup(std::string_view procedure) {
+  requests().globalRequest = Request::Select;
   return callProcedure(procedure);
 }
 

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "framework/window/status.hpp"
+
 namespace qaru {
 
-int callProcedure(std::string_view procedure);
+Response callProcedure(std::string_view procedure);
 // As a window opens a lookup: GLOBALREQUEST := 4 (select a record) first.
-int callLookup(std::string_view procedure);
+Response callLookup(std::string_view procedure);
 // The call as a window's action, for the procedure tables of the windows.
 std::function<void()> procedureCall(std::string procedure);
 

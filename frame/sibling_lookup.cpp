@@ -36,13 +36,13 @@ void primeKeyField(std::string_view table, std::string_view key, const Value& va
 
 std::optional<Value> siblingLookup(const std::function<void()>& lookup, std::string_view table,
                                    std::string_view key) {
-  requests().globalRequest = 4;
+  requests().globalRequest = Request::Select;
   if (lookup) lookup();
-  if (requests().globalResponse != 1) return std::nullopt;
+  if (requests().globalResponse != Response::Completed) return std::nullopt;
   return keyFieldValue(table, key);
 }
 
-std::optional<int> takeLookupField(WindowManager& manager, const LookupFieldSpec& f) {
+std::optional<Level> takeLookupField(WindowManager& manager, const LookupFieldSpec& f) {
   Window* w = manager.window();
   if (!w) return std::nullopt;
   const int control = manager.field();
@@ -54,24 +54,24 @@ std::optional<int> takeLookupField(WindowManager& manager, const LookupFieldSpec
 
   if (isEntry) {
     Value v = entry.use.get();
-    if (blank(v) && !entry.required) return level::kBenign;
+    if (blank(v) && !entry.required) return Level::Benign;
     data::FileManager& file = dict::fileOf(f.table);
     if (!file.lookup(f.key, {v})) {
-      if (manager.Run(f.number, 4) == 1) {
+      if (manager.Run(f.number, Request::Select) == Response::Completed) {
         entry.use.set(keyFieldValue(f.table, f.key));
       } else {
         w->select(f.entry);
-        return level::kNotify;
+        return Level::Notify;
       }
     }
     manager.Reset(f.forceReset);
-    return level::kBenign;
+    return Level::Benign;
   }
   manager.Update();
   primeKeyField(f.table, f.key, entry.use.get());
-  if (manager.Run(f.number, 4) == 1) entry.use.set(keyFieldValue(f.table, f.key));
+  if (manager.Run(f.number, Request::Select) == Response::Completed) entry.use.set(keyFieldValue(f.table, f.key));
   manager.Reset(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 }  // namespace qaru

@@ -15,7 +15,7 @@ namespace qaru {
 
 struct LookupFieldSpec;
 
-// Runs the lookup with request 4; answers the key field of the row chosen,
+// Runs the lookup with Request::Select; answers the key field of the row chosen,
 // nullopt when nothing was chosen.
 std::optional<Value> siblingLookup(const std::function<void()>& lookup, std::string_view table,
                                    std::string_view key);
@@ -27,11 +27,11 @@ void primeKeyField(std::string_view table, std::string_view key, const Value& va
 
 // The lookup-field pattern of TakeAccepted for one accepted control. The
 // entry accepted: a non-empty (or required) code is read by the key; a miss
-// runs the window's lookup `number` with request 4: a choice replaces the
-// code, otherwise the entry gets the focus again and the answer is 5 (the
+// runs the window's lookup `number` with Request::Select: a choice replaces the
+// code, otherwise the entry gets the focus again and the answer is Notify (the
 // handling of the event ends). The "..." button: the window's controls are
 // stored, the lookup runs and a choice replaces the code. The window is
 // refreshed after. nullopt: the control is not this field's.
-std::optional<int> takeLookupField(WindowManager& manager, const LookupFieldSpec& field);
+std::optional<Level> takeLookupField(WindowManager& manager, const LookupFieldSpec& field);
 
 }  // namespace qaru

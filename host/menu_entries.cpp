@@ -29,10 +29,10 @@ bool lookUpDefinition() {
     return false;
   }
   dict::lgj() = {};
-  requests().globalRequest = request::kSelectRecord;
-  requests().globalResponse = response::kCancelled;
+  requests().globalRequest = Request::Select;
+  requests().globalResponse = Response::Cancelled;
   lookup->procedure();
-  return requests().globalResponse == response::kCompleted;
+  return requests().globalResponse == Response::Completed;
 }
 
 // The entries of the module's menu layout, by the procedure each opens.

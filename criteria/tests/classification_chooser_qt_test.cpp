@@ -91,7 +91,7 @@ TEST_P(ChooserOnScreenTest, ARowChosenThroughTheRangeFormGoesLastAndContinuarEnd
   EXPECT_EQ(lastRow, (QStringList{"2", "Depto"}));
   EXPECT_TRUE(formShot);
   EXPECT_TRUE(chooserShot);
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   ASSERT_EQ(labels().size(), 24u);
   EXPECT_EQ(labels().back(), "Depto");
   EXPECT_EQ(row("Depto")->cns, 2);

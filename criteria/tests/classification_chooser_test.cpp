@@ -51,7 +51,7 @@ TEST_P(ChooserTest, EmptyQueueOpensWithTheCatalogInOrder) {
   ScriptDriver s;
   s.window("Zebo:wincla").press("?Cancel");
   run(s, "ZEBO:WINCLA");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   ASSERT_EQ(dict::glo().qcl.records(), 24u);
   EXPECT_EQ(labels(), catalogLabels(classificationCatalog()));
   EXPECT_EQ(labels().front(), "Nomina");
@@ -99,7 +99,7 @@ TEST_P(ChooserTest, ChosenRowsGoAfterTheUnchosenInAscendingPriority) {
   choose(s, "Zebo:wincla", 4, 1);
   s.window("Zebo:wincla").press("?Button3");
   run(s, "ZEBO:WINCLA");
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_TRUE(s.messages().empty());
   auto l = labels();
   ASSERT_EQ(l.size(), 24u);
@@ -136,7 +136,7 @@ TEST_P(ChooserTest, ContinuarWithNothingChosenTellsOnceAndEndsCompleted) {
     if (e.kind == TranscriptEntry::Kind::Message) {
       EXPECT_EQ(e.caption, "!Atencion");
     }
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_EQ(dict::glo().filtrado.str(), "");
   EXPECT_EQ(dict::glo().orden.str(), "");
 }
@@ -148,7 +148,7 @@ TEST_P(ChooserTest, CancelledFormLeavesTheRowAndTheQueueIsStillSorted) {
   s.window("Zebo:FrmQCL").set("?QCL:CNS", "0").press("?Cancel");
   s.window("Zebo:wincla").press("?Cancel");
   run(s, "ZEBO:WINCLA");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   EXPECT_EQ(labels().back(), "Area");
   EXPECT_EQ(row("Area")->cns, 4);
 }
@@ -160,7 +160,7 @@ TEST_P(ChooserTest, GroupingChooserSortsDescendingAndStaysOpenWithoutAChoice) {
   choose(s, "Zeb:Wincla", 24, 2, "?Button2", "Zeb:FrmQCL");  // Dato
   s.window("Zeb:Wincla").press("?Button3");
   run(s, "ZEB:WINCLA");
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   auto l = labels();
   ASSERT_EQ(l.size(), 24u);
   EXPECT_EQ(l[0], "Dato");
@@ -177,7 +177,7 @@ TEST_P(ChooserTest, CostHistoryChooserEndsCancelledWithoutAChoice) {
   ScriptDriver s;
   s.window("Zebo:WinclaHCC").press("?Close").message("No Indico Clasificacion", "OK");
   run(s, "ZEBO:WINCLAHCC");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   EXPECT_EQ(labels(), (std::vector<std::string>{"Ccosto", "Concepto", "Grupo", "Subgrupo"}));
 
   ScriptDriver again;
@@ -185,7 +185,7 @@ TEST_P(ChooserTest, CostHistoryChooserEndsCancelledWithoutAChoice) {
   choose(again, "Zebo:WinclaHCC", 2, 2, "?OkButton", "Zebo:FrmQCLH");  // Ccosto
   again.window("Zebo:WinclaHCC").press("?Close");
   run(again, "ZEBO:WINCLAHCC");
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_EQ(labels(), (std::vector<std::string>{"Ccosto", "Concepto", "Grupo", "Subgrupo"}));
   EXPECT_EQ(row("Ccosto")->cns, 2);
 }
@@ -205,7 +205,7 @@ TEST_P(ChooserTest, WithoutTheRightNoWindowOpensAndNothingIsAdded) {
   ScriptDriver s;
   run(s, "ZEBO:WINCLA");
   EXPECT_TRUE(s.windowsOpened().empty());
-  EXPECT_NE(requests().globalResponse, 1);
+  EXPECT_NE(requests().globalResponse, Response::Completed);
   EXPECT_TRUE(dict::glo().qcl.empty());
 }
 
@@ -219,7 +219,7 @@ TEST_P(ChooserTest, PerControlRightsHideTheIndicateButton) {
   for (const TranscriptEntry& e : s.transcript())
     for (const auto& [name, text] : e.controls) shown = shown || name == "?Button2";
   EXPECT_FALSE(shown);
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
 }
 
 TEST_P(ChooserTest, ScriptTextChoosesAreaAndDate) {
@@ -248,7 +248,7 @@ window Zebo:wincla
 press ?Button3
 )");
   run(s, "ZEBO:WINCLA");
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   auto l = labels();
   EXPECT_EQ(l[22], "Area");
   EXPECT_EQ(l[23], "Fecha de Ingreso");

@@ -36,7 +36,7 @@ class CriteriaChainTest : public liquidation::testing::DictionaryTest {
     dict::glo().qcl.free();
     DictionaryTest::TearDown();
   }
-  int runColumnar(const std::vector<Row>& rows, int response = 1) {
+  Response runColumnar(const std::vector<Row>& rows, Response response = Response::Completed) {
     reports = 0;
     messages.clear();
     return criteriaChain(
@@ -72,7 +72,8 @@ TEST_P(CriteriaChainTest, ColumnarWorkedExampleUnclassified) {
 }
 
 TEST_P(CriteriaChainTest, CancelledChooserKeepsThePreparationAndRunsNoReport) {
-  EXPECT_EQ(runColumnar({{1, "Area", "Emp:Area", "01", "03"}}, 2), 2);
+  EXPECT_EQ(runColumnar({{1, "Area", "Emp:Area", "01", "03"}}, Response::Cancelled),
+            Response::Cancelled);
   EXPECT_TRUE(dict::glo().qcl.empty());
   EXPECT_EQ(dict::glo().filtrado.str(), "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ");
   EXPECT_EQ(dict::glo().orden.str(), "Emp:Nombre");

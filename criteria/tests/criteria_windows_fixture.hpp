@@ -45,8 +45,8 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
     moduleQueues().qcli.free();
     moduleQueues().qcls.free();
     moduleQueues().qag.free();
-    requests().globalRequest = 0;
-    requests().globalResponse = 0;
+    requests().globalRequest = Request::None;
+    requests().globalResponse = Response::None;
   }
   void TearDown() override {
     dict::useDatabase(nullptr);

@@ -19,7 +19,7 @@ TEST_P(PickListTest, MaritalStatusesPickAndSortByCode) {
   s.window("Zebo:ECIVIL").select("?List", 2).press("?Close");
   run(s, "ZEBO:ECIVIL");
   EXPECT_EQ(dict::glo().string99.str(), "So");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   EXPECT_EQ(maritalCodes(), (std::vector<std::string>{"Ca", "Se", "So", "Un", "Vi"}));
   EXPECT_EQ(clip(moduleQueues().qcli.row(5).descripcion.str()), "Viudo");
 
@@ -29,7 +29,7 @@ TEST_P(PickListTest, MaritalStatusesPickAndSortByCode) {
   run(again, "ZEBO:ECIVIL");
   EXPECT_EQ(moduleQueues().qcli.records(), 5u);
   EXPECT_EQ(dict::glo().string99.str(), "So");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
 }
 
 TEST_P(PickListTest, FirstOpeningListsTheStatusesInFillOrder) {
@@ -45,7 +45,7 @@ TEST_P(PickListTest, SexesWithTheirDescriptions) {
   s.window("Zebo:Sexo").select("?List", 2).press("?Close");
   run(s, "ZEBO:SEXO");
   EXPECT_EQ(dict::glo().string99.str(), "M");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   ASSERT_EQ(moduleQueues().qcls.records(), 2u);
   EXPECT_EQ(clip(moduleQueues().qcls.row(1).descripcion.str()), "Femenino");
   EXPECT_EQ(clip(moduleQueues().qcls.row(2).descripcion.str()), "Maculino");
@@ -65,7 +65,7 @@ TEST_P(PickListTest, GroupingDataReadOnceAndPickedWhole) {
   s.window("Zebo:BrwAGD").select("?LIST1", 1).press("?Close");
   run(s, "ZEBO:BRWAGD");
   EXPECT_EQ(dict::glo().string99.str(), "TENIS");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   ASSERT_EQ(moduleQueues().qag.records(), 2u);
   EXPECT_EQ(clip(moduleQueues().qag.row(1).campo.str()), "AJEDREZ");
   EXPECT_EQ(clip(moduleQueues().qag.row(2).agrupacion.str()), "DEP");
@@ -92,9 +92,9 @@ TEST_P(PickListTest, EmployeeListCancelledAnswersCancelled) {
   addEmployee("E1", "RUIZ", "ANA");
   ScriptDriver s;
   s.window("Zebo:BrwEMPNom").press("?Close");
-  requests().globalRequest = 4;
+  requests().globalRequest = Request::Select;
   run(s, "ZEBO:BRWEMPNOM");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
 }
 
 TEST_P(PickListTest, EmployeeListNamesEachRowAndLocatesBySurname) {
@@ -102,9 +102,9 @@ TEST_P(PickListTest, EmployeeListNamesEachRowAndLocatesBySurname) {
   addEmployee("E2", "ZULUAGA", "PEDRO PABLO DE LOS SANTOS MARTINEZ");
   ScriptDriver s;
   s.window("Zebo:BrwEMPNom").set("?EMP:APELLIDO", "RU").press("?Select:2");
-  requests().globalRequest = 4;
+  requests().globalRequest = Request::Select;
   run(s, "ZEBO:BRWEMPNOM");
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_EQ(dict::emp().empleado.str(), "E1");
   // GLO:APENMB keeps the name of the last row the list loaded, cut to 35 characters.
   EXPECT_EQ(glo().apenmb.str(), "ZULUAGA PEDRO PABLO DE LOS SANTOS M");

@@ -27,14 +27,14 @@ class ClassificationChooser : public WindowManager {
                      ctl::button("?Cancel", "&Cancelar", {60, 30, 50, 14})}};
     return l;
   }
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem("?Cancel", response::kCancelled);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem("?Cancel", Response::Cancelled);
     Open(window_);
-    return level::kBenign;
+    return Level::Benign;
   }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    Level l = WindowManager::TakeAccepted();
     if (field() == window_.number("?Area")) {
       window_.update();
       Queue<QclRecord>& q = dict::glo().qcl;
@@ -47,13 +47,13 @@ class ClassificationChooser : public WindowManager {
       q.buffer().hasta = hasta_.str();
       q.buffer().criteriaSavedPriority = 1;
       q.add();
-      SetResponse(response::kCompleted);
+      SetResponse(Response::Completed);
     }
     return l;
   }
   static void run() {
     ClassificationChooser w;
-    requests().globalResponse = static_cast<std::uint8_t>(w.Run());
+    requests().globalResponse = w.Run();
   }
 
  private:

@@ -4,6 +4,7 @@
 // LGJ's buffer and completes, "?Cancel" gives up. It notes the request it
 // was called with and the code LGJ's buffer held when it opened.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 namespace qaru::standin {
 
 struct DefinitionsLookupSeen {
-  int request = -1;
+  std::optional<Request> request;
   std::string openedAt;
 };
 
@@ -31,28 +32,28 @@ class DefinitionsLookup : public WindowManager {
                          ctl::button("?Select", "&Seleccionar", {4, 60, 50, 14}),
                          ctl::button("?Cancel", "&Cancelar", {60, 60, 50, 14})}};
   }
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
     seen_.request = requests().globalRequest;
     seen_.openedAt = dict::lgj().columnarReportCode.clipped();
-    requests().globalRequest = 0;
+    requests().globalRequest = Request::None;
     for (const std::string& code : codes_) rows_.rows().push_back({Value(code)});
     window_.setRows("?Lista", &rows_);
-    AddItem("?Cancel", response::kCancelled);
+    AddItem("?Cancel", Response::Cancelled);
     Open(window_);
-    return level::kBenign;
+    return Level::Benign;
   }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    Level l = WindowManager::TakeAccepted();
     if (field() == window_.number("?Select")) {
       const int row = window_.selectedRow("?Lista");
       dict::lgj().columnarReportCode = rows_.cell(static_cast<std::size_t>(row - 1), 0).toText();
-      SetResponse(response::kCompleted);
+      SetResponse(Response::Completed);
     }
     return l;
   }
   // Runs it as the lookup procedure does: its response into the globals.
-  void runAsLookup() { requests().globalResponse = static_cast<std::uint8_t>(Run()); }
+  void runAsLookup() { requests().globalResponse = Run(); }
 
  private:
   TableRows rows_;

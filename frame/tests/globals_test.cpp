@@ -175,11 +175,11 @@ TEST_F(GlobalsTest, BindingsReadAndWriteTheVariablesInAnyLetterCase) {
 }
 
 TEST_F(GlobalsTest, RequestVariablesArePerThread) {
-  requests().globalRequest = 4;  // select a record
-  std::uint8_t seen = 99;
+  requests().globalRequest = Request::Select;  // select a record
+  Request seen = Request::ViewOnly;
   std::thread([&seen] { seen = requests().globalRequest; }).join();
-  EXPECT_EQ(seen, 0);
-  EXPECT_EQ(requests().globalRequest, 4);
+  EXPECT_EQ(seen, Request::None);
+  EXPECT_EQ(requests().globalRequest, Request::Select);
   requests() = {};
 }
 

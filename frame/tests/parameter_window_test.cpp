@@ -65,7 +65,7 @@ class TestWindow : public ParameterWindow {
             .uses = {{"?glo:informe", bind(glo().informe)}, {"?GLO:E_D", bind(dict::glo().e_d)}},
             .firstField = "?GLO:E_D",
             .rightsControls = {"?glo:informe", "?CallLookup", "?GLO:E_D", "?OkButton", "?Close"},
-            .closeButtons = {{"?Close", 2}},
+            .closeButtons = {{"?Close", Response::Cancelled}},
             .tables = {"LGJ"},
             .lookups = {{1, runLgjLookup}},
             .lookupFields = {{.entry = "?glo:informe",
@@ -84,7 +84,7 @@ class TestWindow : public ParameterWindow {
     for (std::size_t i = 1; i <= controlNames().records(); ++i)
       seen_.queued.push_back(clip(controlNames().row(i).nombrecontrol.str()));
   }
-  int takeAccepted(int level) override {
+  Level takeAccepted(Level level) override {
     if (field() == win().number("?Close")) seen_.focusAtClose = win().focus();
     return level;
   }
@@ -115,7 +115,7 @@ class ParameterWindowTest : public data::testing::DatabaseTest {
     dict::useDatabase(&db());
     kwd().cnfopcion = "7.0 ";
     glo().informe = "";
-    requests().globalRequest = 0;
+    requests().globalRequest = Request::None;
   }
   void TearDown() override {
     moduleUnload();
@@ -139,14 +139,14 @@ TEST_P(ParameterWindowTest, NoRightGivesNoWindowAndNoMessage) {
   run(script);
   EXPECT_TRUE(script.windowsOpened().empty());
   EXPECT_TRUE(script.messages().empty());
-  EXPECT_NE(requests().globalResponse, 1);
+  EXPECT_NE(requests().globalResponse, Response::Completed);
 }
 
 // Records the table errors the frame reports, with the procedure named then.
 struct RecordingErrors : ErrorManager {
-  int ThrowFile(TableError kind, std::string_view table, std::string_view) override {
+  Level ThrowFile(TableError kind, std::string_view table, std::string_view) override {
     if (kind == TableError::Open) opened.push_back(std::string(table) + "@" + procedureName());
-    return level::kFatal;
+    return Level::Fatal;
   }
   std::vector<std::string> opened;
 };
@@ -173,7 +173,7 @@ TEST_P(ParameterWindowTest, ATableThatCannotBeOpenedIsToldAndNoWindowOpens) {
   EXPECT_TRUE(script.windowsOpened().empty());
   EXPECT_EQ(errors.opened, std::vector<std::string>{"EMP@Test:WinParam"});
   EXPECT_FALSE(dict::fileOf("LGJ").isOpen());  // the one opened before is closed again
-  EXPECT_NE(requests().globalResponse, 1);
+  EXPECT_NE(requests().globalResponse, Response::Completed);
   EXPECT_EQ(errors.procedureName(), "");  // Kill cleared it
   detail::setActiveErrors(nullptr);
 }
@@ -181,25 +181,27 @@ TEST_P(ParameterWindowTest, ATableThatCannotBeOpenedIsToldAndNoWindowOpens) {
 TEST_P(ParameterWindowTest, PerControlRightsFollowTheRuleTable) {
   struct Case {
     const char* code;
-    int request;
+    Request request;
     bool hidden, disabled;
   };
-  const Case cases[] = {{"1D", 0, false, true},  {"1d", 2, false, true},  {"1 ", 0, true, false},
-                        {"1X", 0, true, false},  {"2D", 0, false, false}, {"2D", 2, false, true},
-                        {"2 ", 2, false, false}, {"3D", 2, false, false}};
+  constexpr Request none = Request::None, change = Request::Change;
+  const Case cases[] = {{"1D", none, false, true},    {"1d", change, false, true},
+                        {"1 ", none, true, false},    {"1X", none, true, false},
+                        {"2D", none, false, false},   {"2D", change, false, true},
+                        {"2 ", change, false, false}, {"3D", change, false, false}};
   services::setProcedureMode(db(), kApp, kProc, "1");
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " request " + std::to_string(c.request));
+    SCOPED_TRACE(std::string(c.code) + " request " + std::to_string(static_cast<int>(c.request)));
     services::setControlRight(db(), kApp, kProc, "G1",
                               {"?OkButton", std::string(1, c.code[0]), std::string(1, c.code[1])});
-    requests().globalRequest = static_cast<std::uint8_t>(c.request);
+    requests().globalRequest = c.request;
     ScriptDriver script;
     script.window(kProc).press("?Close");
     Seen seen = run(script);
     EXPECT_EQ(seen.okHidden, c.hidden);
     EXPECT_EQ(seen.okDisabled, c.disabled);
-    EXPECT_EQ(requests().globalResponse, 2);
-    EXPECT_EQ(requests().globalRequest, 0);
+    EXPECT_EQ(requests().globalResponse, Response::Cancelled);
+    EXPECT_EQ(requests().globalRequest, Request::None);
   }
 }
 
@@ -284,7 +286,7 @@ TEST_P(ParameterWindowTest, MissingCodeOpensTheLookupAndTheChoiceFillsTheField) 
   Seen seen = run(script);
   EXPECT_EQ(glo().informe.str(), "COL02");
   EXPECT_EQ(seen.focusAtClose, 3);
-  EXPECT_EQ(lgjSeen.request, 4);
+  EXPECT_EQ(lgjSeen.request, Request::Select);
 }
 
 TEST_P(ParameterWindowTest, ExistingCodeOpensNoLookup) {
@@ -309,7 +311,7 @@ TEST_P(ParameterWindowTest, CancelledLookupPutsTheFocusBackIntoTheEntry) {
 }
 
 TEST_P(ParameterWindowTest, WindowOpenedForViewingRunsNoLookup) {
-  requests().globalRequest = 6;
+  requests().globalRequest = Request::ViewOnly;
   ScriptDriver script;
   script.window(kProc).press("?CallLookup").press("?Close");
   run(script);
@@ -318,7 +320,7 @@ TEST_P(ParameterWindowTest, WindowOpenedForViewingRunsNoLookup) {
 
 TEST_P(ParameterWindowTest, WithoutAnyRightALookupIsAskedOnlyToView) {
   kwd().usuario = "MARTA";
-  lgjSeen.request = -1;
+  lgjSeen.request.reset();
   ScriptDriver script;
   script.window(kProc)
       .press("?CallLookup")
@@ -328,7 +330,7 @@ TEST_P(ParameterWindowTest, WithoutAnyRightALookupIsAskedOnlyToView) {
       .window(kProc)
       .press("?Close");
   run(script);
-  EXPECT_EQ(lgjSeen.request, 6);
+  EXPECT_EQ(lgjSeen.request, Request::ViewOnly);
   EXPECT_EQ(glo().informe.str(), "COL01");  // whatever the lookup answers is taken
 }
 
@@ -382,7 +384,7 @@ TEST_P(ParameterWindowTest, SiblingLookupAsksToSelectAndAnswersTheChosenKey) {
     a = siblingLookup(runLgjLookup, "LGJ", "LGJLLAVE");
   }
   chosen.finish();
-  EXPECT_EQ(lgjSeen.request, 4);
+  EXPECT_EQ(lgjSeen.request, Request::Select);
   {
     DriverScope scope(cancelled);
     b = siblingLookup(runLgjLookup, "LGJ", "LGJLLAVE");

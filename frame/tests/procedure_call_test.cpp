@@ -11,22 +11,22 @@ using namespace qaru;
 
 namespace {
 
-int gRequestSeen = -1;
+Request gRequestSeen = Request::ViewOnly;
 void completesWithTheRequestSeen() {
   gRequestSeen = requests().globalRequest;
-  requests().globalResponse = 1;
+  requests().globalResponse = Response::Completed;
 }
 QARU_EXPORT_PROCEDURE("TEST:COMPLETA", completesWithTheRequestSeen);
 
 TEST(ProcedureCall, AnswersWhatTheProcedureLeftInGlobalResponse) {
   requests() = {};
-  EXPECT_EQ(callProcedure("test:completa"), 1);
-  EXPECT_EQ(gRequestSeen, 0);
-  EXPECT_EQ(callLookup("Test:Completa"), 1);
-  EXPECT_EQ(gRequestSeen, 4) << "a lookup is asked to select a record";
-  requests().globalResponse = 0;
+  EXPECT_EQ(callProcedure("test:completa"), Response::Completed);
+  EXPECT_EQ(gRequestSeen, Request::None);
+  EXPECT_EQ(callLookup("Test:Completa"), Response::Completed);
+  EXPECT_EQ(gRequestSeen, Request::Select) << "a lookup is asked to select a record";
+  requests().globalResponse = Response::None;
   procedureCall("TEST:COMPLETA")();
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
 }
 
 TEST(ProcedureCall, AnUnknownNameIsToldAndAnswersCancelled) {
@@ -35,10 +35,10 @@ TEST(ProcedureCall, AnUnknownNameIsToldAndAnswersCancelled) {
       "message \"El procedimiento RB5:NOEXISTE no está disponible\" OK\n");
   {
     DriverScope scope(script);
-    EXPECT_EQ(callLookup("RB5:NOEXISTE"), 2);
+    EXPECT_EQ(callLookup("RB5:NOEXISTE"), Response::Cancelled);
   }
   script.finish();
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
 }
 
 TEST(ProcedureHelp, TheDocumentIsTheProcedureNameWithUnderscores) {

@@ -27,11 +27,11 @@ const data::TableDef& citTable() {
 // Records what it is told instead of showing it.
 class RecordingErrors : public ErrorManager {
  public:
-  int ThrowFile(TableError, std::string_view table, std::string_view detail) override {
+  Level ThrowFile(TableError, std::string_view table, std::string_view detail) override {
     ++calls;
     lastTable = table;
     lastDetail = detail;
-    return 5;
+    return Level::Notify;
   }
   int calls = 0;
   std::string lastTable, lastDetail;

@@ -47,7 +47,7 @@ void Browse::AddField(std::function<Value()> get) {
 
 void Browse::SetSelectControl(const ControlId& button, bool hideWhenNotSelecting) {
   select_ = manager_->window()->number(button);
-  if (hideWhenNotSelecting && manager_->originalRequest != request::kSelectRecord)
+  if (hideWhenNotSelecting && manager_->originalRequest != Request::Select)
     manager_->window()->hide(select_);
 }
 
@@ -126,25 +126,25 @@ bool Browse::TakeSelect() {
   RecordRef rec = source_->record();
   const Row& r = rows_[static_cast<std::size_t>(row - 1)];
   for (std::size_t i = 0; i < r.record.size(); ++i) rec.set(static_cast<int>(i), r.record[i]);
-  manager_->SetResponse(response::kCompleted);
+  manager_->SetResponse(Response::Completed);
   return true;
 }
 
-int Browse::TakeEvent(WindowManager&, const Event& e) {
+Level Browse::TakeEvent(WindowManager&, const Event& e) {
   if (e.kind == EventKind::OpenWindow && !loaded_) {
     Fetch();
-    return level::kBenign;
+    return Level::Benign;
   }
-  if (e.kind != EventKind::Accepted) return level::kBenign;
+  if (e.kind != EventKind::Accepted) return Level::Benign;
   if (locator_ && e.control == locator_) {
     Locate(manager_->window()->control(locator_).contents.toText());
-    return level::kBenign;
+    return Level::Benign;
   }
   bool selecting =
       select_ && manager_->window()->visible(select_) && manager_->window()->enabled(select_);
   if ((select_ && e.control == select_) || (e.control == list_ && selecting))
-    return TakeSelect() ? level::kBenign : level::kNotify;
-  return level::kBenign;
+    return TakeSelect() ? Level::Benign : Level::Notify;
+  return Level::Benign;
 }
 
 void Browse::Reset(bool force) {

@@ -57,7 +57,7 @@ class Browse : public WindowComponent, public RowSource {
   // highlighted.
   bool TakeSelect();
 
-  int TakeEvent(WindowManager& m, const Event& e) override;
+  Level TakeEvent(WindowManager& m, const Event& e) override;
   void Reset(bool force) override;
 
   std::size_t rowCount() const override { return rows_.size(); }

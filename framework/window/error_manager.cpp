@@ -27,15 +27,15 @@ const char* verbOf(TableError k) {
 }
 }  // namespace
 
-int ErrorManager::show(const std::string& text) {
+Level ErrorManager::show(const std::string& text) {
   lastMessage_ = text;
   std::string full = text;
   if (!procedureName_.empty()) full += "|Procedimiento: " + procedureName_;
   message(full, "Error", MessageIcon::Hand, buttons::kOk);
-  return level::kNotify;
+  return Level::Notify;
 }
 
-int ErrorManager::ThrowFile(TableError kind, std::string_view table, std::string_view detail) {
+Level ErrorManager::ThrowFile(TableError kind, std::string_view table, std::string_view detail) {
   if (status_) {
     status_->code = static_cast<int>(kind) + 1;
     status_->message = std::string(detail);
@@ -49,10 +49,10 @@ int ErrorManager::ThrowFile(TableError kind, std::string_view table, std::string
     text += detail;
   }
   show(text);
-  return kind == TableError::Open || kind == TableError::Create ? level::kFatal : level::kNotify;
+  return kind == TableError::Open || kind == TableError::Create ? Level::Fatal : Level::Notify;
 }
 
-int ErrorManager::ThrowView(std::string_view view, std::string_view detail) {
+Level ErrorManager::ThrowView(std::string_view view, std::string_view detail) {
   if (status_) {
     status_->code = static_cast<int>(TableError::Read) + 1;
     status_->message = std::string(detail);

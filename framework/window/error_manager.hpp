@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/window/status.hpp"
+
 namespace qaru {
 
 // The last error of a table operation on one thread.
@@ -29,14 +31,14 @@ class ErrorManager {
   // and records it in the error status. Returns 3 (fatal) when the table
   // could not be opened or created, else 5 (notify): the caller stops its
   // handling either way.
-  virtual int ThrowFile(TableError kind, std::string_view table, std::string_view detail);
+  virtual Level ThrowFile(TableError kind, std::string_view table, std::string_view detail);
   // A view (a table read in a key order under a filter) failed.
-  virtual int ThrowView(std::string_view view, std::string_view detail);
+  virtual Level ThrowView(std::string_view view, std::string_view detail);
   // The text of the last message shown.
   const std::string& lastMessage() const { return lastMessage_; }
 
  protected:
-  int show(const std::string& text);
+  Level show(const std::string& text);
 
  private:
   std::string procedureName_;

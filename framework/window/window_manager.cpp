@@ -48,24 +48,24 @@ WindowDriver& WindowManager::driver() {
   return *driver_;
 }
 
-int WindowManager::Run() {
-  int lvl = Init();
-  if (lvl == level::kBenign) Ask();
+Response WindowManager::Run() {
+  Level lvl = Init();
+  if (lvl == Level::Benign) Ask();
   Kill();
   return response_;
 }
 
-int WindowManager::Run(int, int) {
-  return response::kCancelled;
+Response WindowManager::Run(int, Request) {
+  return Response::Cancelled;
 }
 
-int WindowManager::Init() {
-  response_ = response::kCancelled;
+Level WindowManager::Init() {
+  response_ = Response::Cancelled;
   closing_ = false;
   dead_ = false;
   opened_ = false;
   keys_.clear();
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void WindowManager::Ask() {
@@ -74,7 +74,7 @@ void WindowManager::Ask() {
   while (!closing_) {
     Event e;
     if (!nextQueued(e)) e = driver().nextEvent(*window_);
-    if (dispatch(e) == level::kFatal) break;
+    if (dispatch(e) == Level::Fatal) break;
   }
 }
 
@@ -91,10 +91,10 @@ bool WindowManager::nextQueued(Event& e) {
   return false;
 }
 
-int WindowManager::dispatch(const Event& e) {
+Level WindowManager::dispatch(const Event& e) {
   Event saved = event_;
   event_ = e;
-  int lvl = TakeEvent();
+  Level lvl = TakeEvent();
   event_ = saved;
   return lvl;
 }
@@ -113,24 +113,24 @@ void WindowManager::yield() {
   }
 }
 
-int WindowManager::Kill() {
-  if (dead_) return level::kNotify;
+Level WindowManager::Kill() {
+  if (dead_) return Level::Notify;
   dead_ = true;
   closeWindow();
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int WindowManager::TakeEvent() {
-  int lvl = event_.isFieldEvent() ? TakeFieldEvent() : TakeWindowEvent();
-  if (lvl != level::kBenign) return lvl;
+Level WindowManager::TakeEvent() {
+  Level lvl = event_.isFieldEvent() ? TakeFieldEvent() : TakeWindowEvent();
+  if (lvl != Level::Benign) return lvl;
   for (WindowComponent* c : components_) {
-    int l = c->TakeEvent(*this, event_);
-    if (l != level::kBenign) return l;
+    Level l = c->TakeEvent(*this, event_);
+    if (l != Level::Benign) return l;
   }
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int WindowManager::TakeFieldEvent() {
+Level WindowManager::TakeFieldEvent() {
   switch (event_.kind) {
     case EventKind::Accepted:
       return TakeAccepted();
@@ -139,47 +139,47 @@ int WindowManager::TakeFieldEvent() {
     case EventKind::NewSelection:
       return TakeNewSelection();
     default:
-      return level::kBenign;
+      return Level::Benign;
   }
 }
 
-int WindowManager::TakeWindowEvent() {
+Level WindowManager::TakeWindowEvent() {
   switch (event_.kind) {
     case EventKind::CloseWindow:
       return TakeCloseEvent();
     case EventKind::Timer:
       return TakeTimer();
     default:
-      return level::kBenign;
+      return Level::Benign;
   }
 }
 
-int WindowManager::TakeAccepted() {
-  if (!window_) return level::kBenign;
+Level WindowManager::TakeAccepted() {
+  if (!window_) return Level::Benign;
   for (auto& [button, resp] : closeButtons_)
     if (window_->number(button) == event_.control) {
       SetResponse(resp);
       break;
     }
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int WindowManager::TakeSelected() {
-  return level::kBenign;
+Level WindowManager::TakeSelected() {
+  return Level::Benign;
 }
-int WindowManager::TakeNewSelection() {
-  return level::kBenign;
+Level WindowManager::TakeNewSelection() {
+  return Level::Benign;
 }
-int WindowManager::TakeTimer() {
-  return level::kBenign;
+Level WindowManager::TakeTimer() {
+  return Level::Benign;
 }
 
-int WindowManager::TakeCloseEvent() {
+Level WindowManager::TakeCloseEvent() {
   closing_ = true;
-  return level::kBenign;
+  return Level::Benign;
 }
 
-void WindowManager::SetResponse(int r) {
+void WindowManager::SetResponse(Response r) {
   response_ = r;
   post(EventKind::CloseWindow);
 }

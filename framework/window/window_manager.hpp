@@ -4,36 +4,19 @@
 // response. Derived classes override the operations below and call the base
 // ("the framework's") version where the procedure does.
 //
-// Levels: 0 benign, 3 fatal (ends Init / the loop), 5 notify (the event was
-// handled and the rest of its handling is skipped).
-// Requests (what the caller asks of a procedure): 0 none, 2 change a record,
-// 4 select a record, 6 view only. Responses: 1 completed, 2 cancelled.
+// Handlers answer a Level, Run a Response; what the caller asks is a
+// Request (framework/window/status.hpp).
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/window/event.hpp"
+#include "framework/window/status.hpp"
 #include "framework/window/window.hpp"
 #include "framework/window/window_driver.hpp"
 
 namespace qaru {
-
-namespace level {
-constexpr int kBenign = 0;
-constexpr int kFatal = 3;
-constexpr int kNotify = 5;
-}  // namespace level
-namespace request {
-constexpr int kNone = 0;
-constexpr int kChangeRecord = 2;
-constexpr int kSelectRecord = 4;
-constexpr int kViewRecord = 6;
-}  // namespace request
-namespace response {
-constexpr int kCompleted = 1;
-constexpr int kCancelled = 2;
-}  // namespace response
 
 class WindowManager;
 class Translator;
@@ -44,7 +27,7 @@ class WindowComponent {
  public:
   virtual ~WindowComponent() = default;
   // After the manager's own handling of each event; a non-zero level is the event's level.
-  virtual int TakeEvent(WindowManager&, const Event&) { return level::kBenign; }
+  virtual Level TakeEvent(WindowManager&, const Event&) { return Level::Benign; }
   virtual void Reset(bool /*force*/) {}
   virtual void Update() {}
   virtual void SetAlerts(Window&) {}
@@ -60,21 +43,21 @@ class WindowManager {
   const std::string& procedureName() const { return procedureName_; }
   void setProcedureName(std::string n) { procedureName_ = std::move(n); }
 
-  virtual int Run();
+  virtual Response Run();
   // A numbered lookup of the window; the framework runs none and answers cancelled.
-  virtual int Run(int number, int request);
-  virtual int Init();
+  virtual Response Run(int number, Request request);
+  virtual Level Init();
   virtual void Ask();
-  virtual int Kill();
+  virtual Level Kill();
 
-  virtual int TakeEvent();  // dispatches event(): field or window event, then the components
-  virtual int TakeFieldEvent();
-  virtual int TakeWindowEvent();
-  virtual int TakeAccepted();  // a registered close button sets its response and closes
-  virtual int TakeSelected();
-  virtual int TakeNewSelection();
-  virtual int TakeCloseEvent();  // ends the loop
-  virtual int TakeTimer();
+  virtual Level TakeEvent();  // dispatches event(): field or window event, then the components
+  virtual Level TakeFieldEvent();
+  virtual Level TakeWindowEvent();
+  virtual Level TakeAccepted();  // a registered close button sets its response and closes
+  virtual Level TakeSelected();
+  virtual Level TakeNewSelection();
+  virtual Level TakeCloseEvent();  // ends the loop
+  virtual Level TakeTimer();
 
   // Redisplays the window from its variables and resets the components.
   virtual void Reset(bool force = false);
@@ -87,7 +70,7 @@ class WindowManager {
   void AddItem(Translator& t) { translator_ = &t; }
   void AddItem(WindowComponent& c) { components_.push_back(&c); }
   // A button that closes the window with this response.
-  void AddItem(const ControlId& button, int response) {
+  void AddItem(const ControlId& button, Response response) {
     closeButtons_.emplace_back(button, response);
   }
 
@@ -97,12 +80,12 @@ class WindowManager {
   bool isOpen() const { return open_; }
   // The window was opened during this run (stays true after Kill closed it).
   bool opened() const { return opened_; }
-  int response() const { return response_; }
+  Response response() const { return response_; }
   // Sets the response and asks the window to close.
-  void SetResponse(int r);
+  void SetResponse(Response r);
   // Sets the response the window answers when it later closes on its own
   // (Esc, the close box), without closing it now.
-  void keepResponse(int r) { response_ = r; }
+  void keepResponse(Response r) { response_ = r; }
   void post(EventKind kind, int control = 0);
   // Pushes a key into the window's own key queue, as if the user pressed it.
   void pressKey(int key) { keys_.push_back(key); }
@@ -115,14 +98,14 @@ class WindowManager {
   static WindowManager* current();
 
   // What the caller asked of this procedure (copied from the request global by Init).
-  int originalRequest = request::kNone;
+  Request originalRequest = Request::None;
   int firstField = 0;
   bool filesOpened = false;
   ErrorManager* errors = nullptr;
 
  protected:
   WindowDriver& driver();
-  int dispatch(const Event& e);
+  Level dispatch(const Event& e);
 
  private:
   bool nextQueued(Event& e);
@@ -135,10 +118,10 @@ class WindowManager {
   WindowDriver* driver_ = nullptr;
   Translator* translator_ = nullptr;
   std::vector<WindowComponent*> components_;
-  std::vector<std::pair<ControlId, int>> closeButtons_;
+  std::vector<std::pair<ControlId, Response>> closeButtons_;
   std::deque<int> keys_;
   Event event_;
-  int response_ = response::kCancelled;
+  Response response_ = Response::Cancelled;
   bool open_ = false;
   bool opened_ = false;
   bool closing_ = false;

@@ -24,11 +24,11 @@ class TestWindow : public ParameterWindow {
                          .layout = &layout(),
                          .uses = {{"?GLO:INFORME", bind(glo().informe)}},
                          .rightsControls = {"?GLO:INFORME", "?OkButton", "?Close"},
-                         .closeButtons = {{"?Close", 2}},
+                         .closeButtons = {{"?Close", Response::Cancelled}},
                          .fullLookupRun = false}) {}
 
  protected:
-  int takeAccepted(int level) override {
+  Level takeAccepted(Level level) override {
     if (field() == win().number("?OkButton")) {
       win().update();
       message("Informe " + glo().informe.str(), "Prueba");

@@ -163,10 +163,10 @@ class TestRptAumento : public reports::ModuleReport {
     s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportSpec()); };
     return s;
   }
-  int prepare() override {
+  Level prepare() override {
     salary_.reset();
     groupBreak_.reset();
-    return 0;
+    return Level::Benign;
   }
   TakeResult takeRecord() override {
     printed_ = false;

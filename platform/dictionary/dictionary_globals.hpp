@@ -19,6 +19,7 @@
 #include "framework/runtime/queue.hpp"
 #include "framework/runtime/record.hpp"
 #include "framework/runtime/text.hpp"
+#include "framework/window/status.hpp"
 
 namespace qaru {
 
@@ -44,8 +45,8 @@ const RecordDef& qclDef();
 
 // GLOBALREQUEST, GLOBALRESPONSE and VCRREQUEST of the calling thread.
 struct RequestVariables {
-  std::uint8_t globalRequest = 0;   // 0 nothing, 2 change, 4 select a record, 6 view only
-  std::uint8_t globalResponse = 0;  // 1 completed, 2 cancelled
+  Request globalRequest = Request::None;
+  Response globalResponse = Response::None;
   std::int32_t vcrRequest = 0;
 };
 

@@ -171,7 +171,7 @@ std::string locatorPrompt(const LookupDef& lookup, int field) {
   return "Buscar :";
 }
 
-WindowLayout lookupLayout(const LookupDef& lookup, int request, int locatorField) {
+WindowLayout lookupLayout(const LookupDef& lookup, Request request, int locatorField) {
   int listWidth = 0;
   for (const LookupColumn& c : lookup.columns) listWidth += c.width;
   listWidth = std::max(listWidth + 10, 220);
@@ -190,7 +190,7 @@ WindowLayout lookupLayout(const LookupDef& lookup, int request, int locatorField
 
 class LookupWindow : public WindowManager {
  public:
-  LookupWindow(const LookupDef& lookup, int request, ErrorManager& errors, IniManager* settings)
+  LookupWindow(const LookupDef& lookup, Request request, ErrorManager& errors, IniManager* settings)
       : WindowManager(lookup.procedure),
         lookup_(lookup),
         locator_(locatorField(lookup)),
@@ -203,9 +203,9 @@ class LookupWindow : public WindowManager {
     this->errors = &errors;
   }
 
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem(kClose, response::kCancelled);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem(kClose, Response::Cancelled);
     if (settings_) settings_->Fetch(procedureName(), window_);
     Open(window_);
     list_.Init(kList, source_, *this);
@@ -216,10 +216,10 @@ class LookupWindow : public WindowManager {
     for (const LookupColumn& c : lookup_.columns) list_.AddField(c.field);
     AddItem(list_);
     window_.select(kList);
-    return level::kBenign;
+    return Level::Benign;
   }
 
-  int Kill() override {
+  Level Kill() override {
     if (settings_ && opened()) settings_->Update(procedureName(), window_);
     return WindowManager::Kill();
   }
@@ -275,22 +275,22 @@ int locatorField(const LookupDef& lookup) {
   return free.front();
 }
 
-std::string lookupCaption(const LookupDef& lookup, int request) {
-  return (request == request::kSelectRecord ? "Seleccionar " : "Consultar ") + lookup.subject;
+std::string lookupCaption(const LookupDef& lookup, Request request) {
+  return (request == Request::Select ? "Seleccionar " : "Consultar ") + lookup.subject;
 }
 
-int runLookup(const LookupDef& lookup) {
+Response runLookup(const LookupDef& lookup) {
   RequestVariables& req = requests();
-  int request = req.globalRequest;
-  req.globalRequest = request::kNone;  // taken: a lookup called from this one starts afresh
-  req.globalResponse = response::kCancelled;
+  Request request = req.globalRequest;
+  req.globalRequest = Request::None;  // taken: a lookup called from this one starts afresh
+  req.globalResponse = Response::Cancelled;
   const LibraryManagers* managers = lookupLibrary(lookup.library);
   ErrorManager fallback;
   ErrorManager& errors = managers && managers->errors ? *managers->errors : fallback;
   IniManager* settings = managers ? managers->settings : nullptr;
   RecordRef rec = dict::recordOf(tableOf(lookup));
   std::vector<Value> before = snapshot(rec);
-  int answer = response::kCancelled;
+  Response answer = Response::Cancelled;
   try {
     LookupWindow window(lookup, request, errors, settings);
     answer = window.Run();
@@ -298,11 +298,11 @@ int runLookup(const LookupDef& lookup) {
     restore(rec, before);
     throw;
   }
-  if (answer != response::kCompleted || request != request::kSelectRecord) {
-    answer = response::kCancelled;
+  if (answer != Response::Completed || request != Request::Select) {
+    answer = Response::Cancelled;
     restore(rec, before);
   }
-  req.globalResponse = static_cast<std::uint8_t>(answer);
+  req.globalResponse = answer;
   return answer;
 }
 

@@ -17,6 +17,7 @@
 
 #include "framework/data/table_def.hpp"
 #include "framework/runtime/value.hpp"
+#include "framework/window/status.hpp"
 
 namespace qaru::lookups {
 
@@ -50,7 +51,7 @@ struct LookupDef {
 
 // Runs the lookup on the calling thread with the request in GLOBALREQUEST
 // (which it consumes) and leaves its answer in GLOBALRESPONSE; also returns it.
-int runLookup(const LookupDef& lookup);
+Response runLookup(const LookupDef& lookup);
 
 // The fields of the lookup's key that the starting position uses: the key's
 // fields, major first, without those fixed now (a fixed field whose global
@@ -63,6 +64,6 @@ int locatorField(const LookupDef& lookup);
 
 // The window caption for a request: "Seleccionar Oficio", or "Consultar
 // Oficio" when the rows are only shown.
-std::string lookupCaption(const LookupDef& lookup, int request);
+std::string lookupCaption(const LookupDef& lookup, Request request);
 
 }  // namespace qaru::lookups

@@ -117,7 +117,7 @@ const LookupDef* findLookup(std::string_view procedure) {
   return nullptr;
 }
 
-int runLookupNamed(std::string_view procedure) {
+Response runLookupNamed(std::string_view procedure) {
   const LookupDef* l = findLookup(procedure);
   if (!l) throw RuntimeError("No existe la consulta " + std::string(procedure));
   return runLookup(*l);

@@ -13,6 +13,6 @@ const std::vector<LookupDef>& lookupCatalogue();
 // By exported name in any letter case ("pelis:brwofi"); nullptr for another name.
 const LookupDef* findLookup(std::string_view procedure);
 // Runs the lookup of that name (runLookup); RuntimeError for an unknown name.
-int runLookupNamed(std::string_view procedure);
+Response runLookupNamed(std::string_view procedure);
 
 }  // namespace qaru::lookups

@@ -60,14 +60,14 @@ class OutputDeviceWindow : public WindowManager {
     window_.bind("?KWD:NCOPIAS", bind(copies_));
     window_.bind("?KWD:GENPRINT", bind(printer_));
   }
-  int Init() override {
-    int lvl = WindowManager::Init();
-    if (lvl != level::kBenign) return lvl;
+  Level Init() override {
+    Level lvl = WindowManager::Init();
+    if (lvl != Level::Benign) return lvl;
     Open(window_);
-    AddItem("?CancelButton", response::kCancelled);
-    return level::kBenign;
+    AddItem("?CancelButton", Response::Cancelled);
+    return Level::Benign;
   }
-  int TakeAccepted() override {
+  Level TakeAccepted() override {
     if (event().control == window_.number("?Examinar")) {
       window_.update();
       WindowDriver* d = currentDriver();
@@ -75,19 +75,19 @@ class OutputDeviceWindow : public WindowManager {
         baseFile_ = baseNameOf(*chosen);
         window_.display();
       }
-      return level::kBenign;
+      return Level::Benign;
     }
     if (event().control == window_.number("?OkButton")) {
       window_.update();
       std::string dest = knownDestination(destination_.str());
       if (dest.empty()) {
         message("Elija un destino de la lista", "Dispositivo de salida");
-        return level::kNotify;
+        return Level::Notify;
       }
       if (destinationNeedsFile(dest) && clip(baseFile_.str()).empty()) {
         message("Indique el nombre del archivo de salida", "Dispositivo de salida");
         window_.select("?KWD:TMPFILE");
-        return level::kNotify;
+        return Level::Notify;
       }
       if (destinationNeedsFile(dest)) {
         // Said here, while the name can still be changed, rather than by
@@ -98,12 +98,12 @@ class OutputDeviceWindow : public WindowManager {
           message("La carpeta " + folder.string() + " no existe: elija una que exista con el botón ...",
                   "Dispositivo de salida", MessageIcon::Exclamation);
           window_.select("?KWD:TMPFILE");
-          return level::kNotify;
+          return Level::Notify;
         }
       }
       device_ = {dest, clip(baseFile_.str()), copies_ > 0 ? copies_ : 1, clip(printer_.str())};
-      SetResponse(response::kCompleted);
-      return level::kBenign;
+      SetResponse(Response::Completed);
+      return Level::Benign;
     }
     return WindowManager::TakeAccepted();
   }
@@ -176,7 +176,7 @@ std::optional<OutputDevice> oGetDev(const OutputDevice& current) {
   if (auto args = driver->scriptedAnswer("device")) return fromScript(*args, current);
   OutputDevice chosen = current;
   OutputDeviceWindow w(chosen);
-  if (w.Run() != response::kCompleted) return std::nullopt;
+  if (w.Run() != Response::Completed) return std::nullopt;
   return chosen;
 }
 

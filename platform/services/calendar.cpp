@@ -49,16 +49,16 @@ class CalendarWindow : public WindowManager {
         window_(calendarLayout()) {
     window_.bind("?Fecha", bind(date_));
   }
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem("?Cancelar", response::kCancelled);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem("?Cancelar", Response::Cancelled);
     firstField = window_.number("?Fecha");
     Open(window_);
     showMonth();
-    return level::kBenign;
+    return Level::Benign;
   }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    Level l = WindowManager::TakeAccepted();
     const int f = field();
     if (f == window_.number("?Fecha")) {
       window_.update("?Fecha");
@@ -75,7 +75,7 @@ class CalendarWindow : public WindowManager {
       date_ = today();
     } else if (f == window_.number("?Aceptar")) {
       window_.update("?Fecha");
-      if (date_ > 0) SetResponse(response::kCompleted);
+      if (date_ > 0) SetResponse(Response::Completed);
       return l;
     } else {
       return l;
@@ -100,8 +100,8 @@ class CalendarWindow : public WindowManager {
 
 Date runCalendar(Date start) {
   CalendarWindow w(start);
-  int r = w.Run();
-  return r == response::kCompleted ? w.chosen() : start;
+  Response r = w.Run();
+  return r == Response::Completed ? w.chosen() : start;
 }
 
 }  // namespace qaru::services

@@ -67,36 +67,36 @@ class ExportWindow : public WindowManager {
     window_.bind("?Formato", bind(format_));
     window_.bind("?Archivo", bind(file_));
   }
-  int Init() override {
-    int lvl = WindowManager::Init();
-    if (lvl != level::kBenign) return lvl;
+  Level Init() override {
+    Level lvl = WindowManager::Init();
+    if (lvl != Level::Benign) return lvl;
     Open(window_);
-    AddItem("?CancelButton", response::kCancelled);
-    return level::kBenign;
+    AddItem("?CancelButton", Response::Cancelled);
+    return Level::Benign;
   }
-  int TakeAccepted() override {
+  Level TakeAccepted() override {
     if (event().control != window_.number("?OkButton")) return WindowManager::TakeAccepted();
     window_.update();
     const auto format = exportFormatNamed(format_.str());
     if (!format) {
       message("Elija un formato de la lista", kCaption, MessageIcon::Exclamation);
       window_.select("?Formato");
-      return level::kNotify;
+      return Level::Notify;
     }
     const std::string name = clip(file_.str());
     if (name.empty()) {
       message("Indique el nombre del archivo", kCaption, MessageIcon::Exclamation);
       window_.select("?Archivo");
-      return level::kNotify;
+      return Level::Notify;
     }
     const std::filesystem::path file = exportFileFor(name, *format);
     if (!writeOrTell(*format, layout_, rows_, file)) {
       window_.select("?Archivo");
-      return level::kNotify;
+      return Level::Notify;
     }
     outcome_ = {true, file, *format};
-    SetResponse(response::kCompleted);
-    return level::kBenign;
+    SetResponse(Response::Completed);
+    return Level::Benign;
   }
 
  private:

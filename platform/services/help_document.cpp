@@ -51,11 +51,11 @@ class HelpWindow : public WindowManager {
     window_.setCaption(caption);
     window_.setRows("?Texto", &rows_);
   }
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem("?Close", response::kCompleted);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem("?Close", Response::Completed);
     Open(window_);
-    return level::kBenign;
+    return Level::Benign;
   }
 
  private:

@@ -45,17 +45,17 @@ class RightsEditor : public WindowManager {
     window_.setRows("?Lista", &rows_);
   }
 
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem("?Close", response::kCancelled);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem("?Close", Response::Cancelled);
     Open(window_);
     window_.setText("?Procedimiento", "Procedimiento: " + clip(target_.procedure));
     load();
-    return level::kBenign;
+    return Level::Benign;
   }
 
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    Level l = WindowManager::TakeAccepted();
     if (field() == window_.number("?Grupo")) {
       load();
     } else if (field() == window_.number("?Guardar")) {
@@ -64,7 +64,7 @@ class RightsEditor : public WindowManager {
     return l;
   }
 
-  int TakeNewSelection() override {
+  Level TakeNewSelection() override {
     if (field() == window_.number("?Lista")) showRow(window_.selectedRow("?Lista"));
     return WindowManager::TakeNewSelection();
   }

@@ -63,7 +63,7 @@ void ColumnarReport::bind(expr::Binder& binder) {
   if (kind_ == ColumnarKind::ChosenBase) binder.bindRecord(dict::hslRef());
 }
 
-int ColumnarReport::prepare(expr::Binder& binder) {
+Level ColumnarReport::prepare(expr::Binder& binder) {
   ModuleGlobals& g = glo();
   salary_.reset();
   groupBreak_.reset();
@@ -87,10 +87,10 @@ int ColumnarReport::prepare(expr::Binder& binder) {
         showMessage_("Columnas del Informe no definidas", "", MessageIcon::Question);
       }
     }
-    return 3;
+    return Level::Fatal;
   }
   loop_.compile(binder);
-  return 0;
+  return Level::Benign;
 }
 
 bool ColumnarReport::takeRecord() {

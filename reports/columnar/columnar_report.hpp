@@ -6,7 +6,7 @@
 //
 //   ColumnarReport r(ColumnarKind::ChosenBase, show);
 //   r.bind(binder);                      // after the tables are open
-//   if (r.prepare(binder) != 0) stop;    // no columns: message shown, level 3
+//   if (r.prepare(binder) != Level::Benign) stop;  // no columns: message shown, Fatal
 //   per record: if (r.takeRecord()) print the detail;  out.add(r.fileLine());
 #include <array>
 #include <cstddef>
@@ -19,6 +19,7 @@
 #include "framework/report/layout.hpp"
 #include "framework/report/report_file_output.hpp"
 #include "framework/runtime/text.hpp"
+#include "framework/window/status.hpp"
 #include "criteria/grouping_break.hpp"
 #include "framework/window/message_box.hpp"
 #include "reports/common/monthly_salary.hpp"
@@ -59,7 +60,7 @@ class ColumnarReport {
   // Captions (QARU007), the vector cleared and loaded from CRG, the
   // conditions compiled. 0 when the report may run; 3 when the definition
   // has no columns, after the message.
-  int prepare(expr::Binder& binder);
+  Level prepare(expr::Binder& binder);
   // The per-employee routine for the record in the buffers. True when the
   // employee met a column: the group key is set and the detail is to print.
   bool takeRecord();

@@ -63,7 +63,7 @@ void RptInfCol::bind(expr::Binder& binder) {
   core_.bind(binder);
 }
 
-int RptInfCol::prepare() {
+Level RptInfCol::prepare() {
   return core_.prepare(binder());
 }
 

@@ -37,7 +37,7 @@ ParameterWindowSpec winInfColSpec() {
             {"?GLO:E_H", bind(dg.e_h)}};
   s.rightsControls = {"?glo:informe", "?CallLookup",   "?GLO:E_D",  "?CallLookup:4",
                       "?GLO:E_H",     "?CallLookup:5", "?OkButton", "?Close"};
-  s.closeButtons = {{"?Close", response::kCancelled}};
+  s.closeButtons = {{"?Close", Response::Cancelled}};
   s.tables = {"EMP", "LGJ", "NOM"};
   s.lookups = {{1, call(&WinInfColCalls::definitionsLookup)},
                {2, call(&WinInfColCalls::employeeLookup)},
@@ -83,7 +83,7 @@ void WinInfCol::daysPerYearVisibility() {
   w.display();
 }
 
-int WinInfCol::takeAccepted(int level) {
+Level WinInfCol::takeAccepted(Level level) {
   Window& w = win();
   const int control = field();
   if (control == w.number("?GLO:TIP_DAT")) {
@@ -94,19 +94,19 @@ int WinInfCol::takeAccepted(int level) {
   return level;
 }
 
-int WinInfCol::classify() {
+Level WinInfCol::classify() {
   Window& w = win();
   w.update();
   if (glo().informe.empty()) {
     message("Debe Indicar Campos de Pantalla ", "Atencion", MessageIcon::Asterisk, buttons::kOk);
     w.select("?GLO:INFORME");
-    return level::kNotify;
+    return Level::Notify;
   }
   // The chooser's answer is the window's own until the next one.
   keepResponse(criteria::windowCriteriaChain(criteria::columnarChain(call(&WinInfColCalls::report)),
                                              call(&WinInfColCalls::chooser)));
   Reset(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void zeboWinInfCol() {

@@ -26,11 +26,11 @@ class WinInfCol : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
   void daysPerYearVisibility();
-  int classify();
+  Level classify();
 };
 
 void zeboWinInfCol();

@@ -12,7 +12,7 @@
 
 namespace qaru::reports {
 
-int CriteriaStep::apply(data::ViewManager& view, expr::Binder& binder,
+Level CriteriaStep::apply(data::ViewManager& view, expr::Binder& binder,
                         const std::function<void(const std::string&)>& tell) const {
   if (spec_.useOrder) {
     std::string order = clip(dict::glo().orden.str()) + spec_.orderSuffix;
@@ -20,14 +20,14 @@ int CriteriaStep::apply(data::ViewManager& view, expr::Binder& binder,
     view.setOrder(order);
   }
   std::string filter = spec_.filter ? clip(*spec_.filter) : clip(dict::glo().filtrado.str());
-  if (filter.empty()) return level::kBenign;
+  if (filter.empty()) return Level::Benign;
   for (const RecordRef& r : view.records()) binder.bindRecord(r);
   expr::Expression e;
   try {
     e = expr::Expression::compile(filter, binder);
   } catch (const expr::ExprError& err) {
     tell("El filtro del reporte no es válido: " + std::string(err.what()));
-    return level::kFatal;
+    return Level::Fatal;
   }
   std::vector<const data::TableDef*> tables;
   for (int i = 0; i < view.tableCount(); ++i) tables.push_back(&view.table(i));
@@ -36,7 +36,7 @@ int CriteriaStep::apply(data::ViewManager& view, expr::Binder& binder,
   } else {
     view.setFilter([e] { return e.matches(); });
   }
-  return level::kBenign;
+  return Level::Benign;
 }
 
 }  // namespace qaru::reports

@@ -10,6 +10,7 @@
 
 #include "framework/data/view_manager.hpp"
 #include "framework/expr/binder.hpp"
+#include "framework/window/status.hpp"
 
 namespace qaru::reports {
 
@@ -24,10 +25,10 @@ class CriteriaStep {
   explicit CriteriaStep(CriteriaSpec spec) : spec_(std::move(spec)) {}
 
   // The view's order and filter; the names of the filter resolve through the
-  // binder and the view's records. 0, or the fatal level 3 once `tell` has
+  // binder and the view's records. Benign, or Fatal once `tell` has
   // said why the filter cannot be used. Throws data::DataError for an order
   // naming a field the view does not have.
-  int apply(data::ViewManager& view, expr::Binder& binder,
+  Level apply(data::ViewManager& view, expr::Binder& binder,
             const std::function<void(const std::string&)>& tell) const;
 
  private:

@@ -109,7 +109,7 @@ void ModuleReport::tell(const std::string& text) {
   if (currentDriver()) message(text, name_, MessageIcon::Exclamation);
 }
 
-int ModuleReport::run() {
+Response ModuleReport::run() {
   spec_ = setup();
   name_ = spec_.procedureName;
   unit_ = nullptr;  // found again for this name
@@ -124,10 +124,10 @@ int ModuleReport::run() {
   outputs_ = std::make_unique<RunOutputs>(name_, u.asc4, [this](const std::string& t) { tell(t); });
   if (spec_.previewExport) outputs_->preview().setExport(spec_.previewExport());
 
-  int response = response::kCancelled;
+  Response response = Response::Cancelled;
   try {
-    int lvl = init();
-    if (lvl == level::kBenign) {
+    Level lvl = init();
+    if (lvl == Level::Benign) {
       {
         // A report writes nothing to the database while its records are
         // read: the lookups it makes for every record are remembered.
@@ -139,7 +139,7 @@ int ModuleReport::run() {
       if (source_) source_->close();
       cancelled_ = progress_->cancelled();
       askPreview(!cancelled_);
-      response = cancelled_ ? response::kCancelled : response::kCompleted;
+      response = cancelled_ ? Response::Cancelled : Response::Completed;
     }
   } catch (const RunFailure& e) {
     // The run could not give its report (its own statement refused, its
@@ -148,8 +148,8 @@ int ModuleReport::run() {
     outputs_->abandon();
     if (currentDriver()) message(e.what(), name_, MessageIcon::Hand);
     kill();
-    requests().globalResponse = static_cast<std::uint8_t>(response::kCancelled);
-    return response::kCancelled;
+    requests().globalResponse = Response::Cancelled;
+    return Response::Cancelled;
   } catch (const data::DataError& e) {
     // The database failed under the run (the server went, the connection was
     // cut): the run ends with the view's error through ActiveErrors, as any
@@ -163,69 +163,69 @@ int ModuleReport::run() {
     else
       tell(why);
     kill();
-    requests().globalResponse = static_cast<std::uint8_t>(response::kCancelled);
-    return response::kCancelled;
+    requests().globalResponse = Response::Cancelled;
+    return Response::Cancelled;
   } catch (...) {
     outputs_->abandon();
     kill();
     throw;
   }
   kill();
-  requests().globalResponse = static_cast<std::uint8_t>(response);
+  requests().globalResponse = response;
   return response;
 }
 
-int ModuleReport::runNumbered(int number, int request) {
-  return progress_ ? progress_->Run(number, rightsSum_ == 0 ? request::kViewRecord : request)
-                   : response::kCancelled;
+Response ModuleReport::runNumbered(int number, Request request) {
+  return progress_ ? progress_->Run(number, rightsSum_ == 0 ? Request::ViewOnly : request)
+                   : Response::Cancelled;
 }
 
 // ReportInitSkeleton, step by step.
-int ModuleReport::init() {
+Level ModuleReport::init() {
   if (ErrorManager* e = activeErrors()) e->SetProcedureName(name_);
   progress_->originalRequest = requests().globalRequest;
-  int lvl = progress_->Init();
-  if (lvl != level::kBenign) return lvl;
+  Level lvl = progress_->Init();
+  if (lvl != Level::Benign) return lvl;
   progress_->errors = activeErrors();
   if (!spec_.bindAfterOpen) bind(binder_);
   kwd().proceso = name_;
   dict::glo().fecha = today();
   dict::glo().hora = clockTime();
-  if (int l = initDevice(); l != level::kBenign) return l;
+  if (Level l = initDevice(); l != Level::Benign) return l;
   switchPrinter();
   report::printerSettings().copies = kwd().ncopias > 0 ? kwd().ncopias : 1;
-  requests().globalRequest = 0;
-  requests().globalResponse = 0;
+  requests().globalRequest = Request::None;
+  requests().globalResponse = Response::None;
   if (moduleLoaded()) progress_->AddItem(moduleTranslator());
   kwd().proceso = name_;
-  if (int l = checkRights(); l != level::kBenign) return l;
-  if (int l = openTables(); l != level::kBenign) return l;
+  if (Level l = checkRights(); l != Level::Benign) return l;
+  if (Level l = openTables(); l != Level::Benign) return l;
   if (spec_.bindAfterOpen) bind(binder_);
-  if (int l = prepare(); l != level::kBenign) return l;
-  if (int l = openProgress(); l != level::kBenign) return l;
+  if (Level l = prepare(); l != Level::Benign) return l;
+  if (Level l = openProgress(); l != Level::Benign) return l;
   return initProcess();
 }
 
-int ModuleReport::initDevice() {
+Level ModuleReport::initDevice() {
   output::OutputDevice current{destination(), baseName(), kwd().ncopias > 0 ? kwd().ncopias : 1,
                                kwd().genprint.str()};
   if (current.destination.empty()) current.destination = "Pantalla";
   auto chosen = output::oGetDev(current);
   if (!chosen) {
-    requests().globalRequest = request::kChangeRecord;
+    requests().globalRequest = Request::Change;
   } else if (charCount(chosen->baseFile) > decltype(ServiceGlobals::tmpfile)::size) {
     // Cut to its width the name would send the outputs to another file.
     tell("El nombre del archivo de salida tiene más de 60 caracteres");
-    return level::kFatal;
+    return Level::Fatal;
   } else {
     kwd().destino = chosen->destination;
     kwd().tmpfile = chosen->baseFile;
     kwd().ncopias = static_cast<std::int16_t>(chosen->copies);
     kwd().genprint = chosen->printer;
   }
-  if (requests().globalRequest == request::kChangeRecord || clip(kwd().proceso.str()).empty())
-    return level::kFatal;
-  return level::kBenign;
+  if (requests().globalRequest == Request::Change || clip(kwd().proceso.str()).empty())
+    return Level::Fatal;
+  return Level::Benign;
 }
 
 void ModuleReport::switchPrinter() {
@@ -239,15 +239,15 @@ void ModuleReport::switchPrinter() {
   p.printFileName = baseName();
 }
 
-int ModuleReport::checkRights() {
-  if (!spec_.rightsCheck) return level::kBenign;
+Level ModuleReport::checkRights() {
+  if (!spec_.rightsCheck) return Level::Benign;
   if (oVerifi(clip(kwd().usuario.str()), clip(kwd().aplicacion.str()), name_) == 0)
-    return level::kFatal;
+    return Level::Fatal;
   rightsSum_ = static_cast<std::uint8_t>(kwd().a_adi + kwd().a_mod + kwd().a_bor + kwd().a_veronly);
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int ModuleReport::openTables() {
+Level ModuleReport::openTables() {
   try {
     for (const auto& t : spec_.relations) {
       dict::fileOf(t).open();
@@ -262,26 +262,26 @@ int ModuleReport::openTables() {
                               : std::string(),
                           data::messageFor(e));
     tell(data::messageFor(e));
-    return level::kFatal;
+    return Level::Fatal;
   }
   progress_->filesOpened = true;
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int ModuleReport::openProgress() {
+Level ModuleReport::openProgress() {
   Window& w = progress_->window();
   progress_->Open(w);
   progressOpened(w);
   w.alert(keys::kAltF11);
   if (spec_.rightsCheck && !spec_.helpKeyOnly) w.alert(keys::kAltF12);
-  if (!outputs_->openFile()) return level::kFatal;
+  if (!outputs_->openFile()) return Level::Fatal;
   if (IniManager* ini = activeIniManager()) ini->Fetch(name_, w);
   w.setTimer(kTickHundredths);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 // The record source, the process over it and the report engine.
-int ModuleReport::initProcess() {
+Level ModuleReport::initProcess() {
   try {
     makeSource();
     process_ = std::make_unique<Process>(*source_, *this);
@@ -303,8 +303,8 @@ int ModuleReport::initProcess() {
     progress_->window().setText("?PROGRESS:USERSTRING", "");
     if (data::ViewManager* v = source_->view()) {
       const CriteriaStep criteria({spec_.useOrder, spec_.orderSuffix, spec_.filter});
-      if (int l = criteria.apply(*v, binder_, [this](const std::string& t) { tell(t); });
-          l != level::kBenign)
+      if (Level l = criteria.apply(*v, binder_, [this](const std::string& t) { tell(t); });
+          l != Level::Benign)
         return l;
     }
     report::ReportLayout layout = spec_.layout ? spec_.layout() : report::ReportLayout{};
@@ -318,12 +318,12 @@ int ModuleReport::initProcess() {
       m->ThrowView(name_, data::messageFor(e));
     else
       tell(data::messageFor(e));
-    return level::kFatal;
+    return Level::Fatal;
   } catch (const report::ReportError& e) {
     tell(e.what());
-    return level::kFatal;
+    return Level::Fatal;
   }
-  return level::kBenign;
+  return Level::Benign;
 }
 
 // A framework view under the calling window's criteria, the report's own
@@ -408,11 +408,11 @@ report::TakeResult ModuleReport::hook() {
   return r;
 }
 
-int ModuleReport::windowEvent(const Event& e) {
+Level ModuleReport::windowEvent(const Event& e) {
   if (e.kind == EventKind::AlertKey && e.key == keys::kAltF11) {
     showProcedureHelp(name_);
   }
-  return level::kBenign;
+  return Level::Benign;
 }
 
 // ReportAskPreview: completed and cancelled runs alike give their pages to

@@ -92,11 +92,11 @@ class ModuleReport {
   ModuleReport& operator=(const ModuleReport&) = delete;
 
   // The procedure entry: runs the report and leaves the result in
-  // GLOBALRESPONSE (1 completed, 2 cancelled or stopped), which it returns.
-  int run();
-  // ReportRunStub: a numbered lookup asked during the run gets request 6
+  // GLOBALRESPONSE (completed, or cancelled or stopped), which it returns.
+  Response run();
+  // ReportRunStub: a numbered lookup asked during the run gets ViewOnly
   // (view only) when the user holds no rights at all.
-  int runNumbered(int number, int request);
+  Response runNumbered(int number, Request request);
 
   // What the run left, for the callers and tests.
   const report::PreviewPageList& previewPages() const;
@@ -118,7 +118,7 @@ class ModuleReport {
   virtual void bind(expr::Binder&) {}
   // The report's own preparation; a non-zero level stops the run (show the
   // message first).
-  virtual int prepare() { return 0; }
+  virtual Level prepare() { return Level::Benign; }
   // The record routine; the default prints the first detail band.
   virtual report::TakeResult takeRecord();
   // The record's comma-separated line when the destination is "Archivo";
@@ -148,19 +148,19 @@ class ModuleReport {
  private:
   class Process;
 
-  int init();
-  int initDevice();
+  Level init();
+  Level initDevice();
   void switchPrinter();
-  int checkRights();
-  int openTables();
-  int openProgress();
-  int initProcess();
+  Level checkRights();
+  Level openTables();
+  Level openProgress();
+  Level initProcess();
   void makeSource();
   void appearance(report::ReportLayout& layout);
   report::TakeResult hook();
   void askPreview(bool completed);
   void kill();
-  int windowEvent(const Event& e);
+  Level windowEvent(const Event& e);
   void tell(const std::string& text);
   ThreadUnit& unit();
 

@@ -31,20 +31,20 @@ void ProgressWindow::finish(bool cancelled) {
   finished_ = true;
   cancelled_ = cancelled;
   window_.setTimer(0);
-  SetResponse(cancelled ? response::kCancelled : response::kCompleted);
+  SetResponse(cancelled ? Response::Cancelled : Response::Completed);
 }
 
-int ProgressWindow::TakeAccepted() {
+Level ProgressWindow::TakeAccepted() {
   if (event().control == window_.number("?PROGRESS:CANCEL")) {
     if (process_) process_->cancel();
     finish(true);
-    return level::kBenign;
+    return Level::Benign;
   }
   return WindowManager::TakeAccepted();
 }
 
-int ProgressWindow::TakeTimer() {
-  if (finished_ || !process_) return level::kBenign;
+Level ProgressWindow::TakeTimer() {
+  if (finished_ || !process_) return Level::Benign;
   report::ProcessState s;
   try {
     s = process_->step();
@@ -54,17 +54,17 @@ int ProgressWindow::TakeTimer() {
   }
   if (s == report::ProcessState::Completed) finish(false);
   if (s == report::ProcessState::Cancelled) finish(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int ProgressWindow::TakeWindowEvent() {
-  int lvl = WindowManager::TakeWindowEvent();
-  if (lvl != level::kBenign) return lvl;
+Level ProgressWindow::TakeWindowEvent() {
+  Level lvl = WindowManager::TakeWindowEvent();
+  if (lvl != Level::Benign) return lvl;
   if (onWindowEvent_ && event().kind != EventKind::Timer) return onWindowEvent_(event());
-  return level::kBenign;
+  return Level::Benign;
 }
 
-int ProgressWindow::TakeCloseEvent() {
+Level ProgressWindow::TakeCloseEvent() {
   // The close box is Cancel while the records are still being read.
   if (!finished_) {
     if (process_) process_->cancel();

@@ -24,7 +24,7 @@ class ProgressWindow : public WindowManager, public report::ProgressSink {
   // The process the timer drives; set before Ask.
   void setProcess(report::ProcessClass* process) { process_ = process; }
   // Window events other than the timer and Cancel (the report's hot keys).
-  void setWindowEventHandler(std::function<int(const Event&)> h) { onWindowEvent_ = std::move(h); }
+  void setWindowEventHandler(std::function<Level(const Event&)> h) { onWindowEvent_ = std::move(h); }
 
   // The run ended by Cancel (or an error), not by the end of the records.
   bool cancelled() const { return cancelled_; }
@@ -32,10 +32,10 @@ class ProgressWindow : public WindowManager, public report::ProgressSink {
   // ProgressSink
   void showProgress(int percent, const std::string& text) override;
 
-  int TakeAccepted() override;
-  int TakeTimer() override;
-  int TakeWindowEvent() override;
-  int TakeCloseEvent() override;
+  Level TakeAccepted() override;
+  Level TakeTimer() override;
+  Level TakeWindowEvent() override;
+  Level TakeCloseEvent() override;
 
  private:
   void finish(bool cancelled);
@@ -43,7 +43,7 @@ class ProgressWindow : public WindowManager, public report::ProgressSink {
   Window window_;
   std::int32_t thermometer_ = 0;
   report::ProcessClass* process_ = nullptr;
-  std::function<int(const Event&)> onWindowEvent_;
+  std::function<Level(const Event&)> onWindowEvent_;
   bool cancelled_ = false;
   bool finished_ = false;
 };

@@ -87,13 +87,13 @@ void RptAumento::bind(expr::Binder& binder) {
   }
 }
 
-int RptAumento::prepare() {
+Level RptAumento::prepare() {
   line_ = {};
   groupBreak_.reset();
   dict::ofi() = {};
   dict::hsl() = {};
   dict::tmt() = {};
-  return 0;
+  return Level::Benign;
 }
 
 void RptAumento::openReport(report::ReportLayout& layout) {

@@ -99,7 +99,7 @@ void RptBonificacion::bind(expr::Binder& binder) {
   }
 }
 
-int RptBonificacion::prepare() {
+Level RptBonificacion::prepare() {
   line_ = {};
   salary_.reset();
   groupBreak_.reset();
@@ -108,7 +108,7 @@ int RptBonificacion::prepare() {
   dict::tnm() = {};
   dict::tmt() = {};
   dict::ofi() = {};
-  return 0;
+  return Level::Benign;
 }
 
 void RptBonificacion::openReport(report::ReportLayout& layout) {

@@ -93,7 +93,7 @@ void RptSegSocial::bind(expr::Binder& binder) {
 // ReportAsk's caption, and the criteria the report reads its employees by:
 // the chosen rows of GLO:QCL, refused before anything runs when the
 // chooser's catalogue does not name them.
-int RptSegSocial::prepare() {
+Level RptSegSocial::prepare() {
   line_ = {};
   line_.string99 = reports::salaryCapCaption();
   salary_.reset();
@@ -102,11 +102,11 @@ int RptSegSocial::prepare() {
       reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
   if (!chosen) {
     message(chosen.message, procedureName(), MessageIcon::Hand, buttons::kOk);
-    return level::kFatal;
+    return Level::Fatal;
   }
   criteria_ = std::move(chosen.criteria);
   if (dict::glo().orden.empty()) dict::glo().orden = kDefaultOrder;
-  return level::kBenign;
+  return Level::Benign;
 }
 
 reports::SqlStatement RptSegSocial::ownStatement() {

@@ -32,7 +32,7 @@ class RptSegSocial : public reports::ModuleReport {
  protected:
   reports::ReportSpec setup() const override;
   void bind(expr::Binder& binder) override;
-  int prepare() override;
+  Level prepare() override;
   reports::SqlStatement ownStatement() override;
   report::TakeResult takeRecord() override;
   std::optional<report::FileLine> fileLine() const override;

@@ -32,7 +32,7 @@ ParameterWindowSpec winAumBonSpec() {
             {"?GLO:DIAS_ANO", bind(g.dias_ano)}};
   s.firstField = "?GLO:RETIRADOS";
   s.rightsControls = {"?glo:fec", "?Button3", "?OkButton", "?Close"};
-  s.closeButtons = {{"?Close", response::kCancelled}};
+  s.closeButtons = {{"?Close", Response::Cancelled}};
   s.tables = dict::definedTables({"AGC", "ARH", "REL", "TMT", "CPR", "NOM", "ASO"});
   s.fullLookupRun = false;
   return s;
@@ -77,7 +77,7 @@ void WinAumBon::kindControls() {
   w.display();
 }
 
-int WinAumBon::takeAccepted(int level) {
+Level WinAumBon::takeAccepted(Level level) {
   Window& w = win();
   const int control = field();
   if (control == w.number("?GLO:TIPO_INF")) {
@@ -93,14 +93,14 @@ int WinAumBon::takeAccepted(int level) {
   return level;
 }
 
-int WinAumBon::report() {
+Level WinAumBon::report() {
   Window& w = win();
   ModuleGlobals& g = glo();
   w.update();
   auto refuse = [&w](const std::string& text, const char* control) {
     message(text, "", MessageIcon::Question, buttons::kOk);
     w.select(control);
-    return level::kNotify;
+    return Level::Notify;
   };
   if (g.tipo_inf.empty()) return refuse("No esta definido el Tipo de informe", "?GLO:TIPO_INF");
   // The bonus counts the years up to the cut-off date in years of 365 or
@@ -117,7 +117,7 @@ int WinAumBon::report() {
   keepResponse(criteria::windowCriteriaChain(criteria::orderOnlyChain(chosenReport),
                                              criteria::zeboWincla));
   Reset(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void zeboWinAumBon() {

@@ -14,11 +14,11 @@ class WinAumBon : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
   void kindControls();
-  int report();
+  Level report();
 };
 
 void zeboWinAumBon();

@@ -31,7 +31,7 @@ ParameterWindowSpec winSegSocialSpec() {
             {kMinimum, bind(g.tope_minimo)},
             {kMaximum, bind(g.tope_maximo)}};
   s.rightsControls = {"?glo:Tope_minimo", "?glo:tope_maximo", "?Close", "?Button2"};
-  s.closeButtons = {{"?Close", response::kCancelled}};
+  s.closeButtons = {{"?Close", Response::Cancelled}};
   for (const char* t : {"DTR", "VSV", "TRC", "DTS", "DTX"})
     if (dict::findTable(t)) s.tables.emplace_back(t);
   s.fullLookupRun = false;
@@ -109,7 +109,7 @@ void WinSegSocial::boundLayout() {
   w.display();
 }
 
-int WinSegSocial::takeAccepted(int level) {
+Level WinSegSocial::takeAccepted(Level level) {
   Window& w = win();
   const int control = field();
   if (control == w.number("?GLO:TOPE")) {
@@ -120,7 +120,7 @@ int WinSegSocial::takeAccepted(int level) {
   return level;
 }
 
-int WinSegSocial::report() {
+Level WinSegSocial::report() {
   Window& w = win();
   ModuleGlobals& g = glo();
   w.update();
@@ -128,12 +128,12 @@ int WinSegSocial::report() {
   if (rule == "A" && (g.tope_minimo == 0 || g.tope_maximo == 0)) {
     refusal("Seleccione el o los topes salariales");
     w.select(kMinimum);
-    return level::kNotify;
+    return Level::Notify;
   }
   if (rule == "M" && g.tope_maximo == 0) {
     refusal("Seleccione el Tope Salarial");
     w.select(kMaximum);
-    return level::kNotify;
+    return Level::Notify;
   }
   w.display();
   dict::glo().orden.clear();
@@ -147,7 +147,7 @@ int WinSegSocial::report() {
   keepResponse(criteria::windowCriteriaChain(criteria::sqlFormChain(builder, zeboRptSegSocial),
                                              criteria::zeboWinclaSegSocial));
   Reset(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void zeboWinSegSocial() {

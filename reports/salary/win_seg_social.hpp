@@ -14,12 +14,12 @@ class WinSegSocial : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
   // Shows, places and marks the cap entries the chosen rule asks for.
   void boundLayout();
-  int report();
+  Level report();
 };
 
 void zeboWinSegSocial();

@@ -45,22 +45,22 @@ struct Values {
 class RangeManager : public WindowManager {
  public:
   RangeManager(Window& w, Values& v) : WindowManager("Zebo:Prueba"), window_(w), values_(v) {}
-  int Init() override {
+  Level Init() override {
     WindowManager::Init();
     firstField = 1;
-    AddItem(ControlId("?Close"), response::kCancelled);
+    AddItem(ControlId("?Close"), Response::Cancelled);
     Open(window_);
-    return level::kBenign;
+    return Level::Benign;
   }
-  int TakeAccepted() override {
-    const int lvl = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    const Level lvl = WindowManager::TakeAccepted();
     Window& w = *window();
     ++accepted[field()];
     if (field() == w.number("?Codigo")) Reset(true);  // a looked-up code is shown again
     if (field() == w.number("?OkButton")) {
       w.update();
       okPressed = true;
-      SetResponse(response::kCompleted);
+      SetResponse(Response::Completed);
     }
     return lvl;
   }
@@ -116,7 +116,7 @@ TEST(DesktopBehaviourTest, TheCursorGoesWhereThePersonPutsIt) {
     QTest::keyClick(focused(), Qt::Key_Return);
     return true;
   });
-  EXPECT_EQ(manager.Run(), response::kCompleted);
+  EXPECT_EQ(manager.Run(), Response::Completed);
   EXPECT_EQ(openedOn, "?Codigo");
   EXPECT_EQ(afterTab, "?Desde");
   EXPECT_EQ(afterClick, "?Hasta");

@@ -84,14 +84,14 @@ class InnerManager : public WindowManager {
   explicit InnerManager(Window& w) : WindowManager("Zebo:WinCla"), window_(w) {
     rows_ = TableRows({{Value("ARE"), Value("Area")}, {Value("CCO"), Value("Centro de costo")}});
   }
-  int Init() override {
+  Level Init() override {
     WindowManager::Init();
     window_.setRows("?List", &rows_);
     Open(window_);
-    AddItem(ControlId("?OkButton"), response::kCompleted);
-    return level::kBenign;
+    AddItem(ControlId("?OkButton"), Response::Completed);
+    return Level::Benign;
   }
-  int Kill() override {
+  Level Kill() override {
     chosen = window()->selectedRow("?List");
     checked = window()->control("?Retirados").contents.toText();
     return WindowManager::Kill();
@@ -107,18 +107,18 @@ class InnerManager : public WindowManager {
 class ParameterManager : public WindowManager {
  public:
   ParameterManager(Globals& g, Window& w) : WindowManager("Zebo:WinInfCol"), g_(g), window_(w) {}
-  int Init() override {
+  Level Init() override {
     WindowManager::Init();
     firstField = 1;
-    AddItem(ControlId("?CLOSE"), response::kCancelled);
+    AddItem(ControlId("?CLOSE"), Response::Cancelled);
     Open(window_);
     window_.alert(keys::kAltF12);
     window_.alert(keys::kAltF11);
     daysVisibility();
-    return level::kBenign;
+    return Level::Benign;
   }
-  int TakeAccepted() override {
-    const int lvl = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    const Level lvl = WindowManager::TakeAccepted();
     Window& w = *window();
     if (field() == w.number("?GLO:TIP_DAT")) daysVisibility();
     if (field() == w.number("?OKBUTTON")) {
@@ -126,7 +126,7 @@ class ParameterManager : public WindowManager {
       if (g_.informe.empty()) {
         messageAnswer = message("Debe Indicar Campos de Pantalla ", "Atencion", MessageIcon::Asterisk);
         w.select("?GLO:INFORME");
-        return level::kNotify;
+        return Level::Notify;
       }
       Window innerWindow(innerLayout());
       InnerManager inner(innerWindow);
@@ -137,17 +137,18 @@ class ParameterManager : public WindowManager {
     }
     return lvl;
   }
-  int TakeWindowEvent() override {
+  Level TakeWindowEvent() override {
     if (event().kind == EventKind::AlertKey) keysSeen.push_back(event().key);
     return WindowManager::TakeWindowEvent();
   }
-  int TakeTimer() override {
+  Level TakeTimer() override {
     if (++ticks == 3) window()->setTimer(0);
-    return level::kBenign;
+    return Level::Benign;
   }
 
   std::vector<int> keysSeen;
-  int messageAnswer = 0, innerResponse = 0, innerRow = 0, ticks = 0;
+  int messageAnswer = 0, innerRow = 0, ticks = 0;
+  Response innerResponse = Response::None;
   std::string innerCheck;
 
  private:
@@ -253,10 +254,10 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
     QTest::mouseClick(widget<QPushButton>(driver, "?CLOSE"), Qt::LeftButton);
     return true;
   });
-  const int response = manager.Run();
+  const Response response = manager.Run();
 
   EXPECT_TRUE(steps.done());
-  EXPECT_EQ(response, response::kCancelled);
+  EXPECT_EQ(response, Response::Cancelled);
   EXPECT_EQ(messageText, "Debe Indicar Campos de Pantalla ");
   EXPECT_EQ(manager.messageAnswer, buttons::kOk);
   EXPECT_TRUE(daysShownAfterAntiguedad);
@@ -265,7 +266,7 @@ TEST(QtWindowDriverTest, ParameterWindowTakesInputNestsAWindowAndCloses) {
   EXPECT_EQ(g.informe.str(), "COL01");
   EXPECT_EQ(g.desde.str(), "100");  // typed, then Enter: stored before the default button
   EXPECT_EQ(manager.keysSeen, (std::vector<int>{keys::kAltF12, keys::kAltF11}));
-  EXPECT_EQ(manager.innerResponse, response::kCompleted);
+  EXPECT_EQ(manager.innerResponse, Response::Completed);
   EXPECT_EQ(manager.innerRow, 2);
   EXPECT_EQ(manager.innerCheck, "1");
   EXPECT_EQ(manager.ticks, 3);

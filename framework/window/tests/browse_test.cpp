@@ -75,13 +75,13 @@ class EmpBrowse : public Browse {
 
 class BrwEmpNom : public WindowManager {
  public:
-  BrwEmpNom(Emp& emp, BrowseSource& rows, int req)
+  BrwEmpNom(Emp& emp, BrowseSource& rows, Request req)
       : WindowManager("Test:BrwEmpNom"), emp_(emp), rows_(rows), window_(browseLayout()) {
     originalRequest = req;
   }
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem("?Close", response::kCancelled);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem("?Close", Response::Cancelled);
     window_.bind("?EMP:APELLIDO", bind(emp_.apellido));
     Open(window_);
     browse.emp = &emp_;
@@ -93,7 +93,7 @@ class BrwEmpNom : public WindowManager {
     browse.AddField([this] { return Value(browse.apenmb.str()); });
     browse.AddField("SEXO");
     AddItem(browse);
-    return level::kBenign;
+    return Level::Benign;
   }
   EmpBrowse browse;
 
@@ -116,8 +116,8 @@ TEST(Browse, LocatorPositionsAndSelectPutsTheRowInTheBuffer) {
   ScriptDriver script;
   script.window("Test:BrwEmpNom").set("?EMP:APELLIDO", "GAS").press("?Select:2");
   DriverScope scope(script);
-  BrwEmpNom w(emp, rows, request::kSelectRecord);
-  EXPECT_EQ(w.Run(), response::kCompleted);
+  BrwEmpNom w(emp, rows, Request::Select);
+  EXPECT_EQ(w.Run(), Response::Completed);
   script.finish();
   // "GAS" is after GARCIA: the first surname at or after it is GOMEZ.
   EXPECT_EQ(emp.empleado.str(), "E4");
@@ -132,8 +132,8 @@ TEST(Browse, OpensAtThePrimedValueAndSelectsAHighlightedRow) {
   ScriptDriver script;
   script.window("Test:BrwEmpNom").select("?Browse:1", 1).press("?Select:2");
   DriverScope scope(script);
-  BrwEmpNom w(emp, rows, request::kSelectRecord);
-  EXPECT_EQ(w.Run(), response::kCompleted);
+  BrwEmpNom w(emp, rows, Request::Select);
+  EXPECT_EQ(w.Run(), Response::Completed);
   script.finish();
   EXPECT_EQ(emp.apellido.str(), "ARANGO");
   // When the window first waited, the primed surname's row was highlighted
@@ -152,7 +152,7 @@ TEST(Browse, CellsAreCutByTheirPicture) {
   ScriptDriver script;
   script.window("Test:BrwEmpNom").cancel();
   DriverScope scope(script);
-  BrwEmpNom w(emp, rows, request::kSelectRecord);
+  BrwEmpNom w(emp, rows, Request::Select);
   w.Run();
   script.finish();
   // Surname and names together are cut to the column's 35 characters.
@@ -169,7 +169,7 @@ TEST(Browse, WithoutTheSelectRequestTheSelectButtonIsHidden) {
   ScriptDriver script;
   script.window("Test:BrwEmpNom").press("?Select:2");
   DriverScope scope(script);
-  BrwEmpNom w(emp, rows, request::kNone);
+  BrwEmpNom w(emp, rows, Request::None);
   try {
     w.Run();
     FAIL() << "pressing a hidden button must fail";

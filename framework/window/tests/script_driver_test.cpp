@@ -36,11 +36,11 @@ class ScriptDriverTest : public ::testing::Test {
       ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(dir_);
   }
-  int run(ScriptDriver& script, ParamsWindow* out = nullptr) {
+  Response run(ScriptDriver& script, ParamsWindow* out = nullptr) {
     DriverScope scope(script);
     ParamsWindow w(g_, ini_, errors_);
     if (out) w.userMovesWindow = out->userMovesWindow;
-    int r = w.Run();
+    Response r = w.Run();
     if (out) out->positionAtAsk = w.positionAtAsk;
     return r;
   }
@@ -85,17 +85,17 @@ press ?Close
 TEST_F(ScriptDriverTest, RunsAWholeWindowFromAScript) {
   ScriptDriver script = ScriptDriver::fromText(kFullRun);
   g_.diasAno = 1;
-  int response = run(script);
+  Response response = run(script);
   script.finish();
 
-  EXPECT_EQ(response, response::kCancelled);
+  EXPECT_EQ(response, Response::Cancelled);
   EXPECT_EQ(g_.informe.str(), "COL01");
   EXPECT_EQ(g_.empDesde.str(), "E 001");
   EXPECT_EQ(g_.tipDat.str(), "Salario");
   EXPECT_EQ(g_.opcion.str(), "N");
   // Chosen while shown, kept while hidden.
   EXPECT_EQ(g_.diasAno, 360);
-  EXPECT_EQ(g_.childResponse, response::kCompleted);
+  EXPECT_EQ(g_.childResponse, Response::Completed);
 
   // Defaults of Ask as the window first showed them; the hidden list is not shown.
   EXPECT_EQ(script.transcript()[1].kind, TranscriptEntry::Kind::Shown);
@@ -122,7 +122,7 @@ TEST_F(ScriptDriverTest, PositionIsSavedInKillAndRestoredAtTheNextOpening) {
   first.userMovesWindow = [](Window& w) { w.setPosition({40, 25, 149, 110}); };
   ScriptDriver one;
   one.window("Test:WinParams").cancel();
-  EXPECT_EQ(run(one, &first), response::kCancelled);
+  EXPECT_EQ(run(one, &first), Response::Cancelled);
   one.finish();
   EXPECT_EQ(first.positionAtAsk, (Rect{0, 0, 149, 110}));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "qaru" / "QARU.INI"));
@@ -250,15 +250,15 @@ TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
                                    .controls = {ctl::button("?Progress:Cancel", "Cancel", {})}};
   struct Progress : WindowManager {
     Progress() : WindowManager("Test:RptX"), w(layout) {}
-    int Init() override {
+    Level Init() override {
       WindowManager::Init();
       Open(w);
       w.setTimer(10);
-      return 0;
+      return Level::Benign;
     }
-    int TakeTimer() override {
-      if (++ticks == 3) SetResponse(response::kCompleted);
-      return 0;
+    Level TakeTimer() override {
+      if (++ticks == 3) SetResponse(Response::Completed);
+      return Level::Benign;
     }
     Window w;
     int ticks = 0;
@@ -272,7 +272,7 @@ TEST(ScriptDriverSteps, HandsDeviceAndPreviewStepsToTheirHandlers) {
   DriverScope scope(script);
   Progress p;
   // The timer runs the window until its work is done; the preview step is answered on the way.
-  EXPECT_EQ(p.Run(), response::kCompleted);
+  EXPECT_EQ(p.Run(), Response::Completed);
   script.finish();
   EXPECT_EQ(seen, (std::vector<std::string>{"close@Test:RptX"}));
   EXPECT_EQ(p.ticks, 3);
@@ -298,19 +298,19 @@ struct TickingWindow : WindowManager {
                                 .controls = {ctl::button("?Progress:Cancel", "Cancel", {})}};
     return l;
   }
-  int Init() override {
+  Level Init() override {
     WindowManager::Init();
     Open(w);
     w.setTimer(10);
-    return 0;
+    return Level::Benign;
   }
-  int TakeTimer() override {
-    if (++ticks == last) SetResponse(response::kCompleted);
-    return 0;
+  Level TakeTimer() override {
+    if (++ticks == last) SetResponse(Response::Completed);
+    return Level::Benign;
   }
-  int TakeAccepted() override {
-    SetResponse(response::kCancelled);
-    return 0;
+  Level TakeAccepted() override {
+    SetResponse(Response::Cancelled);
+    return Level::Benign;
   }
   Window w;
   int last;
@@ -326,7 +326,7 @@ TEST(ScriptDriverSteps, WaitLetsTimerEventsPassBeforeTheNextStep) {
   script.window("Test:RptTicks").wait(4).press("?Progress:Cancel");
   DriverScope scope(script);
   TickingWindow t(100);
-  EXPECT_EQ(t.Run(), response::kCancelled);
+  EXPECT_EQ(t.Run(), Response::Cancelled);
   script.finish();
   EXPECT_EQ(t.ticks, 4);  // exactly the four the script let pass, then Cancel
 
@@ -335,7 +335,7 @@ TEST(ScriptDriverSteps, WaitLetsTimerEventsPassBeforeTheNextStep) {
       ScriptDriver::fromText("window Test:RptTicks\nwait 2\nwait 3\npress ?Progress:Cancel\n");
   DriverScope scope2(twice);
   TickingWindow t2(100);
-  EXPECT_EQ(t2.Run(), response::kCancelled);
+  EXPECT_EQ(t2.Run(), Response::Cancelled);
   twice.finish();
   EXPECT_EQ(t2.ticks, 5);
 }
@@ -345,7 +345,7 @@ TEST(ScriptDriverSteps, AWaitLongerThanTheWindowLivesFailsSayingSo) {
       ScriptDriver::fromText("window Test:RptTicks\nwait 10\npress ?Progress:Cancel\n");
   DriverScope scope(script);
   TickingWindow t(3);
-  EXPECT_EQ(t.Run(), response::kCompleted);
+  EXPECT_EQ(t.Run(), Response::Completed);
   try {
     script.finish();
     FAIL() << "the wait should have been left unmet";
@@ -362,10 +362,10 @@ TEST(ScriptDriverSteps, AWaitOnAWindowWithoutTimerFails) {
                                    .controls = {ctl::button("?OkButton", "OK", {})}};
   struct Quiet : WindowManager {
     Quiet() : WindowManager("Test:WinQuiet"), w(layout) {}
-    int Init() override {
+    Level Init() override {
       WindowManager::Init();
       Open(w);
-      return 0;
+      return Level::Benign;
     }
     Window w;
   };

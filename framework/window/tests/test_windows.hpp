@@ -19,7 +19,7 @@ struct Globals {
   double diasAno = 0;
   CString<21> empDesde;
   CString<2> opcion;
-  int childResponse = 0;
+  Response childResponse = Response::None;
 };
 
 inline const WindowLayout& childLayout() {
@@ -34,15 +34,15 @@ inline const WindowLayout& childLayout() {
 class ChildWindow : public WindowManager {
  public:
   ChildWindow() : WindowManager("Test:WinChild"), window_(childLayout()) {}
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem("?Cancel", response::kCancelled);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem("?Cancel", Response::Cancelled);
     Open(window_);
-    return level::kBenign;
+    return Level::Benign;
   }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
-    if (field() == window_.number("?Continuar")) SetResponse(response::kCompleted);
+  Level TakeAccepted() override {
+    Level l = WindowManager::TakeAccepted();
+    if (field() == window_.number("?Continuar")) SetResponse(Response::Completed);
     return l;
   }
 
@@ -90,16 +90,16 @@ class ParamsWindow : public WindowManager {
   std::function<void(Window&)> userMovesWindow;  // what the user does before the first event
   Rect positionAtAsk;
 
-  int Init() override {
+  Level Init() override {
     errors_.SetProcedureName(procedureName());
-    if (int l = WindowManager::Init()) return l;
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
     firstField = 1;
-    AddItem("?Close", response::kCancelled);
+    AddItem("?Close", Response::Cancelled);
     Open(window_);
     window_.alert(keys::kAltF12);
     ini_.Fetch(procedureName(), window_);
     SetAlerts();
-    return level::kBenign;
+    return Level::Benign;
   }
   void Ask() override {
     g_.tipDat = "Salario";
@@ -110,36 +110,36 @@ class ParamsWindow : public WindowManager {
     if (userMovesWindow) userMovesWindow(window_);
     WindowManager::Ask();
   }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    Level l = WindowManager::TakeAccepted();
     if (field() == window_.number("?GLO:TIP_DAT")) daysPerYearVisibility();
     if (field() == window_.number("?OkButton")) {
       Update();
       if (g_.informe.empty()) {
         message("Debe Indicar Campos de Pantalla ", "Atencion", MessageIcon::Asterisk);
         window_.select("?GLO:INFORME");
-        return level::kNotify;
+        return Level::Notify;
       }
       ChildWindow child;
       g_.childResponse = child.Run();
     }
     return l;
   }
-  int TakeWindowEvent() override {
-    int l = WindowManager::TakeWindowEvent();
+  Level TakeWindowEvent() override {
+    Level l = WindowManager::TakeWindowEvent();
     if (event().kind == EventKind::AlertKey && event().key == keys::kAltF12) {
       int answer = message(
           "Define Seguridad en QARU| para el Procedimiento :| ? " + procedureName(), "QARU VERSION",
           MessageIcon::Asterisk, buttons::kYes | buttons::kCancel, buttons::kCancel);
-      if (answer != buttons::kYes) return level::kNotify;
+      if (answer != buttons::kYes) return Level::Notify;
     }
     return l;
   }
-  int Kill() override {
-    if (int l = WindowManager::Kill()) return l;
+  Level Kill() override {
+    if (Level l = WindowManager::Kill(); l != Level::Benign) return l;
     if (opened()) ini_.Update(procedureName(), window_);
     errors_.SetProcedureName();
-    return level::kBenign;
+    return Level::Benign;
   }
 
  private:

@@ -26,14 +26,14 @@ class LongWork : public WindowManager {
  public:
   explicit LongWork(bool pushKey = false)
       : WindowManager("Test:Progress"), window_(progressLayout()), pushKey_(pushKey) {}
-  int Init() override {
-    if (int l = WindowManager::Init()) return l;
-    AddItem("?Progress:Cancel", response::kCancelled);
+  Level Init() override {
+    if (Level l = WindowManager::Init(); l != Level::Benign) return l;
+    AddItem("?Progress:Cancel", Response::Cancelled);
     Open(window_);
-    return level::kBenign;
+    return Level::Benign;
   }
-  int TakeWindowEvent() override {
-    int l = WindowManager::TakeWindowEvent();
+  Level TakeWindowEvent() override {
+    Level l = WindowManager::TakeWindowEvent();
     if (event().kind != EventKind::OpenWindow) return l;
     if (pushKey_) {
       pressKey(keys::alt('i'));  // the window presses "&Imprimir" for the user
@@ -45,14 +45,14 @@ class LongWork : public WindowManager {
       top->window()->setContents("?Progress:Thermometer", Value(rows));
       top->yield();
     }
-    if (!closing()) SetResponse(response::kCompleted);
+    if (!closing()) SetResponse(Response::Completed);
     return l;
   }
-  int TakeAccepted() override {
-    int l = WindowManager::TakeAccepted();
+  Level TakeAccepted() override {
+    Level l = WindowManager::TakeAccepted();
     if (field() == window_.number("?Imprimir")) {
       printed = true;
-      SetResponse(response::kCompleted);
+      SetResponse(Response::Completed);
     }
     return l;
   }
@@ -69,7 +69,7 @@ TEST(WindowManager, AYieldInsideALongHandlerTakesTheCancel) {
   script.window("Test:Progress").press("?Progress:Cancel");
   DriverScope scope(script);
   LongWork w;
-  EXPECT_EQ(w.Run(), response::kCancelled);
+  EXPECT_EQ(w.Run(), Response::Cancelled);
   script.finish();
   EXPECT_LT(w.rows, 100);
 }
@@ -79,7 +79,7 @@ TEST(WindowManager, WithoutACancelTheLongHandlerRunsToItsEnd) {
   script.window("Test:Progress");
   DriverScope scope(script);
   LongWork w;
-  EXPECT_EQ(w.Run(), response::kCompleted);
+  EXPECT_EQ(w.Run(), Response::Completed);
   script.finish();
   EXPECT_EQ(w.rows, 100);
   EXPECT_EQ(WindowManager::current(), nullptr);
@@ -90,7 +90,7 @@ TEST(WindowManager, AKeyPushedIntoTheWindowPressesItsButton) {
   script.window("Test:Progress");
   DriverScope scope(script);
   LongWork w(true);
-  EXPECT_EQ(w.Run(), response::kCompleted);
+  EXPECT_EQ(w.Run(), Response::Completed);
   script.finish();
   EXPECT_TRUE(w.printed);
 }
@@ -98,15 +98,15 @@ TEST(WindowManager, AKeyPushedIntoTheWindowPressesItsButton) {
 class NoRight : public WindowManager {
  public:
   NoRight() : WindowManager("Test:NoRight"), window_(progressLayout()) {}
-  int Init() override {
+  Level Init() override {
     WindowManager::Init();
-    return level::kFatal;  // refused before the window opens
+    return Level::Fatal;  // refused before the window opens
   }
   void Ask() override { asked = true; }
-  int Kill() override {
-    killed = WindowManager::Kill() == level::kBenign;
+  Level Kill() override {
+    killed = WindowManager::Kill() == Level::Benign;
     savedPosition = opened();
-    return 0;
+    return Level::Benign;
   }
   bool asked = false, killed = false, savedPosition = true;
 
@@ -118,11 +118,11 @@ TEST(WindowManager, AFatalInitSkipsAskAndKillSavesNothing) {
   ScriptDriver script;
   DriverScope scope(script);
   NoRight w;
-  EXPECT_EQ(w.Run(), response::kCancelled);
+  EXPECT_EQ(w.Run(), Response::Cancelled);
   EXPECT_FALSE(w.asked);
   EXPECT_TRUE(w.killed);
   EXPECT_FALSE(w.savedPosition);
-  EXPECT_EQ(w.Kill(), 0);
+  EXPECT_EQ(w.Kill(), Level::Benign);
   EXPECT_TRUE(script.transcript().empty());
   script.finish();
 }
@@ -133,8 +133,8 @@ TEST(WindowManager, TheFrameworkKillRunsOnce) {
   DriverScope scope(script);
   LongWork w;
   w.Run();
-  EXPECT_EQ(w.WindowManager::Kill(), level::kNotify);
-  EXPECT_EQ(w.Run(5, request::kSelectRecord), response::kCancelled);  // no numbered lookups
+  EXPECT_EQ(w.WindowManager::Kill(), Level::Notify);
+  EXPECT_EQ(w.Run(5, Request::Select), Response::Cancelled);  // no numbered lookups
 }
 
 TEST(WindowManager, OpeningWithoutADriverSaysSo) {
@@ -156,10 +156,10 @@ TEST(ErrorManagerTest, ReportsTableErrorsWithTheProcedureName) {
   ErrorManager errors;
   errors.Init(&status);
   errors.SetProcedureName("Zebo:WinInfCol");
-  EXPECT_EQ(errors.ThrowFile(TableError::Open, "EMP", "disco lleno"), level::kFatal);
+  EXPECT_EQ(errors.ThrowFile(TableError::Open, "EMP", "disco lleno"), Level::Fatal);
   EXPECT_EQ(status.table, "EMP");
   errors.SetProcedureName();
-  EXPECT_EQ(errors.ThrowView("EMP", ""), level::kNotify);
+  EXPECT_EQ(errors.ThrowView("EMP", ""), Level::Notify);
   script.finish();
 }
 
@@ -201,11 +201,11 @@ TEST(WindowManagerTimers, AWindowThatTicksInVainFailsTheScript) {
   static const WindowLayout layout{.caption = "Quieta", .controls = {ctl::progress("?P", {})}};
   struct Idle : WindowManager {
     Idle() : WindowManager("Test:Idle"), w(layout) {}
-    int Init() override {
+    Level Init() override {
       WindowManager::Init();
       Open(w);
       w.setTimer(1);
-      return 0;
+      return Level::Benign;
     }
     Window w;
   };

@@ -25,11 +25,11 @@ using dict::ofi;
 
 // Calls a lookup as the module's windows do: by its exported name, with the
 // request in GLOBALREQUEST, reading the answer from GLOBALRESPONSE.
-int callLookup(std::string_view name, int request) {
+Response callLookup(std::string_view name, Request request) {
   const ExportedProcedure* p = exportedProcedures().find(name);
   if (!p || !p->procedure) throw std::runtime_error("no exported " + std::string(name));
-  requests().globalRequest = static_cast<std::uint8_t>(request);
-  requests().globalResponse = 0;
+  requests().globalRequest = request;
+  requests().globalResponse = Response::None;
   p->procedure();
   return requests().globalResponse;
 }
@@ -92,12 +92,12 @@ TEST_P(LookupTest, OpensAtTheCodeInTheBufferAndSelectingAnswersCompleted) {
   ScriptDriver script;
   script.window("PELIS:BRWOFI").press("?Select");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("PELIS:BRWOFI", 4), 1);
+  EXPECT_EQ(callLookup("PELIS:BRWOFI", Request::Select), Response::Completed);
   script.finish();
   EXPECT_EQ(highlighted(script), "GER");
   EXPECT_EQ(ofi().jobTitleCode.str(), "GER");
   EXPECT_EQ(ofi().descripcion.str(), "Gerente");
-  EXPECT_EQ(requests().globalRequest, 0) << "the request is taken by the lookup";
+  EXPECT_EQ(requests().globalRequest, Request::None) << "the request is taken by the lookup";
   EXPECT_EQ(script.transcript().front().text, "Seleccionar Oficio");
 }
 
@@ -106,7 +106,7 @@ TEST_P(LookupTest, AScriptStepThatFailsInsideTheLookupLeavesItCleanly) {
   ScriptDriver script;
   script.window("PELIS:BRWOFI").press("?NoSuchButton");
   DriverScope scope(script);
-  EXPECT_ANY_THROW(callLookup("PELIS:BRWOFI", 4));
+  EXPECT_ANY_THROW(callLookup("PELIS:BRWOFI", Request::Select));
   EXPECT_EQ(ofi().jobTitleCode.str(), "GER") << "the caller's buffer is put back";
 }
 
@@ -115,7 +115,7 @@ TEST_P(LookupTest, ACodeThatIsMissingOpensAtTheNextOne) {
   ScriptDriver script;
   script.window("pelis:brwofi").press("?Select");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("PELIS:BRWOFI", 4), 1);
+  EXPECT_EQ(callLookup("PELIS:BRWOFI", Request::Select), Response::Completed);
   script.finish();
   EXPECT_EQ(ofi().jobTitleCode.str(), "GER");
 }
@@ -141,7 +141,7 @@ TEST_P(LookupTest, TheSearchBoxStartsWithTheTypedCode) {
     ScriptDriver script;
     script.window("pelis:brwofi").press("?Close");
     DriverScope scope(script);
-    callLookup("PELIS:BRWOFI", 4);
+    callLookup("PELIS:BRWOFI", Request::Select);
     script.finish();
     EXPECT_EQ(clip(shownIn(script, "?Locator")), c.shown) << "primed '" << c.primed << "'";
   }
@@ -152,7 +152,7 @@ TEST_P(LookupTest, TheChosenRowReplacesWhatTheCallerPrimed) {
   ScriptDriver script;
   script.window("PELIS:BRWOFI").select("?Browse:1", 1).press("?Select");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("PELIS:BRWOFI", 4), 1);
+  EXPECT_EQ(callLookup("PELIS:BRWOFI", Request::Select), Response::Completed);
   script.finish();
   EXPECT_EQ(ofi().jobTitleCode.str(), "ADM");
   EXPECT_EQ(ofi().descripcion.str(), "Administrador");
@@ -175,7 +175,7 @@ TEST_P(LookupTest, CancellingAnswersTwoAndLeavesTheBufferAsItWas) {
     ScriptDriver script;
     c.steps(script);
     DriverScope scope(script);
-    EXPECT_EQ(callLookup("PELIS:BRWOFI", 4), 2);
+    EXPECT_EQ(callLookup("PELIS:BRWOFI", Request::Select), Response::Cancelled);
     script.finish();
     EXPECT_EQ(ofi().cia.str(), "X");
     EXPECT_EQ(ofi().jobTitleCode.str(), "ZZZ");
@@ -190,7 +190,7 @@ TEST_P(LookupTest, ViewOnlyShowsTheRowsAndCannotSelect) {
     // Accepting a row (a double click) chooses nothing either.
     script.window("PELIS:BRWOFI").set("?Browse:1", "ADM").cancel();
     DriverScope scope(script);
-    EXPECT_EQ(callLookup("PELIS:BRWOFI", 6), 2);
+    EXPECT_EQ(callLookup("PELIS:BRWOFI", Request::ViewOnly), Response::Cancelled);
     script.finish();
     EXPECT_EQ(script.transcript().front().text, "Consultar Oficio");
     EXPECT_EQ(highlighted(script), "CON");
@@ -200,7 +200,7 @@ TEST_P(LookupTest, ViewOnlyShowsTheRowsAndCannotSelect) {
   ScriptDriver script;
   script.window("PELIS:BRWOFI").press("?Select");
   DriverScope scope(script);
-  EXPECT_THROW(callLookup("PELIS:BRWOFI", 6), ScriptError);
+  EXPECT_THROW(callLookup("PELIS:BRWOFI", Request::ViewOnly), ScriptError);
   EXPECT_EQ(ofi().jobTitleCode.str(), "CON");
 }
 
@@ -208,7 +208,7 @@ TEST_P(LookupTest, EnterSelectsTheHighlightedRow) {
   ScriptDriver script;
   script.window("PELIS:BRWOFI").select("?Browse:1", 2).key("Enter");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("PELIS:BRWOFI", 4), 1);
+  EXPECT_EQ(callLookup("PELIS:BRWOFI", Request::Select), Response::Completed);
   script.finish();
   EXPECT_EQ(ofi().jobTitleCode.str(), "CON");
 }
@@ -225,7 +225,7 @@ TEST_P(LookupTest, TheLocatorPositionsOnATypedPrefix) {
     ScriptDriver script;
     script.window("PELIS:BRWOFI").set("?Locator", c.typed).press("?Select");
     DriverScope scope(script);
-    EXPECT_EQ(callLookup("PELIS:BRWOFI", 4), 1);
+    EXPECT_EQ(callLookup("PELIS:BRWOFI", Request::Select), Response::Completed);
     script.finish();
     EXPECT_EQ(ofi().jobTitleCode.str(), c.chosen);
   }
@@ -237,7 +237,7 @@ TEST_P(LookupTest, APayrollOpensAtTheWholeKeyThatWasPrimed) {
   ScriptDriver script;
   script.window("VIN:SLCNOM").press("?Select");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("VIN:SLCNOM", 4), 1);
+  EXPECT_EQ(callLookup("VIN:SLCNOM", Request::Select), Response::Completed);
   script.finish();
   EXPECT_EQ(dict::nom().payrollTypeKey.str(), "02");
   EXPECT_EQ(dict::nom().payrollClassKey.str(), "02");
@@ -278,7 +278,7 @@ TEST_P(LookupTest, PeriodsAreThoseOfThePayrollInTheGlobalsFromThePrimedYear) {
       script.window("VIN:SLCCPR1");
     script.press("?Select");
     DriverScope scope(script);
-    EXPECT_EQ(callLookup("VIN:SLCCPR1", 4), 1);
+    EXPECT_EQ(callLookup("VIN:SLCCPR1", Request::Select), Response::Completed);
     script.finish();
     const dict::Cpr& p = dict::cpr();
     EXPECT_EQ(p.calendarPayrollType.str() + p.calendarPayrollClass.str() + p.calendarYear.str() +
@@ -297,10 +297,10 @@ TEST_P(LookupTest, StructureValuesAreThoseOfTheLevelInTheGlobal) {
   script.window("HOSK0:BRWDTS").press("?Select");
   script.window("HOSK0:BRWDTS").select("?Browse:1", 1).press("?Select");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("HOSK0:BRWDTS", 4), 1);
+  EXPECT_EQ(callLookup("HOSK0:BRWDTS", Request::Select), Response::Completed);
   EXPECT_EQ(dict::dts().levelValue.str(), "A2");
   dict::glo().indice = "Depto";
-  EXPECT_EQ(callLookup("HOSK0:BRWDTS", 4), 1);
+  EXPECT_EQ(callLookup("HOSK0:BRWDTS", Request::Select), Response::Completed);
   script.finish();
   EXPECT_EQ(dict::dts().levelLabel.str(), "Depto");
   EXPECT_EQ(dict::dts().levelValue.str(), "D1");
@@ -312,7 +312,7 @@ TEST_P(LookupTest, PerCompanyValuesAreThoseOfTheUsersCompany) {
   ScriptDriver script;
   script.window("HOSK0:BRWDTX").select("?Browse:1", 1).press("?Select");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("HOSK0:BRWDTX", 4), 1);
+  EXPECT_EQ(callLookup("HOSK0:BRWDTX", Request::Select), Response::Completed);
   script.finish();
   EXPECT_EQ(dict::dtx().companyLevelValue.str(), "A7");
   EXPECT_EQ(dict::dtx().companyLevelCompany.str(), "C2");
@@ -321,9 +321,9 @@ TEST_P(LookupTest, PerCompanyValuesAreThoseOfTheUsersCompany) {
 // Records what the lookup reports instead of showing it.
 class RecordingErrors : public ErrorManager {
  public:
-  int ThrowView(std::string_view view, std::string_view) override {
+  Level ThrowView(std::string_view view, std::string_view) override {
     views.emplace_back(view);
-    return 5;  // notify: the read stops
+    return Level::Notify;  // notify: the read stops
   }
   std::vector<std::string> views;
 };
@@ -334,7 +334,7 @@ TEST_P(LookupTest, ARowsReadThatFailsIsReportedAndNothingIsChosen) {
   ScriptDriver script;
   script.window("HOSK2:BRWBCO").cancel();
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("HOSK2:BRWBCO", 4), 2);
+  EXPECT_EQ(callLookup("HOSK2:BRWBCO", Request::Select), Response::Cancelled);
   script.finish();
   hosk2Kill();
   EXPECT_EQ(errors.views, std::vector<std::string>{"BCO"});
@@ -346,7 +346,7 @@ TEST_P(LookupTest, AnEmptyTableOffersNothingToChoose) {
   ScriptDriver script;
   script.window("YUND:BRWCTB").press("?Select").press("?Close");
   DriverScope scope(script);
-  EXPECT_EQ(callLookup("YUND:BRWCTB", 4), 2);
+  EXPECT_EQ(callLookup("YUND:BRWCTB", Request::Select), Response::Cancelled);
   script.finish();
   EXPECT_EQ(dict::ctb().contractTypeCode.str(), "T1");
   EXPECT_EQ(dict::ctb().descripcion.str(), "escrito por quien llama");
@@ -361,7 +361,7 @@ TEST_P(LookupTest, TheWindowKeepsItsPlaceInTheLibrarysSettings) {
   ScriptDriver script;
   script.window("PELIS:BRWOFI").cancel();
   DriverScope scope(script);
-  callLookup("PELIS:BRWOFI", 4);
+  callLookup("PELIS:BRWOFI", Request::Select);
   script.finish();
   qapelisKill();
   EXPECT_TRUE(settings.TryFetch("PELIS:BRWOFI", "Width").has_value());

@@ -156,7 +156,7 @@ TEST_P(ColumnarFeatureTest, WorkedExampleFromTheWindowToTheReport) {
             "000000000000000,000000000000000,");
   EXPECT_TRUE(fs::exists(pdf_));
   EXPECT_EQ(glo().informe.clipped(), "SAL");
-  EXPECT_EQ(requests().globalResponse, 2);  // "Cancelar" ends the window
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);  // "Cancelar" ends the window
 }
 
 // Employees the user may not see are left out of the whole run: not counted
@@ -296,7 +296,7 @@ TEST_P(ColumnarFeatureTest, TheReportChecksTheRightToRunItLikeEveryOther) {
   }
   driver.finish();
   EXPECT_TRUE(driver.windowsOpened().empty());
-  EXPECT_NE(requests().globalResponse, 1);
+  EXPECT_NE(requests().globalResponse, Response::Completed);
 }
 
 TEST_P(ColumnarFeatureTest, ThroughItsWindowTheReportRunsOnTheWindowsRight) {
@@ -315,7 +315,7 @@ TEST_P(ColumnarFeatureTest, ThroughItsWindowTheReportRunsOnTheWindowsRight) {
   testkit::runScripted(driver, zeboRptInfColAnt);
   EXPECT_TRUE(driver.windowsOpened().empty());
   EXPECT_FALSE(fs::exists(base() + ".kwt"));
-  EXPECT_NE(requests().globalResponse, 1);
+  EXPECT_NE(requests().globalResponse, Response::Completed);
 }
 
 TEST_P(ColumnarFeatureTest, ABadConditionIsToldOnceAndItsColumnStaysEmpty) {
@@ -442,7 +442,7 @@ TEST_P(ColumnarFeatureTest, TheSalaryReportCalledByTheHostUsesTheGlobalsAsTheySt
   ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() +
                                                "\nwindow Zebo:RptInfColSal\npreview close\n");
   testkit::runScripted(driver, zeboRptInfColSal);
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_EQ(splitLines(fileText(base() + ".kwt")).size(), 4u);
   const std::string pdfText = dir_ / "sal.txt";
   ASSERT_EQ(std::system(("pdftotext -layout '" + base() + ".pdf' '" + pdfText + "'").c_str()), 0);
@@ -467,7 +467,7 @@ TEST_P(ColumnarFeatureTest, TheChoosersAnswerIsTheWindowsResponse) {
       "window Zebo:WinInfCol\n"
       "key Esc\n");
   EXPECT_EQ(reports_, 1);
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   run("window Zebo:WinInfCol\n"
       "press ?OkButton\n"
       "window Test:WinCla\n"
@@ -475,7 +475,7 @@ TEST_P(ColumnarFeatureTest, TheChoosersAnswerIsTheWindowsResponse) {
       "window Zebo:WinInfCol\n"
       "key Esc\n");
   EXPECT_EQ(reports_, 1);
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
 }
 
 // Records the keys alerted on the progress window once the records flow.

@@ -72,10 +72,10 @@ TEST_P(ColumnarReportTest, NoColumnsStopsWithTheReportsMessage) {
   expr::Binder b;
   ColumnarReport ant(ColumnarKind::ChosenBase, show);
   ant.bind(b);
-  EXPECT_EQ(ant.prepare(b), 3);
+  EXPECT_EQ(ant.prepare(b), Level::Fatal);
   ColumnarReport sal(ColumnarKind::Salary, show);
   sal.bind(b);
-  EXPECT_EQ(sal.prepare(b), 3);
+  EXPECT_EQ(sal.prepare(b), Level::Fatal);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], (std::pair<std::string, std::string>{
                              "Columnas del Informe NADA no definidas", "Atencion"}));
@@ -101,7 +101,7 @@ TEST_P(ColumnarReportTest, CaptionsByTheKindOfAverage) {
     expr::Binder b;
     ColumnarReport r(ColumnarKind::ChosenBase, show);
     r.bind(b);
-    ASSERT_EQ(r.prepare(b), 0);
+    ASSERT_EQ(r.prepare(b), Level::Benign);
     EXPECT_EQ(r.locals().string.clipped(), title);
   }
   EXPECT_TRUE(messages.empty());

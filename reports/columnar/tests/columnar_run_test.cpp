@@ -59,7 +59,7 @@ class ColumnarRunTest : public testing::ColumnarFixture {
     expr::Binder binder;
     for (const RecordRef& rec : view.records()) binder.bindRecord(rec);
     r.bind(binder);
-    if (r.prepare(binder) != 0) {
+    if (r.prepare(binder) != Level::Benign) {
       ADD_FAILURE() << "no columns";
       return out;
     }

@@ -48,7 +48,7 @@ TEST_P(ModuleReportTest, GroupsTotalsPagesAndTheCommaSeparatedFile) {
   EXPECT_EQ(dict::glo().hora, 4500000);
   EXPECT_EQ(clip(kwd().destino.str()), "ARCHIVO");
   EXPECT_EQ(clip(kwd().tmpfile.str()), base());
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_EQ(r.lines, 7);  // the retired employee is filtered out
   auto pages = pagesOf(r);
   ASSERT_GE(pages.size(), 2u);
@@ -103,7 +103,7 @@ TEST_P(ModuleReportTest, ARecordTheRecordStepRefusesLeavesNoTraceInAnyOutput) {
   EXPECT_EQ(r.exportedRows, (std::vector<std::string>{"detail:E01", "detail:E02", "detail:E03",
                                                       "detail:E06", "detail:E07"}));
   EXPECT_EQ(r.exportRequests, (std::vector<std::string>{"XML " + base() + ".xml"}));
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_EQ(r.lines, 5);  // never reached the record routine
   EXPECT_EQ(r.recordsRefused(), 2);
   std::vector<std::string> all;
@@ -127,7 +127,7 @@ TEST_P(ModuleReportTest, APdfThatCannotBeWrittenIsToldAndTheRunGoesOn) {
   FixtureReport r;
   run(r, "device ARCHIVO " + base() + "\nwindow Zebo:RptFixture\nmessage \"No se pudo escribir el archivo " +
              base() + ".pdf: No se pudo crear el archivo PDF " + base() + ".pdf\" OK\npreview close\n");
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_TRUE(r.pdfFile().empty());
   EXPECT_FALSE(r.previewPages().empty());
   EXPECT_TRUE(fs::is_directory(base() + ".pdf"));
@@ -208,7 +208,7 @@ TEST_P(ModuleReportTest, CancelledRunClosesTheFileAndBundlesThePagesPrinted) {
   run(r, "device Archivo " + base() +
              "\nwindow Zebo:RptFixture\nmessage \"Registro 2\" OK\npress ?PROGRESS:CANCEL\n");
   EXPECT_TRUE(r.cancelled());
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   EXPECT_EQ(r.lines, 2);
   EXPECT_EQ(fileText(base() + ".kwt"),
             "E01,,GARCIA,000000000000001,\r\nE02,,LOPEZ,000000000000002,\r\n");
@@ -228,7 +228,7 @@ TEST_P(ModuleReportTest, CancelAfterSomeTimerTicksKeepsWhatWasReadUntilThen) {
   FixtureReport r;
   run(r, "device Archivo " + base() + "\nwindow Zebo:RptFixture\nwait 3\npress ?PROGRESS:CANCEL\n");
   EXPECT_TRUE(r.cancelled());
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   EXPECT_EQ(r.lines, 3);
   // Closed and complete: every line read before Cancel, nothing after.
   EXPECT_EQ(fileText(base() + ".kwt"),
@@ -297,7 +297,7 @@ TEST_P(ModuleReportTest, AppearanceTakesTheLogoFontAndOrientationOfTheServices) 
 TEST_P(ModuleReportTest, DeviceCancelledOpensNothingAndTouchesNoFile) {
   FixtureReport r;
   run(r, "device Cancelar\n");
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
   EXPECT_EQ(r.lines, 0);
   EXPECT_TRUE(r.previewPages().empty());
   EXPECT_FALSE(dict::fileOf("EMP").isOpen());
@@ -319,7 +319,7 @@ TEST_P(ModuleReportTest, RightsRefusedEndsWithoutAWindow) {
   EXPECT_TRUE(driver.windowsOpened().empty());
   EXPECT_TRUE(driver.messages().empty());
   EXPECT_EQ(r.lines, 0);
-  EXPECT_EQ(requests().globalResponse, 2);
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled);
 }
 
 TEST_P(ModuleReportTest, DiscoSwitchesThePrinterOnlyWhenWrittenExactlyAndSetsItBack) {
@@ -435,13 +435,13 @@ TEST_P(ModuleReportTest, ARunCutByTheDatabaseEndsWithItsMessageAndLeavesNoFiles)
         "\nwindow Zebo:RptFixture\nmessage \"No se pudo leer la vista Zebo:RptFixture.|se perdió la conexión "
         "con la base de datos, o no se pudo establecer; el reporte no se terminó y no se guardaron sus "
         "archivos|Procedimiento: Zebo:RptFixture\" OK\n");
-    int response = 0;
+    Response response = Response::None;
     {
       DriverScope scope(driver);
       EXPECT_NO_THROW(response = r.run());
     }
     EXPECT_NO_THROW(driver.finish());
-    EXPECT_EQ(response, 2);
+    EXPECT_EQ(response, Response::Cancelled);
     EXPECT_LT(r.lines, 100007);
     for (const char* ext : {".kwt", ".pdf", ".wkw", "001.wmf"}) {
       EXPECT_FALSE(fs::exists(base() + ext)) << ext;
@@ -540,7 +540,7 @@ TEST_P(ModuleReportTest, NoRecordPassingTheFilterIsToldInsteadOfAnEmptyPreview) 
   run(r, "device MetaFile " + base() +
              "\nwindow Zebo:RptFixture\nmessage \"No hay registros que cumplan las condiciones del "
              "reporte\" OK\n");
-  EXPECT_EQ(requests().globalResponse, 1);
+  EXPECT_EQ(requests().globalResponse, Response::Completed);
   EXPECT_TRUE(r.previewPages().empty());
   EXPECT_FALSE(fs::exists(base() + ".wkw"));
 }

@@ -179,8 +179,8 @@ class SegSocialTest : public liquidation::testing::DictionaryTest {
     return driver;
   }
   // The report on its own, as the host may call it, with the rows the window chose.
-  int runReport(const std::string& script) {
-    requests().globalResponse = 0;
+  Response runReport(const std::string& script) {
+    requests().globalResponse = Response::None;
     run("device Archivo " + base() + "\n" + script, zeboRptSegSocial);
     return requests().globalResponse;
   }
@@ -344,7 +344,7 @@ TEST_P(SegSocialTest, ARefusedStatementEndsTheRunWithItsMessage) {
   EXPECT_EQ(expected.find("'01'"), std::string::npos) << expected;
   fs::create_directories(dir_);
   { std::ofstream old(base() + ".kwt"); old << "de otra corrida\r\n"; }
-  EXPECT_EQ(runReport("window Zebo:RptSegSocial\nmessage \"" + expected + "\" OK\n"), 2);
+  EXPECT_EQ(runReport("window Zebo:RptSegSocial\nmessage \"" + expected + "\" OK\n"), Response::Cancelled);
   EXPECT_FALSE(fs::exists(base() + ".kwt"));
   employees.close();
 }
@@ -358,7 +358,7 @@ TEST_P(SegSocialTest, TheLogoRowRunsTheListingOnce) {
   db().execute("DELETE FROM VSV");
   EXPECT_EQ(runReport("window Zebo:RptSegSocial\nmessage \"Falta la variable del sistema Rpt:Logo en VSV: revise la "
                       "configuración de los informes\" OK\n"),
-            2);
+            Response::Cancelled);
 }
 
 // Cancel stops the listing between two employees and keeps what was printed.
@@ -372,7 +372,7 @@ TEST_P(SegSocialTest, CancelStopsBetweenRows) {
     e.clase_nom = "01";
     put(dict::emp(), dict::empTable(), e);
   }
-  EXPECT_EQ(runReport("window Zebo:RptSegSocial\nwait 2\npress ?Progress:Cancel\n"), 2);
+  EXPECT_EQ(runReport("window Zebo:RptSegSocial\nwait 2\npress ?Progress:Cancel\n"), Response::Cancelled);
   const std::size_t printed = kwt().size();
   EXPECT_GT(printed, 0u);
   EXPECT_LT(printed, 402u);
