@@ -28,11 +28,8 @@ constexpr const char* kLogo = "Rpt:Logo";
 constexpr const char* kDefaultOrder = "EMP.APELLIDO";
 
 std::vector<std::string> relations() {
-  std::vector<std::string> out;
-  for (const char* t : {"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "VSV", "NOM", "DEP",
-                        "OFI", "RSI", "DCT", "TNM", "ESS", "SER", "ESE", "EMP", "HSL"})
-    if (dict::findTable(t)) out.emplace_back(t);
-  return out;
+  return dict::definedTables({"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "VSV", "NOM",
+                              "DEP", "OFI", "RSI", "DCT", "TNM", "ESS", "SER", "ESE", "EMP", "HSL"});
 }
 
 std::string cut(const std::string& text, std::size_t width) {

@@ -32,8 +32,7 @@ ParameterWindowSpec winSegSocialSpec() {
             {kMaximum, bind(g.tope_maximo)}};
   s.rightsControls = {"?glo:Tope_minimo", "?glo:tope_maximo", "?Close", "?Button2"};
   s.closeButtons = {{"?Close", Response::Cancelled}};
-  for (const char* t : {"DTR", "VSV", "TRC", "DTS", "DTX"})
-    if (dict::findTable(t)) s.tables.emplace_back(t);
+  s.tables = dict::definedTables({"DTR", "VSV", "TRC", "DTS", "DTX"});
   s.fullLookupRun = false;
   return s;
 }
