@@ -12,6 +12,7 @@
 #include "platform/services/system_services.hpp"
 #include "reports/salary/rpt_aumento.hpp"
 #include "reports/salary/rpt_bonificacion.hpp"
+#include "reports/salary/window_checks.hpp"
 
 namespace qaru::salary {
 
@@ -97,19 +98,15 @@ Level WinAumBon::report() {
   Window& w = win();
   ModuleGlobals& g = glo();
   w.update();
-  auto refuse = [&w](const std::string& text, const char* control) {
-    message(text, "", MessageIcon::Question, buttons::kOk);
-    w.select(control);
-    return Level::Notify;
-  };
-  if (g.tipo_inf.empty()) return refuse("No esta definido el Tipo de informe", "?GLO:TIPO_INF");
   // The bonus counts the years up to the cut-off date in years of 365 or
   // 360 days: without them its figures would be nonsense.
-  if (g.tipo_inf.clipped() == kBonus) {
-    if (g.fec == 0) return refuse("Indique la Fecha Límite de la Bonificación", "?GLO:FEC");
-    if (g.dias_ano != 365.0 && g.dias_ano != 360.0)
-      return refuse("Los Días del Año deben ser 365 o 360", "?GLO:DIAS_ANO");
-  }
+  const bool bonus = g.tipo_inf.clipped() == kBonus;
+  const WindowRefusal refusal = firstRefusal({
+      {g.tipo_inf.empty(), "No esta definido el Tipo de informe", "?GLO:TIPO_INF"},
+      {bonus && g.fec == 0, "Indique la Fecha Límite de la Bonificación", "?GLO:FEC"},
+      {bonus && !countableDaysPerYear(g.dias_ano), kDaysPerYearRefusal, "?GLO:DIAS_ANO"},
+  });
+  if (refusal) return refuse(w, refusal);
   w.display();
   dict::glo().filtrado.clear();
   dict::glo().orden.clear();

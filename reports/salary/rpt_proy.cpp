@@ -1,0 +1,135 @@
+#include "reports/salary/rpt_proy.hpp"
+
+#include "frame/globals.hpp"
+#include "frame/module_binding.hpp"
+#include "framework/runtime/numeric.hpp"
+#include "framework/runtime/procedure_table.hpp"
+#include "framework/runtime/text.hpp"
+#include "platform/dictionary/code_tables.hpp"
+#include "platform/dictionary/employee_tables.hpp"
+#include "platform/dictionary/tables.hpp"
+#include "platform/liquidation/salary_services.hpp"
+#include "reports/common/record_visibility_check.hpp"
+#include "reports/common/selection_rules.hpp"
+#include "reports/common/service_years.hpp"
+
+namespace qaru::salary {
+
+namespace {
+
+constexpr const char* kProcedure = "Zebo:RptProy";
+
+}  // namespace
+
+layouts::ProjectionLine pensionProjection(double salary, std::int32_t increasePercent,
+                                          std::int32_t projectionPercent, double years) {
+  layouts::ProjectionLine l;
+  const double growth = increasePercent / 100.0 + 1.0;
+  l.n_salario = salary * (increasePercent + 100.0) / 100.0;
+  l.a_serv = years;
+  l.v_retroactivo = round2(l.n_salario * (projectionPercent / 100.0) * years);
+  l.p_1a = round2((projectionPercent * years / 100.0 + 1.0) * l.n_salario);
+  l.p_2a = round2(l.p_1a * growth);
+  l.p_3a = round2(l.p_2a * growth);
+  l.nro = 1;
+  return l;
+}
+
+RptProy::RptProy() = default;
+RptProy::~RptProy() = default;
+
+reports::ReportSpec RptProy::setup() const {
+  reports::ReportSpec s;
+  s.procedureName = kProcedure;
+  s.layout = [this] { return layouts::qaru053(line_); };
+  s.view.primary = &dict::empTable();
+  s.view.primaryBuffer = &dict::emp();
+  s.view.joins = [] {
+    return std::vector<data::ViewJoin>{
+        data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
+  };
+  s.view.sortKey = "EMP:EMPLLAVE";
+  // The order by surname and names goes after the chosen one, on the run's
+  // own copy: GLO:ORDEN stays as the window built it.
+  s.orderSuffix = ",Emp:apellido,emp:nombre";
+  s.relations = dict::definedTables({"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "NOM",
+                                     "DEP", "OFI", "RSI", "DCT", "TNM", "EMP", "HSL"});
+  s.geometry = layouts::kProjectionGeometry;
+  s.recordSteps = {reports::employeeVisibility()};
+  return s;
+}
+
+void RptProy::bind(expr::Binder& binder) {
+  for (const std::string& name : bindModuleNames(
+           binder, {"qcls", "GLO:QCL", "qcli", "qcll", "glo:f_d", "glo:f_h", "glo:tipo_inf",
+                    "glo:apenmb", "glo:tipo_infor", "glo:salto", "GLO:CAMRPMTO", "GLO:RPMTO",
+                    "GLO:DESCPMTO", "glo:Tip_pr", "glo:retirados", "glo:dias_ano", "glo:fec",
+                    "glo:porc_increm", "glo:por_proy", "loc:filter", "loc:n_salario", "loc:csc",
+                    "loc:nro", "loc:a_serv", "loc:v_retroactivo", "loc:p_1a", "loc:p_2a",
+                    "loc:p_3a"})) {
+    const std::string n = lower(name);
+    if (n == "loc:nro") binder.bind(name, &line_.nro);
+    else if (n == "loc:n_salario") binder.bind(name, &line_.n_salario);
+    else if (n == "loc:a_serv") binder.bind(name, &line_.a_serv);
+    else if (n == "loc:v_retroactivo") binder.bind(name, &line_.v_retroactivo);
+    else if (n == "loc:p_1a") binder.bind(name, &line_.p_1a);
+    else if (n == "loc:p_2a") binder.bind(name, &line_.p_2a);
+    else if (n == "loc:p_3a") binder.bind(name, &line_.p_3a);
+    else  // bound for filter expressions; nothing assigns them
+      binder.bind(name, expr::Getter([] { return Value(std::string()); }));
+  }
+}
+
+Level RptProy::prepare() {
+  line_ = {};
+  groupBreak_.reset();
+  dict::emp() = {};
+  dict::ofi() = {};
+  dict::cco() = {};
+  return Level::Benign;
+}
+
+void RptProy::openReport(report::ReportLayout& layout) {
+  pageBreakAfterWhenSalto(layout, "RPT:GROUPFOOTER");
+}
+
+report::TakeResult RptProy::takeRecord() {
+  printed_ = false;
+  if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
+  reports::employeeNameLine();
+  // The salary the consultation delivers; none: 0, and the line still prints.
+  dict::hsl() = {};
+  if (liquidation::oCnsHsl() != 0) dict::hsl() = {};
+  const ModuleGlobals& g = glo();
+  line_ = pensionProjection(dict::hsl().salario, g.porc_increm, g.por_proy,
+                            reports::yearsUpTo(dict::emp().f_jubilado, g.fec, g.dias_ano));
+  groupBreak_.apply();
+  print(layouts::kProjectionDetail);
+  printed_ = true;
+  return report::TakeResult::Ok;
+}
+
+std::optional<report::FileLine> RptProy::fileLine() const {
+  if (!printed_) return std::nullopt;
+  report::FileLine l;
+  l.text(dict::emp().empleado.str())
+      .text(glo().apenmb.str())
+      .number(dict::hsl().salario)
+      .amount(line_.n_salario)
+      .text(textFromNumber(line_.a_serv))
+      .amount(line_.v_retroactivo)
+      .amount(line_.p_1a)
+      .amount(line_.p_2a)
+      .amount(line_.p_3a)
+      .number(line_.nro);
+  return l;
+}
+
+void zeboRptProy() {
+  RptProy r;
+  r.run();
+}
+
+QARU_EXPORT_PROCEDURE("ZEBO:RPTPROY", zeboRptProy);
+
+}  // namespace qaru::salary
