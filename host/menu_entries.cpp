@@ -41,6 +41,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINAUMBON", "&Informes", "Aumentos y Bonificaciones del Personal"},
     {"ZEBO:WINPROYECCION", "&Informes", "Proyeccion de Pensiones"},
     {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
+    {"ZEBO:WINNROEMPLEADOS", "&Estadisticas", "Numero de Empleados por Campo"},
     // Exported without a caller in the module: the host offers it itself.
     {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
 };
@@ -53,7 +54,7 @@ bool calledOnly(const std::string& name) {
       "ZEBO:WINCLAHCC", "ZEBO:FRMQCLH",  "ZEBO:BRWEMPNOM", "ZEBO:ECIVIL", "ZEBO:SEXO",
       "ZEBO:BRWAGD",    "ZEBX:DISRMPTO", "ZEBO:DISRMPTO",  "ZEB:FRMQCL",  "ZEBO:WINCLASEGSOCIAL",
       "ZEBO:RPTINFCOLANT", "ZEBO:RPTSEGSOCIAL", "ZEBO:RPTAUMENTO", "ZEBO:RPTBONIFICACION", "ZEBO:RPTPROY",
-      "ZEBO:RPTPRES", "ZEBO:RPTPRESND"};
+      "ZEBO:RPTPRES", "ZEBO:RPTPRESND", "ZEBO:WINCLASE", "ZEBO:RPTNROEMP"};
   return called.count(name) != 0;
 }
 
