@@ -19,7 +19,7 @@ Band pageHeader(const HeadcountLine& l) {
   c.push_back(pageNumberAt(6438, 10, "pPagina <<<#p").sized(1000, kReportLine));
   c.push_back(fixedText(802, 198, "Sistema - Tornavex", 1400));
   c.push_back(fixedText(2400, 198, "INFORME DE NRO DE PERSONAS POR", 2300));
-  c.push_back(shownValue(4720, 198, [&l] { return Value(l.string); }, "@s20", 1300));
+  c.push_back(shownValue(4550, 198, [&l] { return Value(l.string); }, "@s20", 1300));
   c.push_back(fixedText(5979, 198, "Fecha :", 700).aligned(Align::Right));
   c.push_back(shownValue(6760, 198, [&g] { return Value(g.fecha); }, "@d6.", 900));
   c.push_back(fixedText(802, 365, "Ref - Zebo:RptNroEmp", 1400));
