@@ -57,7 +57,7 @@ void RptNroEmp::bind(expr::Binder& binder) {
   }
 }
 
-int RptNroEmp::prepare() {
+Level RptNroEmp::prepare() {
   line_ = {};
   dict::emp() = {};
   dict::ofi() = {};
@@ -67,10 +67,10 @@ int RptNroEmp::prepare() {
   if (!field_) {
     message("El campo a listar \"" + clip(glo().campo.str()) + "\" no es valido", "",
             MessageIcon::Hand, buttons::kOk);
-    return level::kFatal;
+    return Level::Fatal;
   }
   line_.string = field_->heading;
-  return 0;
+  return Level::Benign;
 }
 
 report::TakeResult RptNroEmp::takeRecord() {

@@ -19,7 +19,7 @@ class RptNroEmp : public reports::ModuleReport {
  protected:
   reports::ReportSpec setup() const override;
   void bind(expr::Binder& binder) override;
-  int prepare() override;
+  Level prepare() override;
   report::TakeResult takeRecord() override;
   std::optional<report::FileLine> fileLine() const override;
 

@@ -19,7 +19,7 @@ ParameterWindowSpec winClaseSpec() {
   s.layout = &layouts::qaru076();
   s.firstField = kList;
   s.rightsControls = {"?Close", "?Cancel"};
-  s.closeButtons = {{"?Close", 2}, {"?Cancel", 2}};
+  s.closeButtons = {{"?Close", Response::Cancelled}, {"?Cancel", Response::Cancelled}};
   s.tables = {"EMP"};
   s.fullLookupRun = false;
   return s;
@@ -37,7 +37,7 @@ class WinClase : public ParameterWindow {
     if (q.empty()) fieldCatalogFill(q);
     win().display();
   }
-  int takeAccepted(int level) override {
+  Level takeAccepted(Level level) override {
     if (field() != win().find("?Close")) return level;
     Update();
     Queue<QclaRecord>& q = moduleQueues().qcla;

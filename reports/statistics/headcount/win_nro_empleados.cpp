@@ -32,7 +32,7 @@ ParameterWindowSpec winNroEmpleadosSpec() {
             {"?GLO:CAMPO", bind(g.campo)}};
   s.firstField = "?GLO:RETIRADOS";
   s.rightsControls = {"?glo:campo", "?Button3", "?OkButton", "?Close"};
-  s.closeButtons = {{"?Close", response::kCancelled}};
+  s.closeButtons = {{"?Close", Response::Cancelled}};
   s.fullLookupRun = false;
   return s;
 }
@@ -89,7 +89,7 @@ void WinNroEmpleados::chooseField() {
   daysPerYearVisibility();
 }
 
-int WinNroEmpleados::takeAccepted(int level) {
+Level WinNroEmpleados::takeAccepted(Level level) {
   Window& w = win();
   const int control = field();
   if (control == w.number("?BUTTON3")) {
@@ -104,7 +104,7 @@ int WinNroEmpleados::takeAccepted(int level) {
   return level;
 }
 
-int WinNroEmpleados::report() {
+Level WinNroEmpleados::report() {
   Window& w = win();
   ModuleGlobals& g = glo();
   w.update();
@@ -113,7 +113,7 @@ int WinNroEmpleados::report() {
   if (catalogColumn(field).empty()) {
     message("Indique el Campo a Listar", "", MessageIcon::Question, buttons::kOk);
     w.select("?GLO:CAMPO");
-    return level::kNotify;
+    return Level::Notify;
   }
   dict::glo().filtrado.clear();
   dict::glo().orden.clear();
@@ -134,7 +134,7 @@ int WinNroEmpleados::report() {
   }
   Reset(true);
   w.display();
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void zeboWinNroEmpleados() {

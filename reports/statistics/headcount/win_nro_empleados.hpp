@@ -14,12 +14,12 @@ class WinNroEmpleados : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
   void daysPerYearVisibility();
   void chooseField();
-  int report();
+  Level report();
 };
 
 // Appends the column of GLO:CAMPO's catalogue row to GLO:ORDEN.
