@@ -38,6 +38,7 @@ bool lookUpDefinition() {
 // The entries of the module's menu layout, by the procedure each opens.
 constexpr KnownEntry kKnown[] = {
     {"ZEBO:WININFCOL", "&Informes", "Informes &Columnarios"},
+    {"ZEBO:WINPRESUPUESTO", "&Informes", "Información para el Presupuesto"},
     {"ZEBO:WINAUMBON", "&Informes", "Aumentos y Bonificaciones del Personal"},
     {"ZEBO:WINPROYECCION", "&Informes", "Proyeccion de Pensiones"},
     {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
