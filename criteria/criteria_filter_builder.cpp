@@ -8,7 +8,6 @@ namespace qaru::criteria {
 namespace {
 
 constexpr const char* kEmployeeRange = "emp:empleado >= glo:e_d and emp:empleado <= glo:e_h ";
-constexpr const char* kCurrentSalary = "emp:f_ult_salar = hsl:f_aumento";
 constexpr const char* kJoiner = " And ";
 
 // A single quote inside a limit is written twice, so the literal ends where it should.

@@ -23,6 +23,8 @@ struct BuildResult {
 inline constexpr std::size_t kOrderHoldingWidth = 225;
 // The capacity of GLO:FILTRADO and GLO:ORDEN.
 inline constexpr std::size_t kCriteriaTextWidth = 10039;
+// CurrentSalaryJoin's condition, as it stands in GLO:FILTRADO.
+inline constexpr const char* kCurrentSalary = "emp:f_ult_salar = hsl:f_aumento";
 
 inline constexpr const char* kFilterTooLong =
     "El filtro del informe excede los 10039 caracteres permitidos";

@@ -45,6 +45,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINNROEMPLEADOS", "&Estadisticas", "Numero de Empleados por Campo"},
     // Exported without a caller in the module: the host offers it itself.
     {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
+    {"ZEBO:WINASOEP", "&Informes", "Asociaciones de Empleados"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -55,7 +56,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:WINCLAHCC", "ZEBO:FRMQCLH",  "ZEBO:BRWEMPNOM", "ZEBO:ECIVIL", "ZEBO:SEXO",
       "ZEBO:BRWAGD",    "ZEBX:DISRMPTO", "ZEBO:DISRMPTO",  "ZEB:FRMQCL",  "ZEBO:WINCLASEGSOCIAL",
       "ZEBO:RPTINFCOLANT", "ZEBO:RPTSEGSOCIAL", "ZEBO:RPTAUMENTO", "ZEBO:RPTBONIFICACION", "ZEBO:RPTPROY",
-      "ZEBO:RPTPRES", "ZEBO:RPTPRESND", "ZEBO:WINCLASE", "ZEBO:RPTNROEMP"};
+      "ZEBO:RPTPRES", "ZEBO:RPTPRESND", "ZEBO:WINCLASE", "ZEBO:RPTNROEMP",
+      "ZEBO:RPTASODEF", "ZEBO:RPTASO"};
   return called.count(name) != 0;
 }
 

@@ -313,6 +313,9 @@ class EmployeeMaker {
     if (f.unionMember) put("SIN", "01", roundTo(f.monthly * 0.01, 100));
     if (rnd_.percent(10)) put("COO", "01", 30000);
     if (rnd_.percent(8)) put("CLU", "01", 20000);
+    // A few still belong to a mutual society whose association row was
+    // removed: the association reports list them without its name.
+    if (std::stoi(e.empleado.str()) % 60 == 17) put("MUT", "01", 25000);
     return fund;
   }
 

@@ -69,6 +69,13 @@ TEST_P(DemoDatabaseTest, HoldsAConsistentEmployer) {
                    "SELECT COUNT(*) FROM HSL WHERE F_AUMENTO > (SELECT F_ULT_SALAR FROM EMP WHERE "
                    "EMP.EMPLEADO = HSL.EMPLEADO)"),
             0);
+  // Memberships of retired employees, and of an association whose row is gone.
+  EXPECT_GT(scalar(db(), "SELECT COUNT(*) FROM ASE, EMP WHERE ASE.EMPLEADO = EMP.EMPLEADO AND "
+                         "EMP.ESTADO <> ''"),
+            0);
+  EXPECT_EQ(scalar(db(), "SELECT COUNT(*) FROM ASE WHERE NOT EXISTS (SELECT 1 FROM ASO WHERE "
+                         "ASO.ASOCIACION = ASE.ASOCIACION)"),
+            5);
   EXPECT_GT(scalar(db(),
                    "SELECT COUNT(*) FROM (SELECT EMPLEADO FROM HSL GROUP BY EMPLEADO HAVING "
                    "COUNT(*) >= 3) X"),

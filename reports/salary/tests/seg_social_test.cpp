@@ -25,15 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
+  return crlfLines(text);
 }
 
 struct Staff {
