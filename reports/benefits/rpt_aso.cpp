@@ -111,7 +111,7 @@ void RptAso::bind(expr::Binder& binder) {
 
 // The unclassified report replaces the order, and the filter when the range
 // is ticked: the same texts on every run.
-int RptAso::prepare() {
+Level RptAso::prepare() {
   line_ = {};
   salary_.reset();
   groupBreak_.reset();
@@ -122,7 +122,7 @@ int RptAso::prepare() {
     dict::glo().orden = kOrder;
     if (glo().todos == 1) dict::glo().filtrado = kAssociationRange;
   }
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void RptAso::openReport(report::ReportLayout& layout) {

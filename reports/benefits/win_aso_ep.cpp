@@ -38,7 +38,7 @@ ParameterWindowSpec winAsoEpSpec() {
             {kFrom, bind(g.asociacion_d)}};
   s.rightsControls = {"?glo:asociacion_h", "?CallLookup:2", "?glo:asociacion_d",
                       "?CallLookup",       "?Close",        "?OkButton"};
-  s.closeButtons = {{"?Close", response::kCancelled}};
+  s.closeButtons = {{"?Close", Response::Cancelled}};
   s.tables = {"ASO"};
   const std::function<void()> lookup = procedureCall("RB5:BRWASO");
   s.lookups = {{1, lookup}, {2, lookup}};
@@ -83,7 +83,7 @@ void WinAsoEp::visibility() {
   w.display();
 }
 
-int WinAsoEp::takeAccepted(int level) {
+Level WinAsoEp::takeAccepted(Level level) {
   Window& w = win();
   const int control = field();
   if (control == w.number("?GLO:TIPO_INF") || control == w.number("?GLO:TODOS")) {
@@ -99,7 +99,7 @@ int WinAsoEp::takeAccepted(int level) {
   return level;
 }
 
-int WinAsoEp::report() {
+Level WinAsoEp::report() {
   Window& w = win();
   ModuleGlobals& g = glo();
   w.update();
@@ -111,12 +111,12 @@ int WinAsoEp::report() {
     if (from.empty() || to.empty()) {
       refusal("Indique la Asociación Desde y Hasta");
       w.select(from.empty() ? kFrom : kTo);
-      return level::kNotify;
+      return Level::Notify;
     }
     if (from > to) {
       refusal("La Asociación Desde no puede ser mayor que la Asociación Hasta");
       w.select(kFrom);
-      return level::kNotify;
+      return Level::Notify;
     }
   }
   dict::glo().filtrado.clear();
@@ -128,7 +128,7 @@ int WinAsoEp::report() {
     zeboRptAso();
   }
   Reset(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void zeboWinAsoEp() {

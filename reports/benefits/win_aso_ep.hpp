@@ -15,12 +15,12 @@ class WinAsoEp : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
   // Shows the range and "Salto Página?" as the options ask.
   void visibility();
-  int report();
+  Level report();
 };
 
 void zeboWinAsoEp();
