@@ -48,6 +48,28 @@ const dict::Ase kMemberships[] = {{"E01", "FE", "01", 100}, {"E01", "SIN", "01",
                                   {"E04", "COO", "01", 40}, {"E05", "FE", "01", 60},
                                   {"E09", "FE", "02", 70},  {"E02", "XX", "01", 80}};
 
+// The script's driver, noting which of the window's optional controls show
+// each time the script is about to press a button or set a value there.
+class LookingDriver : public ScriptDriver {
+ public:
+  explicit LookingDriver(ScriptDriver steps) : ScriptDriver(std::move(steps)) {}
+  Event nextEvent(Window& top) override {
+    const ScriptStep* s = peek();
+    if (equalTextNoCase(top.procedureName(), "Zebo:WinAsoEp") && s && s != last_) {
+      last_ = s;
+      std::string seen;
+      for (const char* c : {"?GLO:SALTO", "?GLO:ASOCIACION_D", "?GLO:ASOCIACION_H"})
+        seen += top.visible(c) ? (top.control(c).required ? "R" : "V") : "-";
+      looks.push_back(seen);
+    }
+    return ScriptDriver::nextEvent(top);
+  }
+  std::vector<std::string> looks;
+
+ private:
+  const ScriptStep* last_ = nullptr;
+};
+
 class AssociationsTest : public liquidation::testing::DictionaryTest {
  protected:
   void SetUp() override {
@@ -114,15 +136,16 @@ class AssociationsTest : public liquidation::testing::DictionaryTest {
     }
   }
   std::string base() const { return (dir_ / "R").string(); }
-  void run(const std::string& script) {
-    ScriptDriver driver = ScriptDriver::fromText(script);
+  void run(const std::string& script, void (*procedure)() = zeboWinAsoEp) {
+    LookingDriver driver(ScriptDriver::fromText(script));
     try {
       DriverScope scope(driver);
-      zeboWinAsoEp();
+      procedure();
       driver.finish();
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
     }
+    looks_ = driver.looks;
   }
   // From the window's "Informe" to the closed preview; `classified` goes
   // through the chooser, and warns when no field is chosen there.
@@ -151,6 +174,7 @@ class AssociationsTest : public liquidation::testing::DictionaryTest {
 
   std::optional<testkit::ModuleScratch> scratch_;
   fs::path dir_;
+  std::vector<std::string> looks_;
 };
 
 const std::vector<std::string> kUnclassified = {
@@ -242,6 +266,37 @@ TEST_P(AssociationsTest, ExportsThePrintedMembersTheUserMaySee) {
                 "Emp:Area;01;;FE;Fondo de Empleados;Arias Nombre;M;01;Mensual Uno;1,000;1,000.00;100.00;1",
                 "Emp:Area;01;;SIN;Sindicato;Arias Nombre;M;01;Mensual Uno;1,000;1,000.00;50.00;1"}));
   EXPECT_EQ(kwt().size(), 2u);
+}
+
+// Each opening: "Definida", the range hidden, "Salto Página?" shown; "No"
+// hides it, the ticked range shows both bounds, required.
+TEST_P(AssociationsTest, TheWindowShowsWhatItsOptionsAsk) {
+  glo().tipo_inf = "No";
+  glo().todos = 1;
+  glo().salto = 1;
+  run("window Zebo:WinAsoEp\nset ?GLO:TIPO_INF No\nset ?GLO:TODOS 1\nset ?GLO:TIPO_INF Definida\n"
+      "set ?GLO:TODOS 0\npress ?Close\n");
+  EXPECT_EQ(looks_, (std::vector<std::string>{"V--", "---", "-RR", "VRR", "V--"}));
+  EXPECT_EQ(glo().salto, 0);
+}
+
+// Called directly, the unclassified report replaces a filter another
+// feature left when the range is ticked; its bundle starts with its
+// geometry line, the classified report's with its own.
+TEST_P(AssociationsTest, TheRangeReplacesALeftFilterAndEachBundleHasItsGeometry) {
+  dict::glo().filtrado = "emp:area = '99'";
+  glo().todos = 1;
+  glo().asociacion_d = "SIN";
+  glo().asociacion_h = "SIN";
+  run("device Archivo " + base() + "\nwindow Zebo:RptAso\npreview close\n", zeboRptAso);
+  EXPECT_EQ(kwt().size(), 1u);
+  run("device MetaFile " + base() + "\nwindow Zebo:RptAso\npreview close\n", zeboRptAso);
+  EXPECT_EQ(crlfLines(fileText(base() + ".wkw")).at(0),
+            "#REPORT,AT(229,1292,7865,8979),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,219)");
+  dict::glo().filtrado = "";
+  run("device MetaFile " + base() + "\nwindow Zebo:RptAsoDef\npreview close\n", zeboRptAsoDef);
+  EXPECT_EQ(crlfLines(fileText(base() + ".wkw")).at(0),
+            "#REPORT,AT(229,1292,7865,8979),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,240)");
 }
 
 QARU_DATABASE_TEST_SUITE(AssociationsTest);
