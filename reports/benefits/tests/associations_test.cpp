@@ -299,6 +299,26 @@ TEST_P(AssociationsTest, TheRangeReplacesALeftFilterAndEachBundleHasItsGeometry)
             "#REPORT,AT(229,1292,7865,8979),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,240)");
 }
 
+// "Salto Página?" starts each classification group on a page of its own;
+// the association breaks inside a group do not.
+TEST_P(AssociationsTest, ThePageBreakFollowsEachClassificationGroup) {
+  chooseArea("01", "02");
+  dict::glo().orden = "Emp:Area";
+  for (const std::uint8_t salto : {0, 1}) {
+    SCOPED_TRACE(int(salto));
+    glo().salto = salto;
+    RptAso r(true);
+    ScriptDriver driver = ScriptDriver::fromText("device Pantalla\nwindow Zebo:RptAsoDef\npreview close\n");
+    {
+      DriverScope scope(driver);
+      r.run();
+      driver.finish();
+    }
+    // Areas blank (the member without an employee row), 01 and 02.
+    EXPECT_EQ(r.previewPages().size(), salto ? 3u : 1u);
+  }
+}
+
 QARU_DATABASE_TEST_SUITE(AssociationsTest);
 
 }  // namespace
