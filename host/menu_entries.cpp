@@ -46,6 +46,7 @@ constexpr KnownEntry kKnown[] = {
     // Exported without a caller in the module: the host offers it itself.
     {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
     {"ZEBO:WINASOEP", "&Informes", "Asociaciones de Empleados"},
+    {"ZEBO:WINGENERAL", "&Informes", "Información General del Personal"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -57,7 +58,7 @@ bool calledOnly(const std::string& name) {
       "ZEBO:BRWAGD",    "ZEBX:DISRMPTO", "ZEBO:DISRMPTO",  "ZEB:FRMQCL",  "ZEBO:WINCLASEGSOCIAL",
       "ZEBO:RPTINFCOLANT", "ZEBO:RPTSEGSOCIAL", "ZEBO:RPTAUMENTO", "ZEBO:RPTBONIFICACION", "ZEBO:RPTPROY",
       "ZEBO:RPTPRES", "ZEBO:RPTPRESND", "ZEBO:WINCLASE", "ZEBO:RPTNROEMP",
-      "ZEBO:RPTASODEF", "ZEBO:RPTASO"};
+      "ZEBO:RPTASODEF", "ZEBO:RPTASO", "ZEBO:RPTGENERAL", "ZEBO:RPTGENERALND"};
   return called.count(name) != 0;
 }
 

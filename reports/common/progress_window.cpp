@@ -1,5 +1,9 @@
 #include "reports/common/progress_window.hpp"
 
+#include "frame/globals.hpp"
+#include "framework/runtime/text.hpp"
+#include "platform/services/system_services.hpp"
+
 namespace qaru::reports {
 
 WindowLayout progressWindowLayout(std::string caption) {
@@ -13,6 +17,18 @@ WindowLayout progressWindowLayout(std::string caption) {
       ctl::button("?PROGRESS:CANCEL", "Cancel", {45, 42, 50, 15}),
   };
   return l;
+}
+
+void applyProgressCancelRight(Window& progress, const std::string& procedure) {
+  const std::string application = clip(kwd().aplicacion.str());
+  if (leerSpr(application, procedure) != "1") return;
+  const std::string code =
+      leerScc(application, procedure, "?Progress:Cancel", clip(kwd().grupo.str()));
+  if (code.substr(0, 1) != "1") return;
+  if (upper(code.substr(1, 1)) == "D")
+    progress.disable("?PROGRESS:CANCEL");
+  else
+    progress.hide("?PROGRESS:CANCEL");
 }
 
 ProgressWindow::ProgressWindow(std::string procedureName, std::string caption)

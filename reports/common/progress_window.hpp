@@ -16,6 +16,11 @@ namespace qaru::reports {
 // ?PROGRESS:PCTTEXT, ?PROGRESS:CANCEL.
 WindowLayout progressWindowLayout(std::string caption = "Generando Reportes...");
 
+// The per-control right of the progress window's Cancel under the report's
+// procedure name: when the user's rights name "?Progress:Cancel", the button
+// is hidden, or disabled when the right's code says so.
+void applyProgressCancelRight(Window& progress, const std::string& procedure);
+
 class ProgressWindow : public WindowManager, public report::ProgressSink {
  public:
   explicit ProgressWindow(std::string procedureName, std::string caption = "Generando Reportes...");

@@ -138,15 +138,7 @@ void RptSegSocial::openReport(report::ReportLayout& layout) {
 
 // The per-control right of the progress window's Cancel.
 void RptSegSocial::progressOpened(Window& progress) {
-  const std::string application = clip(kwd().aplicacion.str());
-  if (leerSpr(application, kProcedure) != "1") return;
-  const std::string code =
-      leerScc(application, kProcedure, "?Progress:Cancel", clip(kwd().grupo.str()));
-  if (code.substr(0, 1) != "1") return;
-  if (upper(code.substr(1, 1)) == "D")
-    progress.disable("?PROGRESS:CANCEL");
-  else
-    progress.hide("?PROGRESS:CANCEL");
+  reports::applyProgressCancelRight(progress, kProcedure);
 }
 
 report::TakeResult RptSegSocial::takeRecord() {
