@@ -99,7 +99,7 @@ void RptGeneral::bind(expr::Binder& binder) {
   }
 }
 
-int RptGeneral::prepare() {
+Level RptGeneral::prepare() {
   card_ = {};
   salary_.reset();
   groupBreak_.reset();
@@ -107,7 +107,7 @@ int RptGeneral::prepare() {
   dict::emp() = {};
   dict::ofi() = {};
   dict::cco() = {};
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void RptGeneral::openReport(report::ReportLayout& layout) {

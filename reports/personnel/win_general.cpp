@@ -31,7 +31,7 @@ ParameterWindowSpec winGeneralSpec() {
             {"?GLO:TIPO_INF", bind(g.tipo_inf)},
             {"?GLO:RETIRADOS", bind(g.retirados)}};
   s.rightsControls = {"?OkButton", "?Close"};
-  s.closeButtons = {{"?Close", response::kCancelled}};
+  s.closeButtons = {{"?Close", Response::Cancelled}};
   s.fullLookupRun = false;
   return s;
 }
@@ -55,7 +55,7 @@ void WinGeneral::askDefaults() {
   win().display();
 }
 
-int WinGeneral::takeAccepted(int level) {
+Level WinGeneral::takeAccepted(Level level) {
   Window& w = win();
   if (field() != w.number("?OkButton")) return level;
   w.update();
@@ -70,7 +70,7 @@ int WinGeneral::takeAccepted(int level) {
     call(&WinGeneralCalls::unclassified)();
   }
   Reset(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void zeboWinGeneral() {

@@ -24,7 +24,7 @@ class WinGeneral : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 };
 
 void zeboWinGeneral();
