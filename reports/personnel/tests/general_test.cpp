@@ -14,6 +14,7 @@
 #include "framework/window/script_driver.hpp"
 #include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/tests/dictionary_fixture.hpp"
+#include "platform/services/rights_store.hpp"
 #include "reports/personnel/rpt_general.hpp"
 #include "reports/personnel/win_general.hpp"
 
@@ -285,6 +286,35 @@ TEST_P(GeneralTest, OneCardPerEmployeeWhateverTheSalaryRows) {
       ScriptDriver::fromText("device Archivo " + base() + "\nwindow Zebo:RptGeneral\npreview close\n");
   testkit::runScripted(driver, zeboRptGeneral);
   EXPECT_EQ(codes(), (std::vector<std::string>{"E01", "E02"}));
+}
+
+// The driver notes whether the progress window of the sheet shows Cancel.
+class CancelWatch : public ScriptDriver {
+ public:
+  explicit CancelWatch(ScriptDriver steps) : ScriptDriver(std::move(steps)) {}
+  Event nextEvent(Window& top) override {
+    if (top.procedureName().rfind("Zebo:RptGeneral", 0) == 0) shown = top.visible("?PROGRESS:CANCEL");
+    return ScriptDriver::nextEvent(top);
+  }
+  std::optional<bool> shown;
+};
+
+// The rights may take the progress window's Cancel away from the sheet
+// without classification; the classified sheet has no such rule.
+TEST_P(GeneralTest, TheUnclassifiedSheetsCancelFollowsTheRights) {
+  for (const char* procedure : {"Zebo:RptGeneralND", "Zebo:RptGeneral"}) {
+    services::setProcedureMode(db(), "QARU", procedure, "1");
+    services::setControlRight(db(), "QARU", procedure, "G1", {"?Progress:Cancel", "1", ""});
+  }
+  for (const bool classified : {false, true}) {
+    SCOPED_TRACE(classified);
+    CancelWatch driver(ScriptDriver::fromText(
+        "device Archivo " + base() + "\nwindow " +
+        (classified ? "Zebo:RptGeneral" : "Zebo:RptGeneralND") + "\nwait 1\npreview close\n"));
+    testkit::runScripted(driver, classified ? zeboRptGeneral : zeboRptGeneralNd);
+    ASSERT_TRUE(driver.shown.has_value());
+    EXPECT_EQ(*driver.shown, classified);
+  }
 }
 
 QARU_DATABASE_TEST_SUITE(GeneralTest);
