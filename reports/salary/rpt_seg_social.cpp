@@ -24,7 +24,6 @@ namespace qaru::salary {
 namespace {
 
 constexpr const char* kProcedure = "Zebo:RptSegSocial";
-constexpr const char* kLogo = "Rpt:Logo";
 constexpr const char* kDefaultOrder = "EMP.APELLIDO";
 
 std::vector<std::string> relations() {
