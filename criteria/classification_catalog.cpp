@@ -158,6 +158,20 @@ bool dropSqlFormRows(QclQueue& queue) {
   return false;
 }
 
+void dropOtherChoosersRows(QclQueue& queue, std::span<const CatalogRow> rows) {
+  for (std::size_t i = 1; i <= queue.records(); ++i) {
+    queue.get(i);
+    bool known = false;
+    for (const CatalogRow& row : rows)
+      known = known || (queue.buffer().clasifica.clipped() == row.label &&
+                        upper(queue.buffer().campo.clipped()) == upper(row.campo));
+    if (!known) {
+      queue.free();
+      return;
+    }
+  }
+}
+
 void acceptBufferedRow(QclQueue& queue) {
   QclRecord& b = queue.buffer();
   b.criteriaSavedPriority = b.cns;

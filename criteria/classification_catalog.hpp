@@ -43,6 +43,12 @@ bool addCatalogIfEmpty(QclQueue& queue, std::span<const CatalogRow> rows);
 // whether it was.
 bool dropSqlFormRows(QclQueue& queue);
 
+// Rows another feature's chooser left in the queue name fields the caller's
+// report cannot read: when any row is not one of the catalog's, the queue is
+// emptied and the chooser starts from its own rows. Rows of the catalog stay,
+// with the priorities and limits of the last use.
+void dropOtherChoosersRows(QclQueue& queue, std::span<const CatalogRow> rows);
+
 // The range form's "Aceptar": the priority as accepted and the sort label
 // from the buffer, then the buffer written back over the row the chooser read
 // (or added, when no row was read) in saved-priority order.

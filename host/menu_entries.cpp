@@ -43,6 +43,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINPROYECCION", "&Informes", "Proyeccion de Pensiones"},
     {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
     {"ZEBO:WINNROEMPLEADOS", "&Estadisticas", "Numero de Empleados por Campo"},
+    {"ZEBO:WINCES", "&Informes", "Cesantías"},
     // Exported without a caller in the module: the host offers it itself.
     {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
     {"ZEBO:WINASOEP", "&Informes", "Asociaciones de Empleados"},
@@ -58,7 +59,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:BRWAGD",    "ZEBX:DISRMPTO", "ZEBO:DISRMPTO",  "ZEB:FRMQCL",  "ZEBO:WINCLASEGSOCIAL",
       "ZEBO:RPTINFCOLANT", "ZEBO:RPTSEGSOCIAL", "ZEBO:RPTAUMENTO", "ZEBO:RPTBONIFICACION", "ZEBO:RPTPROY",
       "ZEBO:RPTPRES", "ZEBO:RPTPRESND", "ZEBO:WINCLASE", "ZEBO:RPTNROEMP",
-      "ZEBO:RPTASODEF", "ZEBO:RPTASO", "ZEBO:RPTGENERAL", "ZEBO:RPTGENERALND"};
+      "ZEBO:RPTASODEF", "ZEBO:RPTASO", "ZEBO:RPTGENERAL", "ZEBO:RPTGENERALND",
+      "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES"};
   return called.count(name) != 0;
 }
 

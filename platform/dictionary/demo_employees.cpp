@@ -336,9 +336,11 @@ class EmployeeMaker {
       s.severancePaymentStatus = year == 2023 ? "3"
                                  : c.retired  ? "1"
                                               : (rnd_.percent(80) ? "2" : "");
+      // The actuarial base: the month's pay raised by seniority, over the
+      // calendar days the liquidation covers.
       s.severanceFactorA =
-          std::round((1.0 + wholeYearsBetween(c.seniority, to) * 0.01) * 10000) / 10000;
-      s.severanceFactorB = std::round(days / 360.0 * 10000) / 10000;
+          std::round(monthly * (1.0 + wholeYearsBetween(c.seniority, to) * 0.04));
+      s.severanceFactorB = std::min(365, to - from + 1);
       s.severanceDeduction = 0;
       if (year == 2024 && !c.retired && from < dateFromYmd(2024, 6, 30) && rnd_.percent(10)) {
         Ces partial = s;

@@ -41,30 +41,12 @@ void refusal(const std::string& text) {
   message(text, "", MessageIcon::Question, buttons::kOk);
 }
 
-// Rows another feature's chooser left in the queue name fields this report
-// cannot read; the chooser then starts from its own rows. Rows of this
-// chooser stay, with the priorities and limits of the last use.
-void dropOtherChoosersRows() {
-  criteria::QclQueue& q = dict::glo().qcl;
-  for (std::size_t i = 1; i <= q.records(); ++i) {
-    q.get(i);
-    bool known = false;
-    for (const criteria::CatalogRow& row : criteria::socialSecurityCatalog())
-      known = known || (q.buffer().clasifica.clipped() == row.label &&
-                        upper(q.buffer().campo.clipped()) == row.campo);
-    if (!known) {
-      q.free();
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 WinSegSocial::WinSegSocial() : ParameterWindow(winSegSocialSpec()) {}
 
 void WinSegSocial::askDefaults() {
-  dropOtherChoosersRows();
+  criteria::dropOtherChoosersRows(dict::glo().qcl, criteria::socialSecurityCatalog());
   glo().retirados = 0;
   glo().tope = "N";
   win().display();
