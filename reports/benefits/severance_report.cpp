@@ -82,7 +82,7 @@ void SeveranceReport::bind(expr::Binder& binder) {
 }
 
 // ReportAsk, and the report's own sort fields after the chosen ones.
-int SeveranceReport::prepare() {
+Level SeveranceReport::prepare() {
   line_ = {};
   printed_ = false;
   groupBreak_.reset();
@@ -91,7 +91,7 @@ int SeveranceReport::prepare() {
       glo().tipo_inf.clipped() == ownKind ? "ces:f_liq, ces:empleado" : "emp:apellido,emp:nombre";
   CString<10040>& order = dict::glo().orden;
   order = order.empty() ? own : order.clipped() + "," + own;
-  return 0;
+  return Level::Benign;
 }
 
 report::TakeResult SeveranceReport::takeRecord() {

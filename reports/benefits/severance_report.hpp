@@ -31,7 +31,7 @@ class SeveranceReport : public reports::ModuleReport {
  protected:
   reports::ReportSpec setup() const override;
   void bind(expr::Binder& binder) override;
-  int prepare() override;
+  Level prepare() override;
   report::TakeResult takeRecord() override;
   std::optional<report::FileLine> fileLine() const override;
   void openReport(report::ReportLayout& layout) override;

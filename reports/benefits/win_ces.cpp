@@ -26,7 +26,7 @@ ParameterWindowSpec winCesSpec() {
             {"?GLO:FEC_D", bind(g.fec_d)},
             {"?GLO:FEC_H", bind(g.fec_h)}};
   s.rightsControls = {"?glo:fec_d", "?Button4", "?glo:fec_h", "?Button5", "?OkButton", "?Close"};
-  s.closeButtons = {{"?Close", response::kCancelled}};
+  s.closeButtons = {{"?Close", Response::Cancelled}};
   s.tables = dict::definedTables({"CES"});
   return s;
 }
@@ -64,7 +64,7 @@ void WinCes::askDefaults() {
   g.salto = 0;
 }
 
-int WinCes::takeAccepted(int level) {
+Level WinCes::takeAccepted(Level level) {
   Window& w = win();
   ModuleGlobals& g = glo();
   const int control = field();
@@ -89,30 +89,30 @@ int WinCes::takeAccepted(int level) {
   return level;
 }
 
-int WinCes::report() {
+Level WinCes::report() {
   Window& w = win();
   ModuleGlobals& g = glo();
   w.update();
   if (g.tipo_inf.empty()) {
     refusal("No esta definido el Tipo de informe");
     w.select("?GLO:TIPO_INF");
-    return level::kNotify;
+    return Level::Notify;
   }
   if (g.informacion.empty()) {
     refusal("No esta definido el Tipo de datos");
     w.select("?GLO:INFORMACION");
-    return level::kNotify;
+    return Level::Notify;
   }
   // A range without both ends, or turned round, would select nothing.
   if (g.fec_d == 0 || g.fec_h == 0) {
     refusal("No esta definido el rango de fechas");
     w.select(g.fec_d == 0 ? "?GLO:FEC_D" : "?GLO:FEC_H");
-    return level::kNotify;
+    return Level::Notify;
   }
   if (g.fec_d > g.fec_h) {
     refusal("La fecha Desde es mayor que la fecha Hasta");
     w.select("?GLO:FEC_D");
-    return level::kNotify;
+    return Level::Notify;
   }
   w.display();
   dict::glo().filtrado.clear();
@@ -124,7 +124,7 @@ int WinCes::report() {
   // The chooser's answer is the window's own until the next one.
   keepResponse(criteria::windowCriteriaChain(chain, criteria::zeboWincla));
   Reset(true);
-  return level::kBenign;
+  return Level::Benign;
 }
 
 void zeboWinCes() {

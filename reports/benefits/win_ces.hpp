@@ -19,10 +19,10 @@ class WinCes : public ParameterWindow {
 
  protected:
   void askDefaults() override;
-  int takeAccepted(int level) override;
+  Level takeAccepted(Level level) override;
 
  private:
-  int report();
+  Level report();
 };
 
 void zeboWinCes();
