@@ -47,6 +47,11 @@ struct ModuleGlobals {
   CString<226> regla;          // GLO:REGLA: condition of the column in hand
 
   // Options of single features.
+  // The children listing's own option and bounds, apart from the salary caps:
+  // "S" one exact number of children, "R" a range (bounds inclusive).
+  CString<2> hijos;
+  double hijos_minimo = 0;
+  double hijos_maximo = 0;
   std::uint8_t todos = 0;        // GLO:TODOS
   CString<26> informacion;       // GLO:INFORMACION
   std::uint8_t parciales = 0;    // GLO:PARCIALES

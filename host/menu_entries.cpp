@@ -44,6 +44,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
     {"ZEBO:WINNROEMPLEADOS", "&Estadisticas", "Numero de Empleados por Campo"},
     {"ZEBO:WINCES", "&Informes", "Cesantías"},
+    {"ZEBO:WINNROHIJOS", "&Informes", "Personal por Nro de Hijos"},
     // Exported without a caller in the module: the host offers it itself.
     {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
     {"ZEBO:WINASOEP", "&Informes", "Asociaciones de Empleados"},

@@ -1,0 +1,47 @@
+#pragma once
+// ZEBO:RPTNROHIJOS, "INFORME DE PERSONAL POR NRO DE HIJOS": the employees
+// with one exact number of children or a number in a range, grouped by the
+// chosen classification, then ordered by the number, surname and names, with
+// the children total of each group. Each printed line is also a row of the
+// preview's export.
+#include <memory>
+
+#include "criteria/grouping_break.hpp"
+#include "layouts/qaru045.hpp"
+#include "reports/common/module_report.hpp"
+#include "reports/common/preview_export.hpp"
+
+namespace qaru::personnel {
+
+class RptNroHijos : public reports::ModuleReport {
+ public:
+  RptNroHijos();
+  ~RptNroHijos() override;
+  const layouts::ChildrenLine& line() const { return line_; }
+
+ protected:
+  reports::ReportSpec setup() const override;
+  void bind(expr::Binder& binder) override;
+  Level prepare() override;
+  report::TakeResult takeRecord() override;
+  std::optional<report::FileLine> fileLine() const override;
+  void openReport(report::ReportLayout& layout) override;
+
+ private:
+  layouts::ChildrenLine line_;
+  criteria::EmployeeGroupBreak groupBreak_;
+  bool printed_ = false;
+};
+
+// The children condition and order the listing adds to the chain's criteria.
+std::string childrenFilter(const std::string& filter, const std::string& option);
+std::string childrenOrder(const std::string& order);
+// The subtitle naming the count or the range; empty for any other option.
+std::string childrenSubtitle(const std::string& option, double minimum, double maximum);
+
+// The preview export's spec: its four columns and title.
+reports::PreviewExportSpec childrenExportSpec(const layouts::ChildrenLine& line);
+
+void zeboRptNroHijos();
+
+}  // namespace qaru::personnel

@@ -1,0 +1,151 @@
+// The children window and the classified children listing, driven by script
+// on both databases: the exact number and the range, the window's own option
+// and bounds, the refused inverted range, the groups and their children
+// totals, the comma-separated file and the export.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "criteria/classification_catalog.hpp"
+#include "framework/window/script_driver.hpp"
+#include "reports/personnel/rpt_nro_hijos.hpp"
+#include "reports/personnel/win_nro_hijos.hpp"
+#include "reports/salary/tests/salary_fixture.hpp"
+
+namespace qaru::personnel {
+namespace {
+
+namespace fs = std::filesystem;
+using salary::testing::lines;
+
+class NroHijosTest : public salary::testing::SalaryFixture {
+ protected:
+  void SetUp() override {
+    SalaryFixture::SetUp();
+    if (IsSkipped()) return;
+    // Two areas in the range, one outside it; Cano is retired.
+    kid("E01", "Arias", "01", "", 0);
+    kid("E02", "Botero", "02", "", 3);
+    kid("E03", "Cano", "01", "R", 2);
+    kid("E04", "Duque", "07", "", 2);
+    kid("E05", "Erazo", "01", "", 2);
+    kid("E06", "Fierro", "02", "", 1);
+    choose("Area", 1, "01", "05");
+  }
+  void kid(const char* code, const char* surname, const char* area, const char* status, int n) {
+    staff(code, surname, area, status, "", {}, [n](dict::Emp& e) {
+      e.nro_hijos = static_cast<std::int16_t>(n);
+    });
+  }
+  void run(const std::string& script) {
+    ScriptDriver driver = ScriptDriver::fromText(script);
+    try {
+      DriverScope scope(driver);
+      zeboWinNroHijos();
+      driver.finish();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
+    }
+  }
+  std::string classified(const std::string& settings,
+                         const std::string& preview = "preview close\n") {
+    return "window Zebo:WinNroHijos\n" + settings +
+           "press ?OkButton\nwindow Zebo:wincla\npress ?Button3\ndevice Archivo " + base() +
+           "\nwindow Zebo:RptNroHijos\n" + preview + "window Zebo:WinNroHijos\npress ?Close\n";
+  }
+  // The employee and children count of each comma line.
+  std::vector<std::string> listed() const {
+    std::vector<std::string> out;
+    for (const std::string& l : kwt()) {
+      std::vector<std::string> f;
+      std::size_t start = 0;
+      for (std::size_t c = l.find(','); c != std::string::npos; c = l.find(',', start)) {
+        f.push_back(l.substr(start, c - start));
+        start = c + 1;
+      }
+      if (f.size() >= 4) out.push_back(f[1] + " " + std::to_string(std::stoi(f[3])));
+    }
+    return out;
+  }
+};
+
+TEST_P(NroHijosTest, SelectListsExactlyThatCountAndRangeItsBoundsInclusive) {
+  struct Case {
+    std::string settings;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"set ?GLO:TOPE S\nset ?GLO:TOPE_MINIMO 2\n", {"E05 2"}},
+      // 0 stays a legitimate choice: the employees without children.
+      {"set ?GLO:TOPE S\nset ?GLO:TOPE_MINIMO 0\n", {"E01 0"}},
+      // Grouped by area, then by the count, surname and names.
+      {"set ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 1\nset ?GLO:TOPE_MAXIMO 3\n",
+       {"E05 2", "E06 1", "E02 3"}},
+      {"set ?GLO:RETIRADOS 1\nset ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 2\nset ?GLO:TOPE_MAXIMO 2\n",
+       {"E03 2", "E05 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    run(classified(c.settings));
+    EXPECT_EQ(listed(), c.expected);
+  }
+  // The consecutive numbers run without gaps over the printed employees.
+  ASSERT_EQ(kwt().size(), 2u);
+  EXPECT_EQ(kwt()[1].substr(0, 16), "000000000000002,");
+  EXPECT_EQ(dict::glo().orden.str(), "Emp:Area,emp:nro_hijos,Emp:apellido,emp:nombre");
+}
+
+// The salary caps another window left under GLO:TOPE neither show nor reach
+// the listing: the window opens on its own choice, one exact number.
+TEST_P(NroHijosTest, TheWindowKeepsItsOwnOptionApartFromTheSalaryCaps) {
+  glo().tope = "A";
+  glo().tope_minimo = 1000000;
+  glo().tope_maximo = 5000000;
+  run(classified(""));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"E01 0"}));
+  EXPECT_EQ(glo().hijos.str(), "S");
+  EXPECT_EQ(glo().tope.str(), "A");
+  EXPECT_EQ(glo().tope_minimo, 1000000);
+  // The next opening keeps the range the user chose last.
+  run(classified("set ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 3\nset ?GLO:TOPE_MAXIMO 3\n"));
+  run(classified(""));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"E02 3"}));
+}
+
+TEST_P(NroHijosTest, AnInvertedRangeIsRefused) {
+  run("window Zebo:WinNroHijos\nset ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 3\n"
+      "set ?GLO:TOPE_MAXIMO 1\npress ?OkButton\n"
+      "message \"El Nro de Hijos Desde no puede ser mayor que el Hasta\" OK\npress ?Close\n");
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
+}
+
+TEST_P(NroHijosTest, TheExportHoldsThePrintedLines) {
+  const std::string file = base() + "-exp";
+  run(classified("set ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 1\nset ?GLO:TOPE_MAXIMO 3\n",
+                 "preview export ASCII " + file + "\n"));
+  ASSERT_EQ(kwt().size(), 3u);
+  const std::string text = fileText(file + ".txt");
+  EXPECT_NE(text.find("Erazo Nombre"), std::string::npos) << text;
+  EXPECT_NE(text.find("Botero Nombre"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Cano"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Duque"), std::string::npos) << text;
+  const reports::PreviewExportSpec spec = childrenExportSpec(layouts::ChildrenLine{});
+  std::vector<std::string> names;
+  for (const auto& c : spec.columns) names.push_back(c.name + " " + c.picture);
+  EXPECT_EQ(names, (std::vector<std::string>{"CONSECUTIVO @n-5", "EMPLEADO @s20", "NOMBRE @S20",
+                                             "NRO_HIJOS @n2"}));
+  EXPECT_EQ(spec.title, "Reporte Nro de empleados por numero de hijos");
+}
+
+TEST(ChildrenCriteria, TheConditionAndOrderFollowTheChainsTexts) {
+  EXPECT_EQ(childrenFilter("", "S"), "emp:nro_hijos = glo:Tope_minimo");
+  EXPECT_EQ(childrenFilter("emp:area >= '01'  ", "R"),
+            "emp:area >= '01' and emp:nro_hijos >= glo:Tope_minimo AND emp:nro_hijos <= glo:Tope_maximo");
+  EXPECT_EQ(childrenOrder(""), "emp:nro_hijos,Emp:apellido,emp:nombre");
+  EXPECT_EQ(childrenSubtitle("X", 1, 2), "");
+  EXPECT_EQ(childrenSubtitle("R", 1, 3), "Empleados con 1 a 3 Hijos");
+}
+
+QARU_DATABASE_TEST_SUITE(NroHijosTest);
+
+}  // namespace
+}  // namespace qaru::personnel
