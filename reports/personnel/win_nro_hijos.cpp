@@ -1,5 +1,6 @@
 #include "reports/personnel/win_nro_hijos.hpp"
 
+#include "criteria/classification_catalog.hpp"
 #include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
@@ -43,6 +44,9 @@ ParameterWindowSpec winNroHijosSpec() {
 WinNroHijos::WinNroHijos() : ParameterWindow(winNroHijosSpec()) {}
 
 void WinNroHijos::askDefaults() {
+  // Rows the social-security chooser left name SQL columns this listing's
+  // filter cannot read: the chooser starts from its own rows.
+  criteria::dropSqlFormRows(dict::glo().qcl);
   ModuleGlobals& g = glo();
   g.retirados = 0;
   g.salto = 0;
