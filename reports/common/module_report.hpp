@@ -11,7 +11,7 @@
 //          fresh (RunOutputs), opens the record source with the criteria
 //          (CriteriaStep) of GLO:ORDEN and GLO:FILTRADO;
 //   loop:  the progress window's timer reads the source; each record passes
-//          the spec's record steps, then goes to takeRecord() and its
+//          the ReportSpec's record steps, then goes to takeRecord() and its
 //          comma-separated line to the ".kwt";
 //   end:   the outputs of the run (RunOutputs: PDF, page count, page files,
 //          bundle and mail, preview, printer, export); Kill closes what Init
