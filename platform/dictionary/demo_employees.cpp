@@ -114,7 +114,11 @@ class EmployeeMaker {
     const bool woman = rnd_.percent(c.job->plant ? 30 : 55);
     e.sexo = woman ? "F" : "M";
     e.nombre = rnd_.pick(woman ? womenNames() : menNames());
-    e.apellido = rnd_.pick(surnames()) + " " + rnd_.pick(surnames());
+    // Draws are sequenced one by one: the operands of + or a call's
+    // arguments have no order, and the demo must not depend on the compiler.
+    const std::string second = rnd_.pick(surnames());
+    const std::string first = rnd_.pick(surnames());
+    e.apellido = first + " " + second;
     e.f_nace = c.born;
     const int klass = rnd_.weighted({95, 3, 1, 1});
     e.clase_docto = klass == 0 ? "CC" : klass == 1 ? "CE" : klass == 2 ? "PA" : "PEP";
@@ -200,22 +204,32 @@ class EmployeeMaker {
 
   void address(Emp& e, const Location& l) {
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%s %d # %d-%d", rnd_.pick(streets()).c_str(),
-                  rnd_.between(1, 120), rnd_.between(1, 99), rnd_.between(1, 150));
+    const int apartment = rnd_.between(1, 150);
+    const int cross = rnd_.between(1, 99);
+    const int number = rnd_.between(1, 120);
+    const std::string street = rnd_.pick(streets());
+    std::snprintf(buf, sizeof buf, "%s %d # %d-%d", street.c_str(), number, cross, apartment);
     std::string a = buf;
     if (rnd_.percent(30))
-      a += " Apto " + std::to_string(rnd_.between(1, 25) * 100 + rnd_.between(1, 4));
+    {
+      const int floor = rnd_.between(1, 25);
+      a += " Apto " + std::to_string(floor * 100 + rnd_.between(1, 4));
+    }
     e.direccion = a;
     std::string prefix = "604";
     for (const City& c : cities()) {
       if (c.code == l.city) prefix = c.phonePrefix;
     }
-    std::snprintf(buf, sizeof buf, "%s %d",
-                  rnd_.percent(70) ? ("3" + std::to_string(rnd_.between(0, 2)) +
-                                      std::to_string(rnd_.between(0, 9)))
-                                         .c_str()
-                                   : prefix.c_str(),
-                  rnd_.between(2000000, 9999999));
+    const int line = rnd_.between(2000000, 9999999);
+    std::string mobile;
+    if (rnd_.percent(70)) {
+      const std::string third = std::to_string(rnd_.between(0, 9));
+      const std::string second = std::to_string(rnd_.between(0, 2));
+      mobile = "3" + second + third;
+    } else {
+      mobile = prefix;
+    }
+    std::snprintf(buf, sizeof buf, "%s %d", mobile.c_str(), line);
     e.telefono = buf;
   }
 
@@ -224,8 +238,8 @@ class EmployeeMaker {
     if (k == 0) {
       e.formapago = "Consignación";
       e.banco = rnd_.pick(banks()).code;
-      e.cta_bco =
-          std::to_string(rnd_.between(100, 999)) + std::to_string(rnd_.between(10000000, 99999999));
+      const std::string account = std::to_string(rnd_.between(10000000, 99999999));
+      e.cta_bco = std::to_string(rnd_.between(100, 999)) + account;
       e.tipo_cta = rnd_.percent(85) ? "A" : "C";
     } else {
       e.formapago = k == 1 ? "Cheque" : "Efectivo";
