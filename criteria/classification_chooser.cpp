@@ -11,8 +11,8 @@ namespace {
 const std::vector<std::string> kListColumns = {"QCL:CNS", "QCL:CLASIFICA", "QCL:DESDE", "QCL:HASTA",
                                                "QCL:CAMPO"};
 
-ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout) {
-  ParameterWindowSpec s;
+ParameterWindowDef employeeWindow(std::string name, const WindowLayout& layout) {
+  ParameterWindowDef s;
   s.procedureName = std::move(name);
   s.layout = &layout;
   s.firstField = "?LIST1";
@@ -25,7 +25,7 @@ ParameterWindowSpec employeeWindow(std::string name, const WindowLayout& layout)
 
 }  // namespace
 
-ClassificationChooser::ClassificationChooser(ChooserSpec setup)
+ClassificationChooser::ClassificationChooser(ChooserDef setup)
     : ParameterWindow(setup.window), chooser_(std::move(setup)), rows_(dict::glo().qcl, kListColumns) {
   win().setRows("?LIST1", &rows_);
 }
@@ -83,21 +83,21 @@ Level ClassificationChooser::proceed(Level level) {
   return level;
 }
 
-ChooserSpec zeboWinclaSpec() {
+ChooserDef zeboWinclaDef() {
   return {.window = employeeWindow("Zebo:wincla", layouts::qaru006()),
           .catalog = classificationCatalog(),
           .messageCaption = "!Atencion",
           .form = zeboFrmQcl};
 }
 
-ChooserSpec zeboWinclaSegSocialSpec() {
+ChooserDef zeboWinclaSegSocialDef() {
   return {.window = employeeWindow("Zebo:winclaSegSocial", layouts::qaru056()),
           .catalog = socialSecurityCatalog(),
           .messageCaption = "!Atencion",
           .form = zeboFrmQcl};
 }
 
-ChooserSpec zebWinclaSpec() {
+ChooserDef zebWinclaDef() {
   return {.window = employeeWindow("Zeb:Wincla", layouts::qaru028()),
           .catalog = groupingCatalog(),
           .descending = true,
@@ -105,8 +105,8 @@ ChooserSpec zebWinclaSpec() {
           .form = zebFrmQcl};
 }
 
-ChooserSpec zeboWinclaHccSpec() {
-  ParameterWindowSpec w;
+ChooserDef zeboWinclaHccDef() {
+  ParameterWindowDef w;
   w.procedureName = "Zebo:WinclaHCC";
   w.layout = &layouts::qaru035();
   w.firstField = "?LIST1";
@@ -123,16 +123,16 @@ ChooserSpec zeboWinclaHccSpec() {
 }
 
 void zeboWincla() {
-  runWindowProcedure<ClassificationChooser>(zeboWinclaSpec());
+  runWindowProcedure<ClassificationChooser>(zeboWinclaDef());
 }
 void zebWincla() {
-  runWindowProcedure<ClassificationChooser>(zebWinclaSpec());
+  runWindowProcedure<ClassificationChooser>(zebWinclaDef());
 }
 void zeboWinclaHcc() {
-  runWindowProcedure<ClassificationChooser>(zeboWinclaHccSpec());
+  runWindowProcedure<ClassificationChooser>(zeboWinclaHccDef());
 }
 void zeboWinclaSegSocial() {
-  runWindowProcedure<ClassificationChooser>(zeboWinclaSegSocialSpec());
+  runWindowProcedure<ClassificationChooser>(zeboWinclaSegSocialDef());
 }
 
 QARU_EXPORT_PROCEDURE("ZEBO:WINCLA", zeboWincla);

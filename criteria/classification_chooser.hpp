@@ -19,8 +19,8 @@ enum class NothingChosen {
   EndCancelled,          // ZEBO:WINCLAHCC: the message, and the window ends cancelled
 };
 
-struct ChooserSpec {
-  ParameterWindowSpec window;
+struct ChooserDef {
+  ParameterWindowDef window;
   std::span<const CatalogRow> catalog;
   const char* indicar = "?Button2";    // "Indicar Clasificación"
   const char* continuar = "?Button3";  // "Continuar"
@@ -32,7 +32,7 @@ struct ChooserSpec {
 
 class ClassificationChooser : public ParameterWindow {
  public:
-  explicit ClassificationChooser(ChooserSpec setup);
+  explicit ClassificationChooser(ChooserDef setup);
 
  protected:
   void askDefaults() override;
@@ -42,14 +42,14 @@ class ClassificationChooser : public ParameterWindow {
   void indicate();
   Level proceed(Level level);
 
-  ChooserSpec chooser_;
+  ChooserDef chooser_;
   QueueRows<QclRecord> rows_;
 };
 
-ChooserSpec zeboWinclaSpec();
-ChooserSpec zebWinclaSpec();
-ChooserSpec zeboWinclaHccSpec();
-ChooserSpec zeboWinclaSegSocialSpec();
+ChooserDef zeboWinclaDef();
+ChooserDef zebWinclaDef();
+ChooserDef zeboWinclaHccDef();
+ChooserDef zeboWinclaSegSocialDef();
 
 void zeboWincla();
 void zebWincla();

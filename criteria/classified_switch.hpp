@@ -16,9 +16,9 @@
 
 namespace qaru::criteria {
 
-struct ClassifiedSwitchSpec {
+struct ClassifiedSwitchDef {
   std::string literal;                      // "Definida"
-  ChainSpec chain;                          // ending in the classified report
+  ChainDef chain;                          // ending in the classified report
   std::function<void()> chooser;            // ZEBO:WINCLA
   std::function<void()> unclassified;       // the report without classification
 };
@@ -26,11 +26,11 @@ struct ClassifiedSwitchSpec {
 // The chain's response when the chain ran (the window takes it as its own);
 // none when the unclassified report ran.
 inline std::optional<Response> classifiedSwitch(const std::string& switchValue,
-                                                const ClassifiedSwitchSpec& spec) {
+                                                const ClassifiedSwitchDef& decl) {
   dict::glo().filtrado.clear();
   dict::glo().orden.clear();
-  if (clip(switchValue) == clip(spec.literal)) return windowCriteriaChain(spec.chain, spec.chooser);
-  if (spec.unclassified) spec.unclassified();
+  if (clip(switchValue) == clip(decl.literal)) return windowCriteriaChain(decl.chain, decl.chooser);
+  if (decl.unclassified) decl.unclassified();
   return std::nullopt;
 }
 

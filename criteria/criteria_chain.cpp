@@ -8,7 +8,7 @@
 
 namespace qaru::criteria {
 
-Response criteriaChain(const ChainSpec& setup, const Chooser& chooser,
+Response criteriaChain(const ChainDef& setup, const Chooser& chooser,
                        const MessageSink& showMessage) {
   dict::Globals& g = dict::glo();
   const Response response = chooser ? chooser() : Response::Cancelled;
@@ -35,7 +35,7 @@ Response criteriaChain(const ChainSpec& setup, const Chooser& chooser,
   return response;
 }
 
-Response windowCriteriaChain(const ChainSpec& setup,
+Response windowCriteriaChain(const ChainDef& setup,
                              const std::function<void()>& chooserProcedure) {
   const Chooser chooser = [&chooserProcedure] {
     requests().globalResponse = Response::Cancelled;
@@ -60,22 +60,22 @@ BuildResult columnarDefinitionPreparation() {
   return employeeRangeCondition();
 }
 
-ChainSpec columnarChain(std::function<void()> report) {
-  ChainSpec setup;
+ChainDef columnarChain(std::function<void()> report) {
+  ChainDef setup;
   setup.emptiesFilter = true;
   setup.preparation = columnarDefinitionPreparation;
   setup.report = std::move(report);
   return setup;
 }
 
-ChainSpec orderOnlyChain(std::function<void()> report) {
-  ChainSpec setup;
+ChainDef orderOnlyChain(std::function<void()> report) {
+  ChainDef setup;
   setup.report = std::move(report);
   return setup;
 }
 
-ChainSpec sqlFormChain(std::function<BuildResult()> builder, std::function<void()> report) {
-  ChainSpec setup;
+ChainDef sqlFormChain(std::function<BuildResult()> builder, std::function<void()> report) {
+  ChainDef setup;
   setup.salaryJoin = false;
   setup.builder = std::move(builder);
   setup.report = std::move(report);

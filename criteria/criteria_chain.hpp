@@ -2,7 +2,7 @@
 // The routine a parameter window's OK handler runs once its own checks have
 // passed: the classification chooser, the window's own preparation of the
 // filter and order, and, when the criteria queue holds rows, the builders and
-// the report. The windows differ only in the points of ChainSpec.
+// the report. The windows differ only in the points of ChainDef.
 #include <functional>
 #include <string>
 
@@ -17,7 +17,7 @@ using Chooser = std::function<Response()>;
 // Shows a refusal to the user (the window's message box).
 using MessageSink = std::function<void(const std::string& text)>;
 
-struct ChainSpec {
+struct ChainDef {
   // Step 3: the columnar window empties order and filter, the others the order only.
   bool emptiesFilter = false;
   // Step 4, the window's preparation; none for most windows.
@@ -34,13 +34,13 @@ struct ChainSpec {
 // The window's response as the chooser left it. The report runs only when
 // the queue holds rows and every builder succeeded; a refused build shows its
 // message and runs no report.
-Response criteriaChain(const ChainSpec& setup, const Chooser& chooser,
+Response criteriaChain(const ChainDef& setup, const Chooser& chooser,
                        const MessageSink& showMessage);
 
 // A window's chain: the chooser procedure, whose GLOBALRESPONSE is its
 // answer (cancelled unless it says otherwise), and a refused build told in a
 // message box under "Atencion".
-Response windowCriteriaChain(const ChainSpec& setup,
+Response windowCriteriaChain(const ChainDef& setup,
                              const std::function<void()>& chooserProcedure);
 
 // The columnar window's preparation: the filter and order of the definition
@@ -48,9 +48,9 @@ Response windowCriteriaChain(const ChainSpec& setup,
 BuildResult columnarDefinitionPreparation();
 
 // The set-up of each window of the salary and columnar features.
-ChainSpec columnarChain(std::function<void()> report);   // ZEBO:WININFCOL
-ChainSpec orderOnlyChain(std::function<void()> report);  // budget, increases, projection
+ChainDef columnarChain(std::function<void()> report);   // ZEBO:WININFCOL
+ChainDef orderOnlyChain(std::function<void()> report);  // budget, increases, projection
 // The windows of the SQL form: their own builder, no salary join.
-ChainSpec sqlFormChain(std::function<BuildResult()> builder, std::function<void()> report);
+ChainDef sqlFormChain(std::function<BuildResult()> builder, std::function<void()> report);
 
 }  // namespace qaru::criteria

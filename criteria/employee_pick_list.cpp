@@ -38,8 +38,8 @@ class BrwEmpNom : public ParameterWindow {
  public:
   BrwEmpNom() : ParameterWindow(setup()) {}
 
-  static ParameterWindowSpec setup() {
-    ParameterWindowSpec s;
+  static ParameterWindowDef setup() {
+    ParameterWindowDef s;
     s.procedureName = "Zebo:BrwEMPNom";
     s.layout = &layouts::qaru003();
     s.uses = {{"?EMP:APELLIDO", bind(dict::emp().apellido)}};

@@ -17,8 +17,8 @@ namespace qaru::criteria {
 namespace {
 
 template <class T>
-struct PickListSpec {
-  ParameterWindowSpec window;
+struct PickListDef {
+  ParameterWindowDef window;
   const char* list;
   std::vector<std::string> columns;
   std::function<void(Queue<T>&)> fill;  // runs on an empty queue only
@@ -29,18 +29,18 @@ struct PickListSpec {
 template <class T>
 class PickList : public ParameterWindow {
  public:
-  PickList(Queue<T>& queue, PickListSpec<T> setup)
+  PickList(Queue<T>& queue, PickListDef<T> setup)
       : ParameterWindow(setup.window),
         queue_(queue),
-        spec_(std::move(setup)),
-        rows_(queue, spec_.columns) {
-    win().setRows(spec_.list, &rows_);
+        decl_(std::move(setup)),
+        rows_(queue, decl_.columns) {
+    win().setRows(decl_.list, &rows_);
   }
 
  protected:
   void askDefaults() override {
     if (queue_.empty()) {
-      spec_.fill(queue_);
+      decl_.fill(queue_);
       win().display();
     }
     win().display();
@@ -48,25 +48,25 @@ class PickList : public ParameterWindow {
   Level takeAccepted(Level level) override {
     if (field() != win().find("?Close")) return level;
     Update();
-    int row = win().selectedRow(spec_.list);
+    int row = win().selectedRow(decl_.list);
     if (row < 1 && !queue_.empty()) row = 1;
     if (row >= 1 && static_cast<std::size_t>(row) <= queue_.records())
       queue_.get(static_cast<std::size_t>(row));
-    dict::glo().string99 = spec_.code(queue_.buffer());
-    queue_.sort(spec_.order);
+    dict::glo().string99 = decl_.code(queue_.buffer());
+    queue_.sort(decl_.order);
     win().display();
     return level;
   }
 
  private:
   Queue<T>& queue_;
-  PickListSpec<T> spec_;
+  PickListDef<T> decl_;
   QueueRows<T> rows_;
 };
 
-ParameterWindowSpec pickWindow(std::string name, const WindowLayout& layout, const char* list,
+ParameterWindowDef pickWindow(std::string name, const WindowLayout& layout, const char* list,
                                std::vector<std::string> tables = {}) {
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = std::move(name);
   s.layout = &layout;
   s.firstField = list;
@@ -134,7 +134,7 @@ void fillGroupingData(Queue<QagRecord>& q) {
 }  // namespace
 
 void zeboEcivil() {
-  PickListSpec<QcliRecord> setup{.window = pickWindow("Zebo:ECIVIL", layouts::qaru004(), "?List"),
+  PickListDef<QcliRecord> setup{.window = pickWindow("Zebo:ECIVIL", layouts::qaru004(), "?List"),
                                 .list = "?List",
                                 .columns = {"QCLI:EST_CIVIL", "QCLI:DESCRIPCION"},
                                 .fill = fillMaritalStatuses,
@@ -144,7 +144,7 @@ void zeboEcivil() {
 }
 
 void zeboSexo() {
-  PickListSpec<QclsRecord> setup{.window = pickWindow("Zebo:Sexo", layouts::qaru005(), "?List"),
+  PickListDef<QclsRecord> setup{.window = pickWindow("Zebo:Sexo", layouts::qaru005(), "?List"),
                                 .list = "?List",
                                 .columns = {"QCLS:SEXO", "QCLS:DESCRIPCION"},
                                 .fill = fillSexes,
@@ -154,7 +154,7 @@ void zeboSexo() {
 }
 
 void zeboBrwAgd() {
-  PickListSpec<QagRecord> setup{
+  PickListDef<QagRecord> setup{
       .window = pickWindow("Zebo:BrwAGD", layouts::qaru027(), "?LIST1", {"AGD"}),
       .list = "?LIST1",
       .columns = {"QAG:CAMPO", "QAG:DESCRIPCION", "QAG:AGRUPACION"},

@@ -32,8 +32,8 @@ std::vector<std::pair<std::string, Binding>> formUses(FormKind kind) {
   return uses;
 }
 
-ParameterWindowSpec formSpec(FormKind kind) {
-  ParameterWindowSpec s;
+ParameterWindowDef formDef(FormKind kind) {
+  ParameterWindowDef s;
   s.uses = formUses(kind);
   s.closeButtons = {{"?Cancel", Response::Cancelled}};
   s.fullLookupRun = false;
@@ -77,7 +77,7 @@ std::string dayDigits(Date d) {
 
 }  // namespace
 
-RangeForm::RangeForm(FormKind kind) : ParameterWindow(formSpec(kind)), kind_(kind) {}
+RangeForm::RangeForm(FormKind kind) : ParameterWindow(formDef(kind)), kind_(kind) {}
 
 std::string RangeForm::label() const {
   return clip(dict::glo().qcl.buffer().clasifica.str());

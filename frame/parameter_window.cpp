@@ -38,27 +38,27 @@ std::string securityCaption() {
 }
 
 namespace {
-const WindowLayout& layoutOf(const ParameterWindowSpec& setup) {
+const WindowLayout& layoutOf(const ParameterWindowDef& setup) {
   if (!setup.layout) throw WindowError("La ventana de " + setup.procedureName + " no tiene diseño");
   return *setup.layout;
 }
 }  // namespace
 
-ParameterWindow::ParameterWindow(ParameterWindowSpec setup)
+ParameterWindow::ParameterWindow(ParameterWindowDef setup)
     : WindowManager(setup.procedureName),
-      spec_(std::move(setup)),
-      window_(layoutOf(spec_), spec_.uses),
+      decl_(std::move(setup)),
+      window_(layoutOf(decl_), decl_.uses),
       controlNames_(&services::controlNameDef()),
       fieldNames_(&services::fieldNameDef()) {}
 
 ParameterWindow::~ParameterWindow() = default;
 
 Level ParameterWindow::Init() {
-  const std::string& name = spec_.procedureName;
+  const std::string& name = decl_.procedureName;
   if (ErrorManager* e = errorsOrNull()) e->SetProcedureName(name);
   originalRequest = requests().globalRequest;
   if (Level l = WindowManager::Init(); l != Level::Benign) return l;
-  firstField = spec_.firstField.empty() ? 1 : window_.number(spec_.firstField);
+  firstField = decl_.firstField.empty() ? 1 : window_.number(decl_.firstField);
   errors = errorsOrNull();
   requests().globalRequest = Request::None;
   requests().globalResponse = Response::None;
@@ -67,7 +67,7 @@ Level ParameterWindow::Init() {
   ServiceGlobals& k = kwd();
   if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), name) == 0) return Level::Fatal;
   rightsSum_ = static_cast<std::uint8_t>(k.a_adi + k.a_mod + k.a_bor + k.a_veronly);
-  for (const auto& [button, resp] : spec_.closeButtons) AddItem(button, resp);
+  for (const auto& [button, resp] : decl_.closeButtons) AddItem(button, resp);
   if (Level l = openTables(); l != Level::Benign) return l;
   Open(window_);
   setUp();
@@ -86,12 +86,12 @@ Level ParameterWindow::Init() {
 Level ParameterWindow::openTables() {
   std::size_t opened = 0;
   try {
-    for (; opened < spec_.tables.size(); ++opened) dict::fileOf(spec_.tables[opened]).open();
+    for (; opened < decl_.tables.size(); ++opened) dict::fileOf(decl_.tables[opened]).open();
   } catch (const data::DataError& e) {
-    for (std::size_t i = 0; i < opened; ++i) dict::fileOf(spec_.tables[i]).close();
+    for (std::size_t i = 0; i < opened; ++i) dict::fileOf(decl_.tables[i]).close();
     ErrorManager* m = errorsOrNull();
     if (!m) throw;
-    m->ThrowFile(TableError::Open, spec_.tables[opened], data::messageFor(e));
+    m->ThrowFile(TableError::Open, decl_.tables[opened], data::messageFor(e));
     return Level::Fatal;
   }
   tablesOpened_ = true;
@@ -102,14 +102,14 @@ Level ParameterWindow::openTables() {
 void ParameterWindow::applyControlRights() {
   controlNames_.free();
   hiddenByRights_.clear();
-  rightsMode_ = leerSpr(kwd().aplicacion.clipped(), spec_.procedureName);
+  rightsMode_ = leerSpr(kwd().aplicacion.clipped(), decl_.procedureName);
   const bool perControl = modeNumber(rightsMode_) == 1;
-  for (const std::string& control : spec_.rightsControls) {
+  for (const std::string& control : decl_.rightsControls) {
     controlNames_.buffer().nombrecontrol = control;
     controlNames_.add();
     if (!perControl) continue;
     std::string code =
-        leerScc(kwd().aplicacion.clipped(), spec_.procedureName, control, kwd().grupo.clipped());
+        leerScc(kwd().aplicacion.clipped(), decl_.procedureName, control, kwd().grupo.clipped());
     applyControlRule(control, code);
   }
 }
@@ -145,11 +145,11 @@ void ParameterWindow::Ask() {
 
 Response ParameterWindow::Run(int number, Request request) {
   if (rightsSum_ == 0) request = Request::ViewOnly;
-  if (!spec_.fullLookupRun) return WindowManager::Run(number, request);
+  if (!decl_.fullLookupRun) return WindowManager::Run(number, request);
   WindowManager::Run(number, request);
   if (originalRequest == Request::ViewOnly) return Response::Cancelled;
   requests().globalRequest = request;
-  for (const auto& [n, lookup] : spec_.lookups)
+  for (const auto& [n, lookup] : decl_.lookups)
     if (n == number && lookup) {
       lookup();
       break;
@@ -159,7 +159,7 @@ Response ParameterWindow::Run(int number, Request request) {
 
 Level ParameterWindow::TakeAccepted() {
   Level l = WindowManager::TakeAccepted();
-  for (const LookupFieldSpec& f : spec_.lookupFields) {
+  for (const LookupFieldDef& f : decl_.lookupFields) {
     if (auto handled = takeLookupField(*this, f)) {
       if (*handled == Level::Notify) return Level::Notify;
       break;
@@ -172,7 +172,7 @@ Level ParameterWindow::TakeWindowEvent() {
   Level l = WindowManager::TakeWindowEvent();
   if (event().kind != EventKind::AlertKey) return l;
   if (event().key == keys::kAltF11) {
-    showProcedureHelp(spec_.procedureName);
+    showProcedureHelp(decl_.procedureName);
   } else if (event().key == keys::kAltF12) {
     if (askSecurity() != Level::Benign) return Level::Notify;
   }
@@ -180,14 +180,14 @@ Level ParameterWindow::TakeWindowEvent() {
 }
 
 Level ParameterWindow::askSecurity() {
-  MessageBox box{.text = securityQuestion(spec_.procedureName),
+  MessageBox box{.text = securityQuestion(decl_.procedureName),
                  .caption = securityCaption(),
                  .icon = MessageIcon::Asterisk,
                  .buttons = buttons::kYes | buttons::kCancel,
                  .defaultButton = buttons::kCancel,
                  .style = 2};
   if (message(box) != buttons::kYes) return Level::Notify;
-  kwd().proceso = spec_.procedureName;
+  kwd().proceso = decl_.procedureName;
   ServiceGlobals& k = kwd();
   if (oVerifi(k.usuario.str(), k.aplicacion.clipped(), "KWD045") == 0) return Level::Notify;
   kwd045(controlNames_, fieldNames_);
@@ -197,11 +197,11 @@ Level ParameterWindow::askSecurity() {
 Level ParameterWindow::Kill() {
   if (Level l = WindowManager::Kill(); l != Level::Benign) return l;
   if (tablesOpened_) {
-    for (const std::string& t : spec_.tables) dict::fileOf(t).close();
+    for (const std::string& t : decl_.tables) dict::fileOf(t).close();
     tablesOpened_ = false;
     filesOpened = false;
   }
-  if (opened() && moduleLoaded()) activeIniManager()->Update(spec_.procedureName, window_);
+  if (opened() && moduleLoaded()) activeIniManager()->Update(decl_.procedureName, window_);
   if (ErrorManager* e = errorsOrNull()) e->SetProcedureName();
   return Level::Benign;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The frame every window procedure of the module runs in. A window states
-// only what is its own in a ParameterWindowSpec (its procedure name, layout,
+// only what is its own in a ParameterWindowDef (its procedure name, layout,
 // the variables its controls show, the controls under per-control rights,
 // its close buttons, the tables it opens, its numbered lookups and lookup
 // fields) and overrides the hooks it needs:
@@ -34,7 +34,7 @@ namespace qaru {
 
 // An entry whose value is a code of a table, with its "..." button and the
 // numbered lookup that chooses the code.
-struct LookupFieldSpec {
+struct LookupFieldDef {
   std::string entry{};      // "?GLO:INFORME"
   std::string button{};     // "?CallLookup"; empty when the entry has none
   std::string table{};      // "LGJ"
@@ -43,7 +43,7 @@ struct LookupFieldSpec {
   bool forceReset = false;  // refresh after a typed code forced or not
 };
 
-struct ParameterWindowSpec {
+struct ParameterWindowDef {
   std::string procedureName{};  // "Zebo:WinInfCol", as errors and settings know it
   const WindowLayout* layout = nullptr;
   std::vector<std::pair<std::string, Binding>> uses{};  // control -> variable, in order
@@ -52,13 +52,13 @@ struct ParameterWindowSpec {
   std::vector<std::pair<std::string, Response>> closeButtons{};  // button and its response
   std::vector<std::string> tables{};                             // opened by Init, closed by Kill
   std::vector<std::pair<int, std::function<void()>>> lookups{};  // numbered lookup procedures
-  std::vector<LookupFieldSpec> lookupFields{};
+  std::vector<LookupFieldDef> lookupFields{};
   bool fullLookupRun = true;  // false: Run(number, request) is the short form
 };
 
 class ParameterWindow : public WindowManager {
  public:
-  explicit ParameterWindow(ParameterWindowSpec setup);
+  explicit ParameterWindow(ParameterWindowDef setup);
   ~ParameterWindow() override;
 
   using WindowManager::Run;
@@ -70,7 +70,7 @@ class ParameterWindow : public WindowManager {
   Level Kill() override;                        // ProcedureKill
 
   Window& win() { return window_; }
-  const ParameterWindowSpec& setup() const { return spec_; }
+  const ParameterWindowDef& setup() const { return decl_; }
   std::uint8_t rightsSum() const { return rightsSum_; }
   const std::string& rightsMode() const { return rightsMode_; }
   const services::ControlNameQueue& controlNames() const { return controlNames_; }
@@ -92,7 +92,7 @@ class ParameterWindow : public WindowManager {
   void applyControlRule(const std::string& control, const std::string& code);
   Level askSecurity();
 
-  ParameterWindowSpec spec_;
+  ParameterWindowDef decl_;
   Window window_;
   services::ControlNameQueue controlNames_;
   services::FieldNameQueue fieldNames_;

@@ -42,7 +42,7 @@ std::optional<Value> siblingLookup(const std::function<void()>& lookup, std::str
   return keyFieldValue(table, key);
 }
 
-std::optional<Level> takeLookupField(WindowManager& manager, const LookupFieldSpec& f) {
+std::optional<Level> takeLookupField(WindowManager& manager, const LookupFieldDef& f) {
   Window* w = manager.window();
   if (!w) return std::nullopt;
   const int control = manager.field();

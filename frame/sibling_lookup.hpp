@@ -13,7 +13,7 @@
 
 namespace qaru {
 
-struct LookupFieldSpec;
+struct LookupFieldDef;
 
 // Runs the lookup with Request::Select; answers the key field of the row chosen,
 // nullopt when nothing was chosen.
@@ -32,6 +32,6 @@ void primeKeyField(std::string_view table, std::string_view key, const Value& va
 // handling of the event ends). The "..." button: the window's controls are
 // stored, the lookup runs and a choice replaces the code. The window is
 // refreshed after. nullopt: the control is not this field's.
-std::optional<Level> takeLookupField(WindowManager& manager, const LookupFieldSpec& field);
+std::optional<Level> takeLookupField(WindowManager& manager, const LookupFieldDef& field);
 
 }  // namespace qaru

@@ -59,7 +59,7 @@ struct Seen {
 class TestWindow : public ParameterWindow {
  public:
   explicit TestWindow(Seen& seen) : ParameterWindow(setup()), seen_(seen) {}
-  static ParameterWindowSpec setup() {
+  static ParameterWindowDef setup() {
     return {.procedureName = kProc,
             .layout = &paramLayout(),
             .uses = {{"?glo:informe", bind(glo().informe)}, {"?GLO:E_D", bind(dict::glo().e_d)}},
@@ -154,8 +154,8 @@ struct RecordingErrors : ErrorManager {
 class MissingTableWindow : public ParameterWindow {
  public:
   MissingTableWindow() : ParameterWindow(withMissingTable()) {}
-  static ParameterWindowSpec withMissingTable() {
-    ParameterWindowSpec s = TestWindow::setup();
+  static ParameterWindowDef withMissingTable() {
+    ParameterWindowDef s = TestWindow::setup();
     s.tables = {"LGJ", "EMP"};  // EMP is not in this database
     return s;
   }

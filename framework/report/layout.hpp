@@ -54,7 +54,7 @@ enum class TotalReset {
   Report,  // never restarts
 };
 
-struct TotalSpec {
+struct TotalDef {
   TotalKind kind = TotalKind::Sum;
   TotalReset reset = TotalReset::Auto;
   std::string resetBreak;
@@ -77,7 +77,7 @@ struct Control {
   bool filled = false;       // boxes
   std::uint32_t color = 0x000000;
   std::uint32_t fill = 0xFFFFFF;
-  TotalSpec total;
+  TotalDef total;
 
   Control& named(std::string n) {
     name = std::move(n);

@@ -62,8 +62,8 @@ FileLine employeeLine() {
 
 class OwnSourceReport : public reports::ModuleReport {
  protected:
-  reports::ReportSpec setup() const override {
-    reports::ReportSpec s;
+  reports::ReportDef setup() const override {
+    reports::ReportDef s;
     s.procedureName = "Test:RptPropia";
     s.layout = [this] { return employeeList("EMPLEADOS ACTIVOS", &listed_); };
     s.own.table = &dict::empTable();
@@ -150,8 +150,8 @@ ReportLayout testLayout(const Locals* l) {
 
 class TestRptAumento : public reports::ModuleReport {
  protected:
-  reports::ReportSpec setup() const override {
-    reports::ReportSpec s;
+  reports::ReportDef setup() const override {
+    reports::ReportDef s;
     s.procedureName = "Zebo:RptAumento";
     s.layout = [this] { return testLayout(&locals_); };
     s.view.primary = &dict::empTable();
@@ -160,7 +160,7 @@ class TestRptAumento : public reports::ModuleReport {
     s.rightsCheck = true;
     s.relations = {"HSL", "OFI", "TNM"};
     s.recordSteps = {reports::employeeVisibility()};
-    s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportSpec()); };
+    s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportDef()); };
     return s;
   }
   Level prepare() override {
@@ -193,7 +193,7 @@ class TestRptAumento : public reports::ModuleReport {
   }
 
  private:
-  reports::PreviewExportSpec exportSpec() const {
+  reports::PreviewExportDef exportDef() const {
     const Locals* l = &locals_;
     return {.procedureName = "Zebo:RptAumento",
             .title = "Reporte Aumento de loss Empleados ",

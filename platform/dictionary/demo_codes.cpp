@@ -213,7 +213,7 @@ void writeOrganisation(Writers& w) {
 }
 
 namespace {
-struct ColumnSpec {
+struct ColumnDef {
   const char* heading1;
   const char* heading2;
   const char* condition;
@@ -223,7 +223,7 @@ struct Definition {
   const char* description;
   const char* filter;
   const char* order;
-  std::vector<ColumnSpec> columns;
+  std::vector<ColumnDef> columns;
 };
 
 const std::vector<Definition>& columnarDefinitions() {
@@ -308,7 +308,7 @@ void writeSystemAndColumnar(Writers& w) {
     l.columnarReportOrder = d.order;
     w.put(lgjTable(), l);
     std::int16_t n = 0;
-    for (const ColumnSpec& c : d.columns) {
+    for (const ColumnDef& c : d.columns) {
       Crg row;
       row.informe = d.code;
       row.columnDefNumber = ++n;

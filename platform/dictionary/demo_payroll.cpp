@@ -21,12 +21,12 @@ std::string twoDigits(int n) {
   return text;
 }
 
-struct PayrollSpec {
+struct PayrollDef {
   const char* type;
   const char* klass;
   const char* description;
 };
-const PayrollSpec kPayrolls[] = {{kFortnightly, kFirstClass, "Quincenal administrativa"},
+const PayrollDef kPayrolls[] = {{kFortnightly, kFirstClass, "Quincenal administrativa"},
                                  {kFortnightly, kSecondClass, "Quincenal operativa"},
                                  {kMonthly, kFirstClass, "Mensual directivos"},
                                  {kWeekly, kFirstClass, "Semanal planta"}};
@@ -40,12 +40,12 @@ std::vector<std::pair<int, int>> periodDays(const std::string& type, int year, i
   return {{1, 7}, {8, 14}, {15, 21}, {22, last}};
 }
 
-struct ConceptSpec {
+struct ConceptDef {
   const char* code;
   const char* description;
   const char* kind;
 };
-const ConceptSpec kConcepts[] = {{"001", "Sueldo básico", "1"},
+const ConceptDef kConcepts[] = {{"001", "Sueldo básico", "1"},
                                  {"002", "Horas extras diurnas", "1"},
                                  {"003", "Horas extras nocturnas", "1"},
                                  {"004", "Recargo nocturno", "1"},
@@ -68,7 +68,7 @@ std::vector<Period> writePayrollSetup(Writers& w) {
       {kFortnightly, "Quincenal", 30, 15, 1}, {kMonthly, "Mensual", 30, 30, 1}, {kWeekly, "Semanal", 30, 7, 1}};
   for (Tnm& t : types) w.put(tnmTable(), t);
   std::vector<Period> calendar;
-  for (const PayrollSpec& p : kPayrolls) {
+  for (const PayrollDef& p : kPayrolls) {
     Nom n{p.type, p.klass, p.description};
     w.put(nomTable(), n);
     for (int year = 2023; year <= 2024; ++year) {
@@ -90,7 +90,7 @@ std::vector<Period> writePayrollSetup(Writers& w) {
       }
     }
   }
-  for (const ConceptSpec& c : kConcepts) {
+  for (const ConceptDef& c : kConcepts) {
     Cpt row{c.code, c.description, c.kind};
     w.put(cptTable(), row);
   }
@@ -104,7 +104,7 @@ std::vector<Period> writePayrollSetup(Writers& w) {
       {"DEV", "004", "+", 0},   {"DEV", "020", "+", 0},  {"SEG", "100", "+", 0},
       {"SEG", "101", "+", 0},   {"SEG", "102", "+", 0},  {"EXT", "002", "+", 100},
       {"EXT", "003", "+", 100}, {"EXT", "004", "+", 50}, {"EXT", "005", "+", 100}};
-  for (const ConceptSpec& c : kConcepts)
+  for (const ConceptDef& c : kConcepts)
     members.push_back({"NET", c.code, c.kind[0] == '1' ? "+" : "-", 0});
   for (Cad& m : members) w.put(cadTable(), m);
   return calendar;

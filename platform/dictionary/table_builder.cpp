@@ -22,7 +22,7 @@ std::vector<int> fieldIndexes(const RecordDef& record, const std::vector<std::st
 }  // namespace
 
 std::unique_ptr<TableHolder> makeTable(std::string name, std::vector<Column> columns,
-                                       std::vector<KeySpec> keys,
+                                       std::vector<KeyShape> keys,
                                        std::vector<std::string> primaryKey) {
   auto holder = std::make_unique<TableHolder>();
   holder->record.prefix = name;
@@ -32,7 +32,7 @@ std::unique_ptr<TableHolder> makeTable(std::string name, std::vector<Column> col
   }
   holder->table.name = name;
   holder->table.record = &holder->record;
-  for (const KeySpec& k : keys) {
+  for (const KeyShape& k : keys) {
     holder->table.keys.push_back(
         data::KeyDef{k.name, fieldIndexes(holder->record, k.fields, name), k.unique});
   }

@@ -17,7 +17,7 @@ struct Column {
   std::string sqlName;  // empty: the field's own name in upper case
 };
 
-struct KeySpec {
+struct KeyShape {
   std::string name;                 // "EMPLLAVE"
   std::vector<std::string> fields;  // field names, major first
   bool unique = true;
@@ -32,7 +32,7 @@ struct TableHolder {
 
 // The first key is the primary key unless primaryKey names other fields.
 std::unique_ptr<TableHolder> makeTable(std::string name, std::vector<Column> columns,
-                                       std::vector<KeySpec> keys,
+                                       std::vector<KeyShape> keys,
                                        std::vector<std::string> primaryKey = {});
 
 // A column named like its field.

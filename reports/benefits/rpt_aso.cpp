@@ -67,8 +67,8 @@ std::string classifiedFilter(const std::string& windowFilter, bool range) {
 RptAso::RptAso(bool classified) : classified_(classified) {}
 RptAso::~RptAso() = default;
 
-reports::ReportSpec RptAso::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptAso::setup() const {
+  reports::ReportDef s;
   s.procedureName = classified_ ? kClassifiedName : kName;
   s.layout = [this] { return layouts::associationReport(line_, classified_); };
   s.view.primary = &dict::aseTable();
@@ -91,7 +91,7 @@ reports::ReportSpec RptAso::setup() const {
     // so running the report again gives the same lines.
     s.orderSuffix = std::string(",") + kOrder;
     s.filter = classifiedFilter(dict::glo().filtrado.str(), glo().todos == 1);
-    s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportSpec()); };
+    s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportDef()); };
   }
   return s;
 }
@@ -159,7 +159,7 @@ std::optional<report::FileLine> RptAso::fileLine() const {
 }
 
 // The thirteen columns of "Exportacion", from the values the line shows.
-reports::PreviewExportSpec RptAso::exportSpec() const {
+reports::PreviewExportDef RptAso::exportDef() const {
   const layouts::AssociationLine* l = &line_;
   const dict::Globals& g = dict::glo();
   return {.procedureName = kClassifiedName,

@@ -36,7 +36,7 @@ class RptAso : public reports::ModuleReport {
   const layouts::AssociationLine& line() const { return line_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;
@@ -44,7 +44,7 @@ class RptAso : public reports::ModuleReport {
   void openReport(report::ReportLayout& layout) override;
 
  private:
-  reports::PreviewExportSpec exportSpec() const;
+  reports::PreviewExportDef exportDef() const;
 
   bool classified_;
   layouts::AssociationLine line_;

@@ -32,8 +32,8 @@ bool severanceSelected() {
 
 SeveranceReport::SeveranceReport(SeveranceKind kind) : kind_(kind) {}
 
-reports::ReportSpec SeveranceReport::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef SeveranceReport::setup() const {
+  reports::ReportDef s;
   const bool balance = kind_ == SeveranceKind::Balance;
   s.procedureName = balance ? "Zebo:RptSaldoCes" : "Zebo:RptCalActCes";
   s.layout = [this, balance] {

@@ -29,7 +29,7 @@ class SeveranceReport : public reports::ModuleReport {
   const layouts::SeveranceLine& line() const { return line_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;

@@ -25,9 +25,9 @@ constexpr const char* kRange[] = {"?GLO:ASOCIACION_D:PROMPT", kFrom, kFromButton
                                   "?GLO:ASOCIACION_H:PROMPT", kTo,   kToButton,
                                   "?ASOCIACION:LABEL"};
 
-ParameterWindowSpec winAsoEpSpec() {
+ParameterWindowDef winAsoEpDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = "Zebo:WinAsoEp";
   s.layout = &layouts::associationsWindow();
   s.uses = {{"?GLO:RETIRADOS", bind(g.retirados)},
@@ -53,7 +53,7 @@ void refusal(const std::string& text) {
 
 }  // namespace
 
-WinAsoEp::WinAsoEp() : ParameterWindow(winAsoEpSpec()) {}
+WinAsoEp::WinAsoEp() : ParameterWindow(winAsoEpDef()) {}
 
 // The bounds of the previous run stay: ticking the range shows them.
 void WinAsoEp::askDefaults() {

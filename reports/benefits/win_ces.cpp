@@ -15,9 +15,9 @@ namespace qaru::benefits {
 
 namespace {
 
-ParameterWindowSpec winCesSpec() {
+ParameterWindowDef winCesDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = "Zebo:WinCes";
   s.layout = &layouts::qaru038();
   s.uses = {{"?GLO:PARCIALES", bind(g.parciales)},
@@ -51,7 +51,7 @@ void runReportOfKind() {
 
 }  // namespace
 
-WinCes::WinCes() : ParameterWindow(winCesSpec()) {}
+WinCes::WinCes() : ParameterWindow(winCesDef()) {}
 
 void WinCes::askDefaults() {
   criteria::dropOtherChoosersRows(dict::glo().qcl, criteria::classificationCatalog());
@@ -117,7 +117,7 @@ Level WinCes::report() {
   w.display();
   dict::glo().filtrado.clear();
   dict::glo().orden.clear();
-  criteria::ChainSpec chain;
+  criteria::ChainDef chain;
   chain.preparation = dateCondition;
   chain.salaryJoin = false;
   chain.report = runReportOfKind;

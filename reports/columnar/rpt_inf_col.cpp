@@ -20,8 +20,8 @@ void showReportMessage(const std::string& text, const std::string& caption, Mess
 RptInfCol::RptInfCol(ColumnarKind kind, Caller caller)
     : core_(kind, showReportMessage), caller_(caller) {}
 
-reports::ReportSpec RptInfCol::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptInfCol::setup() const {
+  reports::ReportDef s;
   const bool ant = core_.kind() == ColumnarKind::ChosenBase;
   s.procedureName = core_.procedureName();
   s.layout = [this] { return core_.layout(); };

@@ -18,7 +18,7 @@ class RptInfCol : public reports::ModuleReport {
   const ColumnarReport& core() const { return core_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;

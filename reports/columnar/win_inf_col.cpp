@@ -24,10 +24,10 @@ std::function<void()> call(std::function<void()> WinInfColCalls::*member) {
   };
 }
 
-ParameterWindowSpec winInfColSpec() {
+ParameterWindowDef winInfColDef() {
   ModuleGlobals& g = glo();
   dict::Globals& dg = dict::glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = kProcedure;
   s.layout = &layouts::qaru001();
   s.uses = {{"?GLO:INFORME", bind(g.informe)},
@@ -56,7 +56,7 @@ WinInfColCalls& winInfColCalls() {
   return calls;
 }
 
-WinInfCol::WinInfCol() : ParameterWindow(winInfColSpec()) {}
+WinInfCol::WinInfCol() : ParameterWindow(winInfColDef()) {}
 
 void WinInfCol::askDefaults() {
   ModuleGlobals& g = glo();

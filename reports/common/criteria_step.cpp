@@ -14,12 +14,12 @@ namespace qaru::reports {
 
 Level CriteriaStep::apply(data::ViewManager& view, expr::Binder& binder,
                         const std::function<void(const std::string&)>& tell) const {
-  if (spec_.useOrder) {
-    std::string order = clip(dict::glo().orden.str()) + spec_.orderSuffix;
+  if (decl_.useOrder) {
+    std::string order = clip(dict::glo().orden.str()) + decl_.orderSuffix;
     if (!order.empty() && order.front() == ',') order.erase(0, 1);
     view.setOrder(order);
   }
-  std::string filter = spec_.filter ? clip(*spec_.filter) : clip(dict::glo().filtrado.str());
+  std::string filter = decl_.filter ? clip(*decl_.filter) : clip(dict::glo().filtrado.str());
   if (filter.empty()) return Level::Benign;
   for (const RecordRef& r : view.records()) binder.bindRecord(r);
   expr::Expression e;

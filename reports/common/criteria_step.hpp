@@ -14,7 +14,7 @@
 
 namespace qaru::reports {
 
-struct CriteriaSpec {
+struct CriteriaDef {
   bool useOrder = true;               // GLO:ORDEN is the view's order
   std::string orderSuffix;            // the report's own fields after it (",EMP:APELLIDO")
   std::optional<std::string> filter;  // replaces CLIP(GLO:FILTRADO) when set
@@ -22,7 +22,7 @@ struct CriteriaSpec {
 
 class CriteriaStep {
  public:
-  explicit CriteriaStep(CriteriaSpec spec) : spec_(std::move(spec)) {}
+  explicit CriteriaStep(CriteriaDef decl) : decl_(std::move(decl)) {}
 
   // The view's order and filter; the names of the filter resolve through the
   // binder and the view's records. Benign, or Fatal once `tell` has
@@ -32,7 +32,7 @@ class CriteriaStep {
             const std::function<void(const std::string&)>& tell) const;
 
  private:
-  CriteriaSpec spec_;
+  CriteriaDef decl_;
 };
 
 }  // namespace qaru::reports

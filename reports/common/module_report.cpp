@@ -110,19 +110,19 @@ void ModuleReport::tell(const std::string& text) {
 }
 
 Response ModuleReport::run() {
-  spec_ = setup();
-  name_ = spec_.procedureName;
+  decl_ = setup();
+  name_ = decl_.procedureName;
   unit_ = nullptr;  // found again for this name
-  progress_ = std::make_unique<ProgressWindow>(name_, spec_.progressCaption);
+  progress_ = std::make_unique<ProgressWindow>(name_, decl_.progressCaption);
   progress_->setWindowEventHandler([this](const Event& e) { return windowEvent(e); });
   // ViewBindingStub: the view's joins are made the first time this thread runs the report.
   ThreadUnit& u = unit();
   static ThreadInstance<std::map<std::string, bool>> bound;
   bool& done = bound.get()[upper(name_)];
-  if (!done && spec_.view.joins) u.joins = spec_.view.joins();
+  if (!done && decl_.view.joins) u.joins = decl_.view.joins();
   done = true;
   outputs_ = std::make_unique<RunOutputs>(name_, u.asc4, [this](const std::string& t) { tell(t); });
-  if (spec_.previewExport) outputs_->preview().setExport(spec_.previewExport());
+  if (decl_.previewExport) outputs_->preview().setExport(decl_.previewExport());
 
   Response response = Response::Cancelled;
   try {
@@ -187,7 +187,7 @@ Level ModuleReport::init() {
   Level lvl = progress_->Init();
   if (lvl != Level::Benign) return lvl;
   progress_->errors = activeErrors();
-  if (!spec_.bindAfterOpen) bind(binder_);
+  if (!decl_.bindAfterOpen) bind(binder_);
   kwd().proceso = name_;
   dict::glo().fecha = today();
   dict::glo().hora = clockTime();
@@ -200,7 +200,7 @@ Level ModuleReport::init() {
   kwd().proceso = name_;
   if (Level l = checkRights(); l != Level::Benign) return l;
   if (Level l = openTables(); l != Level::Benign) return l;
-  if (spec_.bindAfterOpen) bind(binder_);
+  if (decl_.bindAfterOpen) bind(binder_);
   if (Level l = prepare(); l != Level::Benign) return l;
   if (Level l = openProgress(); l != Level::Benign) return l;
   return initProcess();
@@ -240,7 +240,7 @@ void ModuleReport::switchPrinter() {
 }
 
 Level ModuleReport::checkRights() {
-  if (!spec_.rightsCheck) return Level::Benign;
+  if (!decl_.rightsCheck) return Level::Benign;
   if (oVerifi(clip(kwd().usuario.str()), clip(kwd().aplicacion.str()), name_) == 0)
     return Level::Fatal;
   rightsSum_ = static_cast<std::uint8_t>(kwd().a_adi + kwd().a_mod + kwd().a_bor + kwd().a_veronly);
@@ -249,7 +249,7 @@ Level ModuleReport::checkRights() {
 
 Level ModuleReport::openTables() {
   try {
-    for (const auto& t : spec_.relations) {
+    for (const auto& t : decl_.relations) {
       dict::fileOf(t).open();
       openedRelations_.push_back(t);
     }
@@ -257,8 +257,8 @@ Level ModuleReport::openTables() {
     progress_->filesOpened = true;
     if (ErrorManager* m = activeErrors())
       return m->ThrowFile(TableError::Open,
-                          openedRelations_.size() < spec_.relations.size()
-                              ? spec_.relations[openedRelations_.size()]
+                          openedRelations_.size() < decl_.relations.size()
+                              ? decl_.relations[openedRelations_.size()]
                               : std::string(),
                           data::messageFor(e));
     tell(data::messageFor(e));
@@ -273,7 +273,7 @@ Level ModuleReport::openProgress() {
   progress_->Open(w);
   progressOpened(w);
   w.alert(keys::kAltF11);
-  if (spec_.rightsCheck && !spec_.helpKeyOnly) w.alert(keys::kAltF12);
+  if (decl_.rightsCheck && !decl_.helpKeyOnly) w.alert(keys::kAltF12);
   if (!outputs_->openFile()) return Level::Fatal;
   if (IniManager* ini = activeIniManager()) ini->Fetch(name_, w);
   w.setTimer(kTickHundredths);
@@ -287,27 +287,27 @@ Level ModuleReport::initProcess() {
     process_ = std::make_unique<Process>(*source_, *this);
     process_->setProgress(progress_.get());
     WindowDriver* driver = currentDriver();
-    if (spec_.recordsPerTick > 0)
-      process_->setRecordsPerStep(spec_.recordsPerTick);
+    if (decl_.recordsPerTick > 0)
+      process_->setRecordsPerStep(decl_.recordsPerTick);
     else if (driver && !driver->timedTicks())
       process_->setRecordsPerStep(kScriptedTickRecords);
     else
       process_->setTimeSlice(std::chrono::milliseconds(kTickSlice));
-    if (spec_.stepper && spec_.stepperKey) {
+    if (decl_.stepper && decl_.stepperKey) {
       auto limit = [](const report::Getter& g) { return g ? clip(g().toText()) : std::string(); };
-      stepper_ = std::make_unique<report::StringStepper>(spec_.stepperKey, limit(spec_.stepperLow),
-                                                         limit(spec_.stepperHigh));
+      stepper_ = std::make_unique<report::StringStepper>(decl_.stepperKey, limit(decl_.stepperLow),
+                                                         limit(decl_.stepperHigh));
       process_->setStepper(stepper_.get());
     }
     progress_->setProcess(process_.get());
     progress_->window().setText("?PROGRESS:USERSTRING", "");
     if (data::ViewManager* v = source_->view()) {
-      const CriteriaStep criteria({spec_.useOrder, spec_.orderSuffix, spec_.filter});
+      const CriteriaStep criteria({decl_.useOrder, decl_.orderSuffix, decl_.filter});
       if (Level l = criteria.apply(*v, binder_, [this](const std::string& t) { tell(t); });
           l != Level::Benign)
         return l;
     }
-    report::ReportLayout layout = spec_.layout ? spec_.layout() : report::ReportLayout{};
+    report::ReportLayout layout = decl_.layout ? decl_.layout() : report::ReportLayout{};
     appearance(layout);
     openReport(layout);
     manager_ = std::make_unique<report::ReportManager>(std::move(layout), outputs_->pageSink());
@@ -329,17 +329,17 @@ Level ModuleReport::initProcess() {
 // A framework view under the calling window's criteria, the report's own
 // statement over the logo row, or rows of the report's own making.
 void ModuleReport::makeSource() {
-  if (spec_.own) {
+  if (decl_.own) {
     source_ = std::make_unique<OwnRecordSource>(
-        dict::database(), spec_.own, [this] { return ownStatement(); }, [this] { afterOwnRows(); });
+        dict::database(), decl_.own, [this] { return ownStatement(); }, [this] { afterOwnRows(); });
     return;
   }
-  if (spec_.source) {
-    source_ = std::make_unique<MadeRecordSource>(spec_.source());
+  if (decl_.source) {
+    source_ = std::make_unique<MadeRecordSource>(decl_.source());
     return;
   }
-  if (!spec_.view.primary) throw RuntimeError("El reporte " + name_ + " no tiene vista");
-  source_ = std::make_unique<ViewRecordSource>(dict::database(), spec_.view, unit().joins);
+  if (!decl_.view.primary) throw RuntimeError("El reporte " + name_ + " no tiene vista");
+  source_ = std::make_unique<ViewRecordSource>(dict::database(), decl_.view, unit().joins);
 }
 
 // ReportAppearance: the logo, the user's font and the orientation.
@@ -347,7 +347,7 @@ void ModuleReport::appearance(report::ReportLayout& layout) {
   // The site's logo when the settings name one that is there; otherwise the
   // layout's own, which is the module's logo wherever the layout names no
   // file at hand.
-  if (report::Control* c = layout.findControl(spec_.logoControl)) {
+  if (report::Control* c = layout.findControl(decl_.logoControl)) {
     const std::string logo = clip(kwd().logo.str());
     std::error_code ec;
     if (!logo.empty() && std::filesystem::is_regular_file(logo, ec))
@@ -394,7 +394,7 @@ void ModuleReport::print(std::string_view detailName) {
 // The per-record hook: the record steps, the record routine, then the
 // comma-separated line.
 report::TakeResult ModuleReport::hook() {
-  for (const RecordStep& step : spec_.recordSteps) {
+  for (const RecordStep& step : decl_.recordSteps) {
     if (!step()) {
       ++refused_;
       return report::TakeResult::Filtered;
@@ -424,7 +424,7 @@ void ModuleReport::askPreview(bool completed) {
   else
     manager_->endCancelled();
   outputs_->end(completed, [this] {
-    return spec_.geometry.empty() ? report::geometryLine(manager_->layout()) : spec_.geometry;
+    return decl_.geometry.empty() ? report::geometryLine(manager_->layout()) : decl_.geometry;
   });
 }
 

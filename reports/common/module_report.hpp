@@ -1,6 +1,6 @@
 #pragma once
 // The report frame every report procedure runs in, written once: the run's
-// lifecycle. A report states what is its own in a ReportSpec (name, layout,
+// lifecycle. A report states what is its own in a ReportDef (name, layout,
 // record source, tables, the Init variants, the bundle's geometry line, its
 // export) and overrides bind(), prepare(), takeRecord() and fileLine(); run()
 // does the rest:
@@ -11,7 +11,7 @@
 //          fresh (RunOutputs), opens the record source with the criteria
 //          (CriteriaStep) of GLO:ORDEN and GLO:FILTRADO;
 //   loop:  the progress window's timer reads the source; each record passes
-//          the ReportSpec's record steps, then goes to takeRecord() and its
+//          the ReportDef's record steps, then goes to takeRecord() and its
 //          comma-separated line to the ".kwt";
 //   end:   the outputs of the run (RunOutputs: PDF, page count, page files,
 //          bundle and mail, preview, printer, export); Kill closes what Init
@@ -43,13 +43,13 @@ namespace qaru::reports {
 // in any output of the run.
 using RecordStep = std::function<bool()>;
 
-struct ReportSpec {
+struct ReportDef {
   std::string procedureName;  // "Zebo:RptInfColAnt"
   std::function<report::ReportLayout()> layout;
   // The record source: the view (the usual case), or the report's own
   // statement over the logo row when `own` is set.
-  ViewSpec view;
-  OwnSourceSpec own;
+  ViewDef view;
+  OwnSourceDef own;
   bool rightsCheck = true;             // false: no O_VERIFI, no rights sum, only Alt+F11 alerted
   bool helpKeyOnly = false;            // only Alt+F11 alerted, also when the rights are checked
   bool bindAfterOpen = false;          // the BIND list after the tables are opened
@@ -113,7 +113,7 @@ class ModuleReport {
   struct ThreadUnit;
 
  protected:
-  virtual ReportSpec setup() const = 0;
+  virtual ReportDef setup() const = 0;
   // The BIND list: module names through bindModuleNames, locals by hand.
   virtual void bind(expr::Binder&) {}
   // The report's own preparation; a non-zero level stops the run (show the
@@ -130,7 +130,7 @@ class ModuleReport {
   // The progress window has just opened, before its keys are alerted (the
   // reports with per-control rights apply them here).
   virtual void progressOpened(Window&) {}
-  // A report with its own statement (spec.own): the statement, sent once
+  // A report with its own statement (decl.own): the statement, sent once
   // the logo row is found, its rows then reaching takeRecord() one by one,
   // and what the report prints once the rows are read. A run that cannot go
   // on throws RunFailure with the reason.
@@ -164,7 +164,7 @@ class ModuleReport {
   void tell(const std::string& text);
   ThreadUnit& unit();
 
-  ReportSpec spec_;
+  ReportDef decl_;
   std::string name_;
   ThreadUnit* unit_ = nullptr;  // unit() of name_ on unitThread_
   std::thread::id unitThread_;

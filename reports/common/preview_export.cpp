@@ -9,21 +9,21 @@ std::string exportStoredText(const Value& v) {
   return v.isText() ? std::string(v.textView()) : textFromNumber(v.toNumber());
 }
 
-PreviewExport::PreviewExport(PreviewExportSpec spec) : spec_(std::move(spec)) {
-  values_.resize(std::min(spec_.columns.size(), services::kExportColumns));
+PreviewExport::PreviewExport(PreviewExportDef decl) : decl_(std::move(decl)) {
+  values_.resize(std::min(decl_.columns.size(), services::kExportColumns));
 }
 
 void PreviewExport::rowAdd() {
   for (std::size_t k = 0; k < values_.size(); ++k) {
-    const report::Getter& g = spec_.columns[k].value;
+    const report::Getter& g = decl_.columns[k].value;
     values_[k] = g ? exportStoredText(g()) : std::string();
   }
   qdat_.add(values_);
 }
 
 void PreviewExport::detailPrinted(std::string_view band) {
-  if (!spec_.bands.empty() &&
-      std::none_of(spec_.bands.begin(), spec_.bands.end(),
+  if (!decl_.bands.empty() &&
+      std::none_of(decl_.bands.begin(), decl_.bands.end(),
                    [band](const std::string& b) { return equalTextNoCase(b, band); }))
     return;
   rowAdd();
@@ -34,7 +34,7 @@ void PreviewExport::columnSetup() {
   std::string list;
   for (std::size_t k = 0; k < values_.size(); ++k) {
     const auto id = static_cast<std::int16_t>(k + 1);
-    qhl_.buffer() = {id, spec_.columns[k].name, 100, spec_.columns[k].picture};
+    qhl_.buffer() = {id, decl_.columns[k].name, 100, decl_.columns[k].picture};
     qhl_.add();
     list += std::to_string(id) + ",";
   }
@@ -53,12 +53,12 @@ void PreviewExport::columnSetup() {
   std::string formats = clip("HTML|");
   for (const char* f : {"EXCEL|", "WORD|", "ASCII|", "XML|"}) formats += f;
   option(formats);
-  title_ = spec_.title;
+  title_ = decl_.title;
   option("REPORT");
 }
 
 std::string PreviewExport::defaultFileName() const {
-  std::string name = clip(spec_.procedureName);
+  std::string name = clip(decl_.procedureName);
   std::replace(name.begin(), name.end(), ':', '_');
   std::error_code ec;
   const std::filesystem::path here = std::filesystem::current_path(ec);

@@ -11,7 +11,7 @@
 // A report states its columns (name, picture, value), its title and which
 // of its detail bands are exported:
 //
-//   PreviewExportSpec{.procedureName = "Zebo:RptAumento",
+//   PreviewExportDef{.procedureName = "Zebo:RptAumento",
 //                     .title = "Reporte Aumento de loss Empleados ",
 //                     .columns = {{"CAMRPMTO", "@S20", [] { return Value(glo().camrpmto.str()); }},
 //                                 ...}};
@@ -29,16 +29,16 @@
 
 namespace qaru::reports {
 
-struct ExportColumnSpec {
+struct ExportColumnDef {
   std::string name;     // QHL:NOMBRE
   std::string picture;  // QHL:PICT
   report::Getter value; // the value the printed line shows in this column
 };
 
-struct PreviewExportSpec {
+struct PreviewExportDef {
   std::string procedureName;
   std::string title;  // kept whole, blank-padded to 100
-  std::vector<ExportColumnSpec> columns;
+  std::vector<ExportColumnDef> columns;
   // The detail bands whose lines become rows; empty: every detail band. A
   // report that names them prints them by name.
   std::vector<std::string> bands;
@@ -48,11 +48,11 @@ struct PreviewExportSpec {
 inline constexpr int kExportCommand = -1025;
 inline constexpr const char* kExportCaption = kExportCommandCaption;
 
-// The report frame's export output: spec.previewExport =
-//   [this] { return std::make_unique<PreviewExport>(exportSpec()); };
+// The report frame's export output: decl.previewExport =
+//   [this] { return std::make_unique<PreviewExport>(exportDef()); };
 class PreviewExport : public PreviewExportOutput {
  public:
-  explicit PreviewExport(PreviewExportSpec spec);
+  explicit PreviewExport(PreviewExportDef decl);
   ~PreviewExport() override = default;
 
   // ExportRowAdd: a row from the columns' values, as they stand now.
@@ -79,7 +79,7 @@ class PreviewExport : public PreviewExportOutput {
   std::string defaultFileName() const;
 
  private:
-  PreviewExportSpec spec_;
+  PreviewExportDef decl_;
   services::ExportColumnQueue qhl_;
   services::ExportTable qdat_;
   services::ExportOptionQueue fieldpar_;

@@ -5,11 +5,11 @@
 
 namespace qaru::reports {
 
-ViewRecordSource::ViewRecordSource(data::Connection& db, const ViewSpec& spec,
+ViewRecordSource::ViewRecordSource(data::Connection& db, const ViewDef& decl,
                                    std::vector<data::ViewJoin> joins)
-    : view_(db, *spec.primary, spec.primaryBuffer) {
+    : view_(db, *decl.primary, decl.primaryBuffer) {
   for (auto& j : joins) view_.join(std::move(j));
-  if (!spec.sortKey.empty()) view_.setSortKey(spec.sortKey);
+  if (!decl.sortKey.empty()) view_.setSortKey(decl.sortKey);
 }
 
 void ViewRecordSource::open() {
@@ -25,11 +25,11 @@ std::optional<long> ViewRecordSource::estimatedCount() const {
   return std::nullopt;
 }
 
-OwnRecordSource::OwnRecordSource(data::Connection& db, const OwnSourceSpec& spec,
+OwnRecordSource::OwnRecordSource(data::Connection& db, const OwnSourceDef& decl,
                                  std::function<SqlStatement()> statement,
                                  std::function<void()> afterRows)
     : db_(db),
-      spec_(spec),
+      decl_(decl),
       statementOf_(std::move(statement)),
       afterRows_(std::move(afterRows)),
       logo_(db, dict::vsvTable(), &dict::vsv()) {
@@ -48,7 +48,7 @@ void OwnRecordSource::close() {
 }
 
 void OwnRecordSource::fail(const std::string& failure) const {
-  throw RunFailure(spec_.stopText ? spec_.stopText(failure) : failure);
+  throw RunFailure(decl_.stopText ? decl_.stopText(failure) : failure);
 }
 
 void OwnRecordSource::beginPass() {
@@ -58,7 +58,7 @@ void OwnRecordSource::beginPass() {
   ++passes_;
   const SqlStatement s = statementOf_();
   statement_ = s.shown.empty() ? s.sql : s.shown;
-  rows_ = std::make_unique<OwnSqlLoop>(db_, *spec_.table, spec_.buffer);
+  rows_ = std::make_unique<OwnSqlLoop>(db_, *decl_.table, decl_.buffer);
   if (!rows_->open(s)) fail(rows_->failure());
 }
 

@@ -24,7 +24,7 @@ namespace qaru::reports {
 
 // The view a report reads: its primary table, the tables joined to it and
 // the primary key whose fields follow the order text.
-struct ViewSpec {
+struct ViewDef {
   const data::TableDef* primary = nullptr;
   void* primaryBuffer = nullptr;
   // Made once per thread (ViewBindingStub) and kept for later calls.
@@ -35,7 +35,7 @@ struct ViewSpec {
 // A report that reads with its own statement over the logo row. The
 // statement of each pass and what the report prints after a pass's rows are
 // the report's own operations (ModuleReport::ownStatement, afterOwnRows).
-struct OwnSourceSpec {
+struct OwnSourceDef {
   // The table whose buffer receives each row (EMP).
   const data::TableDef* table = nullptr;
   void* buffer = nullptr;
@@ -60,7 +60,7 @@ class ReportRecordSource : public report::RecordSource {
 
 class ViewRecordSource : public ReportRecordSource {
  public:
-  ViewRecordSource(data::Connection& db, const ViewSpec& spec, std::vector<data::ViewJoin> joins);
+  ViewRecordSource(data::Connection& db, const ViewDef& decl, std::vector<data::ViewJoin> joins);
   void open() override;
   void close() override { view_.close(); }
   data::ViewManager* view() override { return &view_; }
@@ -71,7 +71,7 @@ class ViewRecordSource : public ReportRecordSource {
   mutable data::ViewManager view_;  // its count is asked for as it becomes known
 };
 
-// Rows a report makes itself (ReportSpec::source), opened when made.
+// Rows a report makes itself (ReportDef::source), opened when made.
 class MadeRecordSource : public ReportRecordSource {
  public:
   explicit MadeRecordSource(std::unique_ptr<report::RecordSource> s) : source_(std::move(s)) {}
@@ -101,7 +101,7 @@ class OwnRecordSource : public ReportRecordSource {
  public:
   // `statement` is asked when the rows are first wanted, so it sees the
   // globals as the run left them; `afterRows` runs once the rows are over.
-  OwnRecordSource(data::Connection& db, const OwnSourceSpec& spec,
+  OwnRecordSource(data::Connection& db, const OwnSourceDef& decl,
                   std::function<SqlStatement()> statement, std::function<void()> afterRows);
   void open() override;
   void close() override;
@@ -116,7 +116,7 @@ class OwnRecordSource : public ReportRecordSource {
   [[noreturn]] void fail(const std::string& failure) const;
 
   data::Connection& db_;
-  const OwnSourceSpec& spec_;
+  const OwnSourceDef& decl_;
   std::function<SqlStatement()> statementOf_;
   std::function<void()> afterRows_;
   data::ViewManager logo_;

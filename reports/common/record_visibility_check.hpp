@@ -7,7 +7,7 @@
 // The keys go to the library as the call's arguments, made afresh for each
 // record, and never through a process-wide group that two runs could share.
 //
-//   spec.recordSteps = {employeeVisibility()};                 // employee rows
+//   decl.recordSteps = {employeeVisibility()};                 // employee rows
 //   recordVisible(acu.empleado, acu.concepto, 0, 1)            // accumulation rows
 #include <cstdint>
 #include <functional>

@@ -38,8 +38,8 @@ void lookUp(Row& row, const data::TableDef& table, const char* key) {
 RptGeneral::RptGeneral(Kind kind) : kind_(kind) {}
 RptGeneral::~RptGeneral() = default;
 
-reports::ReportSpec RptGeneral::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptGeneral::setup() const {
+  reports::ReportDef s;
   s.procedureName = classified() ? kClassified : kUnclassified;
   if (classified())
     s.layout = [this] { return layouts::qaru042(card_); };
@@ -61,7 +61,7 @@ reports::ReportSpec RptGeneral::setup() const {
   // without classification must not show whom the classified one hides.
   s.recordSteps = {reports::employeeVisibility()};
   if (classified())
-    s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportSpec()); };
+    s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportDef()); };
   s.stepper = true;
   s.stepperKey = [] { return Value(dict::emp().empleado.str()); };
   return s;
@@ -200,7 +200,7 @@ std::optional<report::FileLine> RptGeneral::fileLine() const {
 }
 
 // The 24 columns of "Exportacion", from the values the card shows.
-reports::PreviewExportSpec RptGeneral::exportSpec() const {
+reports::PreviewExportDef RptGeneral::exportDef() const {
   const layouts::PersonnelCard* c = &card_;
   auto date = [](std::int32_t dict::Emp::*member) {
     return [member] { return Value(static_cast<double>(dict::emp().*member)); };

@@ -27,7 +27,7 @@ class RptGeneral : public reports::ModuleReport {
   const layouts::PersonnelCard& card() const { return card_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;
@@ -37,7 +37,7 @@ class RptGeneral : public reports::ModuleReport {
 
  private:
   void lookUps();
-  reports::PreviewExportSpec exportSpec() const;
+  reports::PreviewExportDef exportDef() const;
   bool classified() const { return kind_ == Kind::Classified; }
 
   Kind kind_;

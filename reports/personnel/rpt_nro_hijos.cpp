@@ -46,7 +46,7 @@ std::string childrenSubtitle(const std::string& option, double minimum, double m
   return {};
 }
 
-reports::PreviewExportSpec childrenExportSpec(const layouts::ChildrenLine& l) {
+reports::PreviewExportDef childrenExportDef(const layouts::ChildrenLine& l) {
   const ModuleGlobals& m = glo();
   return {.procedureName = kProcedure,
           .title = "Reporte Nro de empleados por numero de hijos",
@@ -61,8 +61,8 @@ reports::PreviewExportSpec childrenExportSpec(const layouts::ChildrenLine& l) {
 RptNroHijos::RptNroHijos() = default;
 RptNroHijos::~RptNroHijos() = default;
 
-reports::ReportSpec RptNroHijos::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptNroHijos::setup() const {
+  reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru045(line_); };
   s.view.primary = &dict::empTable();
@@ -73,7 +73,7 @@ reports::ReportSpec RptNroHijos::setup() const {
   s.geometry = layouts::kChildrenGeometry;
   s.recordSteps = {reports::employeeVisibility()};
   s.previewExport = [this] {
-    return std::make_unique<reports::PreviewExport>(childrenExportSpec(line_));
+    return std::make_unique<reports::PreviewExport>(childrenExportDef(line_));
   };
   return s;
 }

@@ -20,7 +20,7 @@ class RptNroHijos : public reports::ModuleReport {
   const layouts::ChildrenLine& line() const { return line_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;
@@ -39,8 +39,8 @@ std::string childrenOrder(const std::string& order);
 // The subtitle naming the count or the range; empty for any other option.
 std::string childrenSubtitle(const std::string& option, double minimum, double maximum);
 
-// The preview export's spec: its four columns and title.
-reports::PreviewExportSpec childrenExportSpec(const layouts::ChildrenLine& line);
+// The preview export's definition: its four columns and title.
+reports::PreviewExportDef childrenExportDef(const layouts::ChildrenLine& line);
 
 void zeboRptNroHijos();
 

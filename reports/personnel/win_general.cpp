@@ -22,9 +22,9 @@ std::function<void()> call(std::function<void()> WinGeneralCalls::*member) {
   };
 }
 
-ParameterWindowSpec winGeneralSpec() {
+ParameterWindowDef winGeneralDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = kProcedure;
   s.layout = &layouts::qaru041();
   s.uses = {{"?GLO:SALTO", bind(g.salto)},
@@ -43,7 +43,7 @@ WinGeneralCalls& winGeneralCalls() {
   return calls;
 }
 
-WinGeneral::WinGeneral() : ParameterWindow(winGeneralSpec()) {}
+WinGeneral::WinGeneral() : ParameterWindow(winGeneralDef()) {}
 
 void WinGeneral::askDefaults() {
   // Rows of the SQL form another chooser left cannot be read by this sheet.

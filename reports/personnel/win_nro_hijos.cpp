@@ -21,9 +21,9 @@ constexpr const char* kMaximum = "?GLO:TOPE_MAXIMO";
 constexpr const char* kMaximumPrompt = "?GLO:TOPE_MAXIMO:PROMPT";
 constexpr const char* kClassified = "Definida";
 
-ParameterWindowSpec winNroHijosSpec() {
+ParameterWindowDef winNroHijosDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = "Zebo:WinNroHijos";
   s.layout = &layouts::qaru044();
   s.uses = {{"?GLO:SALTO", bind(g.salto)},
@@ -41,7 +41,7 @@ ParameterWindowSpec winNroHijosSpec() {
 
 }  // namespace
 
-WinNroHijos::WinNroHijos() : ParameterWindow(winNroHijosSpec()) {}
+WinNroHijos::WinNroHijos() : ParameterWindow(winNroHijosDef()) {}
 
 void WinNroHijos::askDefaults() {
   // Rows the social-security chooser left name SQL columns this listing's
@@ -114,7 +114,7 @@ Level WinNroHijos::report() {
   dict::glo().filtrado.clear();
   dict::glo().orden.clear();
   if (g.tipo_inf.clipped() == kClassified) {
-    criteria::ChainSpec chain;
+    criteria::ChainDef chain;
     // The listing's view holds the employees alone: a salary-history
     // condition would name a table it does not read.
     chain.salaryJoin = false;

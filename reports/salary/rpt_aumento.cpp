@@ -30,7 +30,7 @@ void readJob() {
 
 }  // namespace
 
-reports::PreviewExportSpec increaseExportSpec(const layouts::IncreaseLine& l) {
+reports::PreviewExportDef increaseExportDef(const layouts::IncreaseLine& l) {
   const ModuleGlobals& m = glo();
   const dict::Globals& g = dict::glo();
   return {.procedureName = kProcedure,
@@ -49,8 +49,8 @@ reports::PreviewExportSpec increaseExportSpec(const layouts::IncreaseLine& l) {
 RptAumento::RptAumento() = default;
 RptAumento::~RptAumento() = default;
 
-reports::ReportSpec RptAumento::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptAumento::setup() const {
+  reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru017(line_); };
   s.view.primary = &dict::empTable();
@@ -65,7 +65,7 @@ reports::ReportSpec RptAumento::setup() const {
   s.geometry = layouts::kIncreaseGeometry;
   s.recordSteps = {reports::employeeVisibility()};
   s.previewExport = [this] {
-    return std::make_unique<reports::PreviewExport>(increaseExportSpec(line_));
+    return std::make_unique<reports::PreviewExport>(increaseExportDef(line_));
   };
   return s;
 }

@@ -20,7 +20,7 @@ class RptAumento : public reports::ModuleReport {
   const layouts::IncreaseLine& line() const { return line_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;
@@ -33,8 +33,8 @@ class RptAumento : public reports::ModuleReport {
   bool printed_ = false;
 };
 
-// The preview export's spec of the report: its eight columns and title.
-reports::PreviewExportSpec increaseExportSpec(const layouts::IncreaseLine& line);
+// The preview export's definition of the report: its eight columns and title.
+reports::PreviewExportDef increaseExportDef(const layouts::IncreaseLine& line);
 
 void zeboRptAumento();
 

@@ -33,7 +33,7 @@ std::int64_t regimeChangeBonus(double years, double monthlySalary) {
   return static_cast<std::int64_t>(bonus);
 }
 
-reports::PreviewExportSpec bonusExportSpec(const layouts::BonusLine& l) {
+reports::PreviewExportDef bonusExportDef(const layouts::BonusLine& l) {
   const ModuleGlobals& m = glo();
   const dict::Globals& g = dict::glo();
   return {.procedureName = kProcedure,
@@ -54,8 +54,8 @@ reports::PreviewExportSpec bonusExportSpec(const layouts::BonusLine& l) {
 RptBonificacion::RptBonificacion() = default;
 RptBonificacion::~RptBonificacion() = default;
 
-reports::ReportSpec RptBonificacion::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptBonificacion::setup() const {
+  reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru018(line_); };
   s.view.primary = &dict::empTable();
@@ -73,7 +73,7 @@ reports::ReportSpec RptBonificacion::setup() const {
   s.geometry = layouts::kBonusGeometry;
   s.recordSteps = {reports::employeeVisibility()};
   s.previewExport = [this] {
-    return std::make_unique<reports::PreviewExport>(bonusExportSpec(line_));
+    return std::make_unique<reports::PreviewExport>(bonusExportDef(line_));
   };
   return s;
 }

@@ -23,7 +23,7 @@ class RptBonificacion : public reports::ModuleReport {
   const layouts::BonusLine& line() const { return line_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;
@@ -37,7 +37,7 @@ class RptBonificacion : public reports::ModuleReport {
   bool printed_ = false;
 };
 
-reports::PreviewExportSpec bonusExportSpec(const layouts::BonusLine& line);
+reports::PreviewExportDef bonusExportDef(const layouts::BonusLine& line);
 
 void zeboRptBonificacion();
 

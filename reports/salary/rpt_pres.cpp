@@ -40,8 +40,8 @@ std::int64_t hourlyBasicSalary(double perCycleSalary, double divisorA, double di
 
 RptPres::RptPres(Kind kind, Caller caller) : kind_(kind), caller_(caller) {}
 
-reports::ReportSpec RptPres::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptPres::setup() const {
+  reports::ReportDef s;
   const bool classified = kind_ == Kind::Classified;
   s.procedureName = classified ? "Zebo:RptPres" : "Zebo:RptPresND";
   s.layout = [this, classified] {

@@ -20,7 +20,7 @@ class RptPres : public reports::ModuleReport {
   explicit RptPres(Kind kind, Caller caller = Caller::Host);
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;

@@ -38,8 +38,8 @@ layouts::ProjectionLine pensionProjection(double salary, std::int32_t increasePe
 RptProy::RptProy() = default;
 RptProy::~RptProy() = default;
 
-reports::ReportSpec RptProy::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptProy::setup() const {
+  reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru053(line_); };
   s.view.primary = &dict::empTable();

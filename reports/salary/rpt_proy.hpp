@@ -21,7 +21,7 @@ class RptProy : public reports::ModuleReport {
   ~RptProy() override;
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;

@@ -56,15 +56,15 @@ reports::SqlStatement affiliationStatement(const std::string& document, data::Di
 RptSegSocial::RptSegSocial() = default;
 RptSegSocial::~RptSegSocial() = default;
 
-reports::ReportSpec RptSegSocial::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptSegSocial::setup() const {
+  reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru054(line_); };
   s.relations = relations();
   s.own.table = &dict::empTable();
   s.own.buffer = &dict::emp();
   s.recordSteps = {reports::employeeVisibility()};
-  s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportSpec()); };
+  s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportDef()); };
   return s;
 }
 
@@ -110,7 +110,7 @@ reports::SqlStatement RptSegSocial::ownStatement() {
 }
 
 // The twelve columns of "Exportacion", from the values the employee's lines show.
-reports::PreviewExportSpec RptSegSocial::exportSpec() const {
+reports::PreviewExportDef RptSegSocial::exportDef() const {
   const layouts::SocialSecurityLine* l = &line_;
   auto date = [](const Date& d) { return [&d] { return Value(static_cast<double>(d)); }; };
   return {.procedureName = kProcedure,

@@ -30,7 +30,7 @@ class RptSegSocial : public reports::ModuleReport {
   const layouts::SocialSecurityLine& line() const { return line_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   reports::SqlStatement ownStatement() override;
@@ -41,7 +41,7 @@ class RptSegSocial : public reports::ModuleReport {
 
  private:
   void affiliations();
-  reports::PreviewExportSpec exportSpec() const;
+  reports::PreviewExportDef exportDef() const;
 
   layouts::SocialSecurityLine line_;
   std::string filter_;  // loc:filter

@@ -21,9 +21,9 @@ namespace {
 constexpr const char* kProcedure = "Zebo:WinAumBon";
 constexpr const char* kBonus = "Bonificacion";
 
-ParameterWindowSpec winAumBonSpec() {
+ParameterWindowDef winAumBonDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = kProcedure;
   s.layout = &layouts::qaru016();
   s.uses = {{"?GLO:RETIRADOS", bind(g.retirados)},
@@ -49,7 +49,7 @@ void chosenReport() {
 
 }  // namespace
 
-WinAumBon::WinAumBon() : ParameterWindow(winAumBonSpec()) {}
+WinAumBon::WinAumBon() : ParameterWindow(winAumBonDef()) {}
 
 void WinAumBon::askDefaults() {
   criteria::dropSqlFormRows(dict::glo().qcl);

@@ -13,9 +13,9 @@ namespace qaru::salary {
 
 namespace {
 
-ParameterWindowSpec winPresupuestoSpec() {
+ParameterWindowDef winPresupuestoDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = "Zebo:WinPresupuesto";
   s.layout = &layouts::qaru011();
   s.uses = {{"?GLO:RETIRADOS", bind(g.retirados)},
@@ -30,7 +30,7 @@ ParameterWindowSpec winPresupuestoSpec() {
 
 }  // namespace
 
-WinPresupuesto::WinPresupuesto() : ParameterWindow(winPresupuestoSpec()) {}
+WinPresupuesto::WinPresupuesto() : ParameterWindow(winPresupuestoDef()) {}
 
 void WinPresupuesto::askDefaults() {
   criteria::dropSqlFormRows(dict::glo().qcl);
@@ -45,10 +45,10 @@ Level WinPresupuesto::takeAccepted(Level level) {
   Window& w = win();
   if (field() != w.number("?OKBUTTON")) return level;
   w.update();
-  const criteria::ClassifiedSwitchSpec spec{"Definida", criteria::orderOnlyChain(rptPresFromWindow),
+  const criteria::ClassifiedSwitchDef decl{"Definida", criteria::orderOnlyChain(rptPresFromWindow),
                                             criteria::zeboWincla, zeboRptPresNd};
   // The chooser's answer is the window's own until the next one.
-  if (auto chained = criteria::classifiedSwitch(glo().tip_pr.str(), spec)) keepResponse(*chained);
+  if (auto chained = criteria::classifiedSwitch(glo().tip_pr.str(), decl)) keepResponse(*chained);
   Reset(true);
   return Level::Benign;
 }

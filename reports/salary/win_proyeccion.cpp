@@ -16,9 +16,9 @@ namespace qaru::salary {
 
 namespace {
 
-ParameterWindowSpec winProyeccionSpec() {
+ParameterWindowDef winProyeccionDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = "Zebo:WinProyeccion";
   s.layout = &layouts::qaru052();
   s.uses = {{"?GLO:SALTO", bind(g.salto)},
@@ -37,7 +37,7 @@ ParameterWindowSpec winProyeccionSpec() {
 
 }  // namespace
 
-WinProyeccion::WinProyeccion() : ParameterWindow(winProyeccionSpec()) {}
+WinProyeccion::WinProyeccion() : ParameterWindow(winProyeccionDef()) {}
 
 void WinProyeccion::askDefaults() {
   criteria::dropSqlFormRows(dict::glo().qcl);

@@ -21,9 +21,9 @@ constexpr const char* kMinimumPrompt = "?GLO:TOPE_MINIMO:PROMPT";
 constexpr const char* kMaximum = "?GLO:TOPE_MAXIMO";
 constexpr const char* kMaximumPrompt = "?GLO:TOPE_MAXIMO:PROMPT";
 
-ParameterWindowSpec winSegSocialSpec() {
+ParameterWindowDef winSegSocialDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = "Zebo:WinSegSocial";
   s.layout = &layouts::qaru055();
   s.uses = {{"?GLO:RETIRADOS", bind(g.retirados)},
@@ -43,7 +43,7 @@ void refusal(const std::string& text) {
 
 }  // namespace
 
-WinSegSocial::WinSegSocial() : ParameterWindow(winSegSocialSpec()) {}
+WinSegSocial::WinSegSocial() : ParameterWindow(winSegSocialDef()) {}
 
 void WinSegSocial::askDefaults() {
   criteria::dropOtherChoosersRows(dict::glo().qcl, criteria::socialSecurityCatalog());

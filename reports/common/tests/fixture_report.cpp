@@ -88,8 +88,8 @@ class RecordingExport : public PreviewExportOutput {
 };
 }  // namespace
 
-ReportSpec FixtureReport::setup() const {
-  ReportSpec s;
+ReportDef FixtureReport::setup() const {
+  ReportDef s;
   s.procedureName = "Zebo:RptFixture";
   s.layout = fixtureLayout;
   s.view.primary = &dict::empTable();

@@ -31,7 +31,7 @@ class FixtureReport : public ModuleReport {
   int copiesSeen = 0;
 
  protected:
-  ReportSpec setup() const override;
+  ReportDef setup() const override;
   void bind(expr::Binder& b) override;
   report::TakeResult takeRecord() override;
   std::optional<report::FileLine> fileLine() const override;

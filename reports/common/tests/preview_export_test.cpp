@@ -24,7 +24,7 @@ struct Line {
   int nro = 1;
 };
 
-PreviewExportSpec aumentoSpec(const Line& l) {
+PreviewExportDef aumentoDef(const Line& l) {
   return {.procedureName = "Zebo:RptAumento",
           .title = "Reporte Aumento de loss Empleados ",
           .columns = {{"CAMRPMTO", "@S20", [&l] { return Value(l.camrpmto); }},
@@ -41,7 +41,7 @@ PreviewExportSpec aumentoSpec(const Line& l) {
 TEST(PreviewExportTest, RowsHoldThePrintedValuesAsPlainText) {
   Line l{"Area", "1010", "Núñez Peña José", std::string(300, 'x'), 1200000, 2400000.5,
          dateFromYmd(2024, 3, 15)};
-  PreviewExport e(aumentoSpec(l));
+  PreviewExport e(aumentoDef(l));
   e.detailPrinted("detail");
   e.detailPrinted("totals");  // not an exported band
   l = {"Area", "1020", "O\"Brien", "", 0, 0, 0};
@@ -56,7 +56,7 @@ TEST(PreviewExportTest, RowsHoldThePrintedValuesAsPlainText) {
 
 TEST(PreviewExportTest, TheSetupGivesTheColumnsTheNineOptionsAndThePaddedTitle) {
   Line l;
-  PreviewExport e(aumentoSpec(l));
+  PreviewExport e(aumentoDef(l));
   for (int twice = 0; twice < 2; ++twice) e.columnSetup();  // made anew, never doubled
   ASSERT_EQ(e.columns().records(), 8u);
   const char* names[] = {"CAMRPMTO", "RPMTO",   "apenmb",    "DESCRIPCION",
@@ -85,7 +85,7 @@ TEST(PreviewExportTest, TheCommandJoinsThePreviewOnceAndChosenTwiceWritesTheSame
   fs::create_directories(dir);
   Line l{"Area", "1010", "Núñez Peña José", "Operario <planta>", 1200000, 2400000.5,
          dateFromYmd(2024, 3, 15)};
-  PreviewExport e(aumentoSpec(l));
+  PreviewExport e(aumentoDef(l));
   e.detailPrinted("detail");
   report::PrintPreviewClass preview;
   e.addCommands(preview);

@@ -32,8 +32,8 @@ class OwnRecordSourceTest : public data::testing::DatabaseTest {
       w.add(&e);
     }
     w.finish();
-    spec_.table = &dict::empTable();
-    spec_.buffer = &dict::emp();
+    decl_.table = &dict::empTable();
+    decl_.buffer = &dict::emp();
   }
   void TearDown() override {
     dict::useDatabase(nullptr);
@@ -50,7 +50,7 @@ class OwnRecordSourceTest : public data::testing::DatabaseTest {
   // Reads the source to its end: the codes read, "|" at the end of each pass.
   std::string readAll(const std::string& statement) {
     OwnRecordSource source(
-        db(), spec_,
+        db(), decl_,
         [&] {
           ++asked_;
           return SqlStatement{statement, {}, {}};
@@ -67,7 +67,7 @@ class OwnRecordSourceTest : public data::testing::DatabaseTest {
     return read_;
   }
 
-  OwnSourceSpec spec_;
+  OwnSourceDef decl_;
   std::string read_;
   int asked_ = 0;
   int passes_ = 0;
@@ -110,7 +110,7 @@ TEST_P(OwnRecordSourceTest, ARefusedStatementEndsTheRunWithTheDriversWords) {
   ASSERT_EQ(stops_.size(), 1u);
   EXPECT_EQ(stops_[0].rfind("La base de datos no acepta la consulta de la tabla EMP: ", 0), 0u);
   EXPECT_EQ(stops_[0].find("secreto"), std::string::npos) << stops_[0];
-  spec_.stopText = [](const std::string& failure) { return "EMP " + failure; };
+  decl_.stopText = [](const std::string& failure) { return "EMP " + failure; };
   stops_.clear();
   readAll(bad);
   ASSERT_EQ(stops_.size(), 1u);
@@ -120,7 +120,7 @@ TEST_P(OwnRecordSourceTest, ARefusedStatementEndsTheRunWithTheDriversWords) {
 TEST_P(OwnRecordSourceTest, ValuesTravelApartFromTheStatement) {
   addVariable("Rpt:Logo");
   OwnRecordSource source(
-      db(), spec_,
+      db(), decl_,
       [] {
         return SqlStatement{"SELECT * FROM EMP WHERE EMP.EMPLEADO > ? ORDER BY EMP.EMPLEADO",
                             {std::string("E01")}, {}};

@@ -128,12 +128,12 @@ TEST_P(NroHijosTest, TheExportHoldsThePrintedLines) {
   EXPECT_NE(text.find("Botero Nombre"), std::string::npos) << text;
   EXPECT_EQ(text.find("Cano"), std::string::npos) << text;
   EXPECT_EQ(text.find("Duque"), std::string::npos) << text;
-  const reports::PreviewExportSpec spec = childrenExportSpec(layouts::ChildrenLine{});
+  const reports::PreviewExportDef decl = childrenExportDef(layouts::ChildrenLine{});
   std::vector<std::string> names;
-  for (const auto& c : spec.columns) names.push_back(c.name + " " + c.picture);
+  for (const auto& c : decl.columns) names.push_back(c.name + " " + c.picture);
   EXPECT_EQ(names, (std::vector<std::string>{"CONSECUTIVO @n-5", "EMPLEADO @s20", "NOMBRE @S20",
                                              "NRO_HIJOS @n2"}));
-  EXPECT_EQ(spec.title, "Reporte Nro de empleados por numero de hijos");
+  EXPECT_EQ(decl.title, "Reporte Nro de empleados por numero de hijos");
 }
 
 TEST(ChildrenCriteria, TheConditionAndOrderFollowTheChainsTexts) {

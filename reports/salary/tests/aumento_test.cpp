@@ -134,13 +134,13 @@ TEST_P(AumentoTest, TheExportHoldsThePrintedLines) {
   EXPECT_NE(text.find("Botero Nombre"), std::string::npos) << text;
   EXPECT_EQ(text.find("Cano Nombre"), std::string::npos) << text;
   EXPECT_EQ(text.find("Duque"), std::string::npos) << text;
-  const reports::PreviewExportSpec spec = increaseExportSpec(layouts::IncreaseLine{});
+  const reports::PreviewExportDef decl = increaseExportDef(layouts::IncreaseLine{});
   std::vector<std::string> names;
-  for (const auto& c : spec.columns) names.push_back(c.name + " " + c.picture);
+  for (const auto& c : decl.columns) names.push_back(c.name + " " + c.picture);
   EXPECT_EQ(names, (std::vector<std::string>{"CAMRPMTO @S20", "RPMTO @S20", "apenmb @S20",
                                              "DESCRIPCION @s40", "SALARIO @n11", "salario @n12.2",
                                              "F_AUMENTO @d6.", "nro @n-3"}));
-  EXPECT_EQ(spec.title, "Reporte Aumento de loss Empleados ");
+  EXPECT_EQ(decl.title, "Reporte Aumento de loss Empleados ");
 }
 
 // Rows the social-security chooser left (SQL column names) give way to the

@@ -20,8 +20,8 @@ constexpr const char* kProcedure = "Zebo:RptNroEmp";
 RptNroEmp::RptNroEmp() = default;
 RptNroEmp::~RptNroEmp() = default;
 
-reports::ReportSpec RptNroEmp::setup() const {
-  reports::ReportSpec s;
+reports::ReportDef RptNroEmp::setup() const {
+  reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru080(line_); };
   s.view.primary = &dict::empTable();

@@ -17,7 +17,7 @@ class RptNroEmp : public reports::ModuleReport {
   const layouts::HeadcountLine& line() const { return line_; }
 
  protected:
-  reports::ReportSpec setup() const override;
+  reports::ReportDef setup() const override;
   void bind(expr::Binder& binder) override;
   Level prepare() override;
   report::TakeResult takeRecord() override;

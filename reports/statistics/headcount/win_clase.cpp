@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kList = "?LIST1";
 
-ParameterWindowSpec winClaseSpec() {
-  ParameterWindowSpec s;
+ParameterWindowDef winClaseDef() {
+  ParameterWindowDef s;
   s.procedureName = "Zebo:WinClase";
   s.layout = &layouts::qaru076();
   s.firstField = kList;
@@ -27,7 +27,7 @@ ParameterWindowSpec winClaseSpec() {
 
 class WinClase : public ParameterWindow {
  public:
-  WinClase() : ParameterWindow(winClaseSpec()), rows_(moduleQueues().qcla, {"QCLA:CAMPO", "QCLA:DESC"}) {
+  WinClase() : ParameterWindow(winClaseDef()), rows_(moduleQueues().qcla, {"QCLA:CAMPO", "QCLA:DESC"}) {
     win().setRows(kList, &rows_);
   }
 

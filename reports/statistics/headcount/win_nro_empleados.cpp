@@ -21,9 +21,9 @@ constexpr const char* kProcedure = "Zebo:WinNroEmpleados";
 constexpr const char* kYearsOfService = "Años de Servicio";
 constexpr const char* kAge = "Edad";
 
-ParameterWindowSpec winNroEmpleadosSpec() {
+ParameterWindowDef winNroEmpleadosDef() {
   ModuleGlobals& g = glo();
-  ParameterWindowSpec s;
+  ParameterWindowDef s;
   s.procedureName = kProcedure;
   s.layout = &layouts::qaru075();
   s.uses = {{"?GLO:RETIRADOS", bind(g.retirados)},
@@ -48,7 +48,7 @@ void listedFieldOrder() {
   orden = orden.empty() ? column : orden.clipped() + "," + column;
 }
 
-WinNroEmpleados::WinNroEmpleados() : ParameterWindow(winNroEmpleadosSpec()) {}
+WinNroEmpleados::WinNroEmpleados() : ParameterWindow(winNroEmpleadosDef()) {}
 
 void WinNroEmpleados::askDefaults() {
   ModuleGlobals& g = glo();
@@ -122,7 +122,7 @@ Level WinNroEmpleados::report() {
       listedFieldOrder();
       callProcedure(byYears(field) ? "ZEBO:RPTNROEMPANOSND" : "ZEBO:RPTNROEMPND");
     };
-    criteria::ChainSpec chain;
+    criteria::ChainDef chain;
     chain.report = classified;
     keepResponse(criteria::windowCriteriaChain(chain, criteria::zeboWincla));
   } else {
