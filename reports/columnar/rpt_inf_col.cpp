@@ -1,3 +1,4 @@
+#include "reports/common/employee_view.hpp"
 #include "reports/columnar/rpt_inf_col.hpp"
 
 #include "framework/runtime/procedure_table.hpp"
@@ -25,15 +26,7 @@ reports::ReportDef RptInfCol::setup() const {
   const bool ant = core_.kind() == ColumnarKind::ChosenBase;
   s.procedureName = core_.procedureName();
   s.layout = [this] { return core_.layout(); };
-  s.view.primary = &dict::empTable();
-  s.view.primaryBuffer = &dict::emp();
-  if (ant) {
-    s.view.joins = [] {
-      return std::vector<data::ViewJoin>{
-          data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
-    };
-  }
-  s.view.sortKey = "EMP:EMPLLAVE";
+  s.view = reports::employeesView(ant);
   // Both reports are exported and the host may call either directly, so
   // both check the user's right to run them then. Through its window the
   // chosen-base report makes no check of its own: the user holds the

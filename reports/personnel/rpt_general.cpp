@@ -1,3 +1,4 @@
+#include "reports/common/employee_view.hpp"
 #include "reports/personnel/rpt_general.hpp"
 
 #include "frame/globals.hpp"
@@ -45,15 +46,7 @@ reports::ReportDef RptGeneral::setup() const {
     s.layout = [this] { return layouts::qaru042(card_); };
   else
     s.layout = [this] { return layouts::qaru043(card_); };
-  s.view.primary = &dict::empTable();
-  s.view.primaryBuffer = &dict::emp();
-  if (classified()) {
-    s.view.joins = [] {
-      return std::vector<data::ViewJoin>{
-          data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
-    };
-  }
-  s.view.sortKey = "EMP:EMPLLAVE";
+  s.view = reports::employeesView(classified());
   s.relations = dict::definedTables({"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "NOM",
                                      "DEP", "OFI", "RSI", "DCT", "TNM", "HSL"});
   s.geometry = layouts::kPersonnelGeometry;

@@ -1,3 +1,4 @@
+#include "reports/common/employee_view.hpp"
 #include "reports/salary/rpt_aumento.hpp"
 
 #include "frame/globals.hpp"
@@ -53,13 +54,7 @@ reports::ReportDef RptAumento::setup() const {
   reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru017(line_); };
-  s.view.primary = &dict::empTable();
-  s.view.primaryBuffer = &dict::emp();
-  s.view.joins = [] {
-    return std::vector<data::ViewJoin>{
-        data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
-  };
-  s.view.sortKey = "EMP:EMPLLAVE";
+  s.view = reports::employeesView(true);
   s.relations = dict::definedTables({"ARE", "BCO", "CCO", "CIU", "CTB", "HOR", "REL", "TUR", "NOM",
                                      "DEP", "OFI", "RSI", "EMP", "DCT", "TNM", "HSL", "TMT"});
   s.geometry = layouts::kIncreaseGeometry;

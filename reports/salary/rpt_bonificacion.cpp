@@ -1,3 +1,4 @@
+#include "reports/common/employee_view.hpp"
 #include "reports/salary/rpt_bonificacion.hpp"
 
 #include <cmath>
@@ -58,13 +59,7 @@ reports::ReportDef RptBonificacion::setup() const {
   reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru018(line_); };
-  s.view.primary = &dict::empTable();
-  s.view.primaryBuffer = &dict::emp();
-  s.view.joins = [] {
-    return std::vector<data::ViewJoin>{
-        data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
-  };
-  s.view.sortKey = "EMP:EMPLLAVE";
+  s.view = reports::employeesView(true);
   // The order by surname and names goes after the chosen one, on the run's
   // own copy: GLO:ORDEN stays as the window built it.
   s.orderSuffix = ",emp:apellido,emp:nombre";

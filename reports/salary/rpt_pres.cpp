@@ -1,3 +1,4 @@
+#include "reports/common/employee_view.hpp"
 #include "reports/salary/rpt_pres.hpp"
 
 #include <cmath>
@@ -47,14 +48,8 @@ reports::ReportDef RptPres::setup() const {
   s.layout = [this, classified] {
     return classified ? layouts::qaru009(line_) : layouts::qaru012(line_);
   };
-  s.view.primary = &dict::empTable();
-  s.view.primaryBuffer = &dict::emp();
-  s.view.sortKey = "EMP:EMPLLAVE";
+  s.view = reports::employeesView(classified);
   if (classified) {
-    s.view.joins = [] {
-      return std::vector<data::ViewJoin>{
-          data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
-    };
     s.relations = dict::definedTables({"ARE", "BCO", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR",
                                        "TNM", "NOM", "DEP", "OFI", "RSI", "DCT", "EMP", "HSL"});
     s.geometry = layouts::kBudgetGeometry;

@@ -1,3 +1,4 @@
+#include "reports/common/employee_view.hpp"
 #include "reports/salary/rpt_proy.hpp"
 
 #include "frame/globals.hpp"
@@ -42,13 +43,7 @@ reports::ReportDef RptProy::setup() const {
   reports::ReportDef s;
   s.procedureName = kProcedure;
   s.layout = [this] { return layouts::qaru053(line_); };
-  s.view.primary = &dict::empTable();
-  s.view.primaryBuffer = &dict::emp();
-  s.view.joins = [] {
-    return std::vector<data::ViewJoin>{
-        data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE", {"EMP:EMPLEADO"})};
-  };
-  s.view.sortKey = "EMP:EMPLLAVE";
+  s.view = reports::employeesView(true);
   // The order by surname and names goes after the chosen one, on the run's
   // own copy: GLO:ORDEN stays as the window built it.
   s.orderSuffix = ",Emp:apellido,emp:nombre";
