@@ -17,6 +17,7 @@ namespace qaru::personnel {
 namespace {
 
 constexpr const char* kProcedure = "Zebo:RptNroHijos";
+constexpr const char* kUnclassified = "Zebo:RptNroHijosND";
 
 // A count of children written as a plain number.
 std::string plain(double n) {
@@ -58,13 +59,16 @@ reports::PreviewExportDef childrenExportDef(const layouts::ChildrenLine& l) {
           .bands = {layouts::kChildrenDetail}};
 }
 
-RptNroHijos::RptNroHijos() = default;
+RptNroHijos::RptNroHijos(Kind kind) : kind_(kind) {}
 RptNroHijos::~RptNroHijos() = default;
 
 reports::ReportDef RptNroHijos::setup() const {
   reports::ReportDef s;
-  s.procedureName = kProcedure;
-  s.layout = [this] { return layouts::qaru045(line_); };
+  s.procedureName = classified() ? kProcedure : kUnclassified;
+  if (classified())
+    s.layout = [this] { return layouts::qaru045(line_); };
+  else
+    s.layout = [this] { return layouts::qaru046(line_); };
   s.view.primary = &dict::empTable();
   s.view.primaryBuffer = &dict::emp();
   s.view.sortKey = "EMP:EMPLLAVE";
@@ -72,9 +76,10 @@ reports::ReportDef RptNroHijos::setup() const {
       {"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "NOM", "DEP", "OFI", "RSI", "DCT", "TNM"});
   s.geometry = layouts::kChildrenGeometry;
   s.recordSteps = {reports::employeeVisibility()};
-  s.previewExport = [this] {
-    return std::make_unique<reports::PreviewExport>(childrenExportDef(line_));
-  };
+  if (classified())
+    s.previewExport = [this] {
+      return std::make_unique<reports::PreviewExport>(childrenExportDef(line_));
+    };
   return s;
 }
 
@@ -113,7 +118,7 @@ Level RptNroHijos::prepare() {
 }
 
 void RptNroHijos::openReport(report::ReportLayout& layout) {
-  pageBreakAfterWhenSalto(layout, "RPT:GROUPFOOTER");
+  if (classified()) pageBreakAfterWhenSalto(layout, "RPT:GROUPFOOTER");
 }
 
 report::TakeResult RptNroHijos::takeRecord() {
@@ -122,7 +127,7 @@ report::TakeResult RptNroHijos::takeRecord() {
   line_.nro = 1;
   ++line_.csc;
   reports::employeeNameLine();
-  groupBreak_.apply();
+  if (classified()) groupBreak_.apply();
   print(layouts::kChildrenDetail);
   printed_ = true;
   return report::TakeResult::Ok;
@@ -144,6 +149,12 @@ void zeboRptNroHijos() {
   r.run();
 }
 
+void zeboRptNroHijosNd() {
+  RptNroHijos r(RptNroHijos::Kind::Unclassified);
+  r.run();
+}
+
 QARU_EXPORT_PROCEDURE("ZEBO:RPTNROHIJOS", zeboRptNroHijos);
+QARU_EXPORT_PROCEDURE("ZEBO:RPTNROHIJOSND", zeboRptNroHijosNd);
 
 }  // namespace qaru::personnel

@@ -1,9 +1,10 @@
 #pragma once
-// ZEBO:RPTNROHIJOS, "INFORME DE PERSONAL POR NRO DE HIJOS": the employees
-// with one exact number of children or a number in a range, grouped by the
-// chosen classification, then ordered by the number, surname and names, with
-// the children total of each group. Each printed line is also a row of the
-// preview's export.
+// ZEBO:RPTNROHIJOS and ZEBO:RPTNROHIJOSND, "INFORME DE PERSONAL POR NRO DE
+// HIJOS": the employees with one exact number of children or a number in a
+// range, ordered by the number, surname and names. The classified listing
+// groups them by the chosen classification first, with the children total
+// of each group, and each printed line is also a row of the preview's
+// export; the listing without classification is one list, with no export.
 #include <memory>
 
 #include "criteria/grouping_break.hpp"
@@ -15,7 +16,8 @@ namespace qaru::personnel {
 
 class RptNroHijos : public reports::ModuleReport {
  public:
-  RptNroHijos();
+  enum class Kind { Classified, Unclassified };
+  explicit RptNroHijos(Kind kind = Kind::Classified);
   ~RptNroHijos() override;
   const layouts::ChildrenLine& line() const { return line_; }
 
@@ -28,6 +30,9 @@ class RptNroHijos : public reports::ModuleReport {
   void openReport(report::ReportLayout& layout) override;
 
  private:
+  bool classified() const { return kind_ == Kind::Classified; }
+
+  Kind kind_;
   layouts::ChildrenLine line_;
   criteria::EmployeeGroupBreak groupBreak_;
   bool printed_ = false;
@@ -43,5 +48,6 @@ std::string childrenSubtitle(const std::string& option, double minimum, double m
 reports::PreviewExportDef childrenExportDef(const layouts::ChildrenLine& line);
 
 void zeboRptNroHijos();
+void zeboRptNroHijosNd();
 
 }  // namespace qaru::personnel

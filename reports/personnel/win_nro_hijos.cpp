@@ -121,6 +121,8 @@ Level WinNroHijos::report() {
     chain.report = zeboRptNroHijos;
     // The chooser's answer is the window's own until the next one.
     keepResponse(criteria::windowCriteriaChain(chain, criteria::zeboWincla));
+  } else {
+    zeboRptNroHijosNd();
   }
   Reset(true);
   return Level::Benign;

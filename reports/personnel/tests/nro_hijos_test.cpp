@@ -4,9 +4,12 @@
 // totals, the comma-separated file and the export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "criteria/classification_catalog.hpp"
+#include "frame/testing/module_testing.hpp"
+#include "framework/report/page_file.hpp"
 #include "framework/window/script_driver.hpp"
 #include "reports/personnel/rpt_nro_hijos.hpp"
 #include "reports/personnel/win_nro_hijos.hpp"
@@ -52,6 +55,28 @@ class NroHijosTest : public salary::testing::SalaryFixture {
     return "window Zebo:WinNroHijos\n" + settings +
            "press ?OkButton\nwindow Zebo:wincla\npress ?Button3\ndevice Archivo " + base() +
            "\nwindow Zebo:RptNroHijos\n" + preview + "window Zebo:WinNroHijos\npress ?Close\n";
+  }
+  std::string unclassified(const std::string& settings) {
+    return "window Zebo:WinNroHijos\nset ?GLO:TIPO_INF No\n" + settings +
+           "press ?OkButton\ndevice Archivo " + base() +
+           "\nwindow Zebo:RptNroHijosND\npreview close\nwindow Zebo:WinNroHijos\npress ?Close\n";
+  }
+  // The listing without classification called directly, as the host may:
+  // the texts of its pages.
+  std::vector<std::vector<std::string>> unclassifiedPages() {
+    ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() +
+                                                 "\nwindow Zebo:RptNroHijosND\npreview close\n");
+    std::vector<std::vector<std::string>> pages;
+    testkit::runScripted(driver, [&pages] {
+      RptNroHijos r(RptNroHijos::Kind::Unclassified);
+      r.run();
+      for (const std::string& f : r.previewPages()) {
+        pages.emplace_back();
+        for (const report::PageItem& item : report::readPageFile(f).items)
+          if (const auto* t = std::get_if<report::TextItem>(&item)) pages.back().push_back(t->text);
+      }
+    });
+    return pages;
   }
   // The employee and children count of each comma line.
   std::vector<std::string> listed() const {
@@ -134,6 +159,52 @@ TEST_P(NroHijosTest, TheExportHoldsThePrintedLines) {
   EXPECT_EQ(names, (std::vector<std::string>{"CONSECUTIVO @n-5", "EMPLEADO @s20", "NOMBRE @S20",
                                              "NRO_HIJOS @n2"}));
   EXPECT_EQ(decl.title, "Reporte Nro de empleados por numero de hijos");
+}
+
+// The listing without classification: the same selection in one list by
+// the count, surname and names, numbered without gaps; the classified
+// listing holds exactly its employees of the chosen areas.
+TEST_P(NroHijosTest, TheUnclassifiedListingIsTheClassifiedOneWithoutTheRanges) {
+  const std::string range = "set ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 1\nset ?GLO:TOPE_MAXIMO 3\n";
+  run(unclassified(range));
+  const std::vector<std::string> all = listed();
+  EXPECT_EQ(all, (std::vector<std::string>{"E06 1", "E04 2", "E05 2", "E02 3"}));
+  ASSERT_EQ(kwt().size(), 4u);
+  EXPECT_EQ(kwt()[3].substr(0, 16), "000000000000004,");
+  EXPECT_EQ(dict::glo().orden.str(), "emp:nro_hijos,Emp:apellido,emp:nombre");
+  EXPECT_EQ(dict::glo().filtrado.str(),
+            "emp:nro_hijos >= glo:Tope_minimo and emp:nro_hijos <= glo:Tope_maximo");
+  run(classified(range));
+  std::vector<std::string> inAreas = listed();
+  std::vector<std::string> expected;
+  for (const std::string& l : all)
+    if (l.rfind("E04", 0) != 0) expected.push_back(l);  // E04 is of area 07
+  std::sort(inAreas.begin(), inAreas.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(inAreas, expected);
+  // One exact number.
+  run(unclassified("set ?GLO:TOPE S\nset ?GLO:TOPE_MINIMO 2\n"));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"E04 2", "E05 2"}));
+}
+
+// Its page: no groups, its own reference, the subtitle, the running total
+// of children; and no classification word another run left in GLO:STRING99.
+TEST_P(NroHijosTest, TheUnclassifiedPageShowsNoWordOfAnotherRun) {
+  dict::glo().string99 = "Definida";
+  glo().hijos = "R";
+  glo().hijos_minimo = 0;
+  glo().hijos_maximo = 9;
+  const auto pages = unclassifiedPages();
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string>& t = pages[0];
+  auto has = [&t](const std::string& text) { return std::find(t.begin(), t.end(), text) != t.end(); };
+  EXPECT_TRUE(has("Ref - Zebo:RptNroHijosND"));
+  EXPECT_TRUE(has("Empleados con 0 a 9 Hijos"));
+  EXPECT_TRUE(has("Total de Hijos en General :"));
+  EXPECT_TRUE(has("8"));  // 0 + 3 + 2 + 2 + 1; the retired Cano is left out
+  EXPECT_FALSE(has("Definida"));
+  EXPECT_FALSE(has("TOTAL DE HIJOS POR"));
+  EXPECT_EQ(kwt().size(), 5u);
 }
 
 TEST(ChildrenCriteria, TheConditionAndOrderFollowTheChainsTexts) {
