@@ -109,6 +109,14 @@ void RangeForm::setUp() {
   win().display();
 }
 
+// The level as the structure spells it: a form's row may carry the same level
+// in another letter case, and the level's values are stored under the
+// structure's spelling.
+std::string RangeForm::structureLevel() const {
+  if (clip(liquidation::verDtr(label(), 0)).empty()) return label();
+  return clip(dict::dtr().levelLabel.str());
+}
+
 bool RangeForm::nameLevel(bool replaceLabel) {
   std::string name = clip(liquidation::verDtr(label(), 0));
   // A level the structure does not name keeps its label, so the row stays
@@ -226,8 +234,9 @@ bool RangeForm::checkTyped(bool lower) {
   QclRecord& b = dict::glo().qcl.buffer();
   if (isLevelLabel(kind_, l)) {
     const bool perCompany = b.criteriaCompanyLevelFlag != 0;
-    if (levelFound(l, v, perCompany)) return true;
-    primeLevel(l, v, perCompany);
+    const std::string level = structureLevel();
+    if (levelFound(level, v, perCompany)) return true;
+    primeLevel(level, v, perCompany);
     auto chosen = runLevelLookup(perCompany);
     if (!chosen) return false;
     limit(lower) = *chosen;
@@ -273,7 +282,7 @@ void RangeForm::lookupButton(bool lower) {
   QclRecord& b = dict::glo().qcl.buffer();
   if (isLevelLabel(kind_, l)) {
     const bool perCompany = b.criteriaCompanyLevelFlag != 0;
-    primeLevel(l, clip(limit(lower).str()), perCompany);
+    primeLevel(structureLevel(), clip(limit(lower).str()), perCompany);
     if (auto chosen = runLevelLookup(perCompany)) limit(lower) = *chosen;
     return;
   }

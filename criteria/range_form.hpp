@@ -32,6 +32,7 @@ class RangeForm : public ParameterWindow {
   // The level's name from the structure; the company flag from its DTR row.
   // Answers whether the structure knows the level.
   bool nameLevel(bool replaceLabel);
+  std::string structureLevel() const;
 
   // A typed limit: false when the check ended the handling (focus back on the entry).
   bool checkTyped(bool lower);

@@ -367,6 +367,25 @@ TEST_P(RangeFormTest, CostCentreRowNamedInAnotherLetterCaseIsStillALevel) {
   EXPECT_TRUE(wasShown(s, "Zebo:FrmQCLH", "?Button3"));
 }
 
+TEST_P(RangeFormTest, EmployeeLevelSpelledOtherwiseByTheStructureFindsItsValues) {
+  // The employee catalogue reads "CCosto"; this site's structure spells it "CCOSTO".
+  addLevel("CCOSTO", "Centro de Costo", 0);
+  addSharedValue("CCOSTO", "CC1");
+  addSharedValue("CCOSTO", "CC2");
+  readRow(classificationCatalog(), "CCosto");
+  ScriptDriver s;
+  s.window("Zebo:FrmQCL").set("?QCL:CNS", "1").set("?QCL:DESDE", "CC1");  // found: stands
+  s.window("Zebo:FrmQCL").press("?Button4");                             // the level's list
+  s.window("HOSK0:BRWDTS").select("?Browse:1", 2).press("?Select");
+  s.window("Zebo:FrmQCL").press("?Button2");
+  run(s, "ZEBO:FRMQCL");
+  const QclRecord* r = row("CCosto");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->desde.str(), "CC1");
+  EXPECT_EQ(r->hasta.str(), "CC2");
+  EXPECT_EQ(s.windowsOpened(), (std::vector<std::string>{"Zebo:FrmQCL", "HOSK0:BRWDTS"}));
+}
+
 QARU_DATABASE_TEST_SUITE(RangeFormTest);
 
 }  // namespace
