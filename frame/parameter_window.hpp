@@ -74,6 +74,9 @@ class ParameterWindow : public WindowManager {
   std::uint8_t rightsSum() const { return rightsSum_; }
   const std::string& rightsMode() const { return rightsMode_; }
   const services::ControlNameQueue& controlNames() const { return controlNames_; }
+  // Whether the per-control rights hid the control: a window that shows
+  // controls itself (by an option) leaves such a control hidden.
+  bool hiddenByRights(const ControlId& id) const;
 
  protected:
   // The window's defaults, set each time it opens (before the event loop).
@@ -82,9 +85,6 @@ class ParameterWindow : public WindowManager {
   virtual void setUp() {}
   // The window's own handling of an accepted control; gets the level so far.
   virtual Level takeAccepted(Level level) { return level; }
-  // Whether the per-control rights hid the control: a window that shows
-  // controls itself (by an option) leaves such a control hidden.
-  bool hiddenByRights(const ControlId& id) const;
 
  private:
   Level openTables();

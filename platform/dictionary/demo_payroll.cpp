@@ -97,13 +97,17 @@ std::vector<Period> writePayrollSetup(Writers& w) {
   Agc groupings[] = {{"DEV", "Devengados salariales"},
                      {"SEG", "Seguridad social empleado"},
                      {"EXT", "Horas extras y recargos"},
-                     {"NET", "Neto pagado"}};
+                     {"NET", "Neto pagado"},
+                     {"PRV", "Provisión sobre el básico"}};
   for (Agc& g : groupings) w.put(agcTable(), g);
   std::vector<Cad> members = {
       {"DEV", "001", "+", 0},   {"DEV", "002", "+", 0},  {"DEV", "003", "+", 0},
       {"DEV", "004", "+", 0},   {"DEV", "020", "+", 0},  {"SEG", "100", "+", 0},
       {"SEG", "101", "+", 0},   {"SEG", "102", "+", 0},  {"EXT", "002", "+", 100},
-      {"EXT", "003", "+", 100}, {"EXT", "004", "+", 50}, {"EXT", "005", "+", 100}};
+      {"EXT", "003", "+", 100}, {"EXT", "004", "+", 50}, {"EXT", "005", "+", 100},
+      // A share of the earnings less a share of the employee's contributions.
+      {"PRV", "001", "+", 40},  {"PRV", "002", "+", 50}, {"PRV", "100", "-", 40},
+      {"PRV", "101", "-", 40}};
   for (const ConceptDef& c : kConcepts)
     members.push_back({"NET", c.code, c.kind[0] == '1' ? "+" : "-", 0});
   for (Cad& m : members) w.put(cadTable(), m);
