@@ -49,6 +49,8 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
     {"ZEBO:WINASOEP", "&Informes", "Asociaciones de Empleados"},
     {"ZEBO:WINGENERAL", "&Informes", "Información General del Personal"},
+    {"ZEBO:WINLABEL", "&Informes", "Label de Empleados"},
+    {"ZEBO:WINPACTCOLEC", "&Informes", "Pacto Colectivo"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -61,7 +63,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTINFCOLANT", "ZEBO:RPTSEGSOCIAL", "ZEBO:RPTAUMENTO", "ZEBO:RPTBONIFICACION", "ZEBO:RPTPROY",
       "ZEBO:RPTPRES", "ZEBO:RPTPRESND", "ZEBO:WINCLASE", "ZEBO:RPTNROEMP",
       "ZEBO:RPTASODEF", "ZEBO:RPTASO", "ZEBO:RPTGENERAL", "ZEBO:RPTGENERALND",
-      "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES"};
+      "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES", "ZEBO:RPTNROHIJOS", "ZEBO:RPTNROHIJOSND",
+      "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND"};
   return called.count(name) != 0;
 }
 

@@ -41,7 +41,7 @@ const std::vector<std::string>& surnames() {
 
 const std::vector<std::string>& streets() {
   static const std::vector<std::string> v = {"Calle",       "Carrera", "Diagonal",
-                                             "Transversal", "Avenida", "Circular"};
+                                             "Transversal", "Avenida", "Vía"};
   return v;
 }
 
