@@ -51,6 +51,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINGENERAL", "&Informes", "Información General del Personal"},
     {"ZEBO:WINLABEL", "&Informes", "Label de Empleados"},
     {"ZEBO:WINPACTCOLEC", "&Informes", "Pacto Colectivo"},
+    {"ZEBO:WINOGR", "&Informes", "Agrupaciones de los empleados"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -64,7 +65,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTPRES", "ZEBO:RPTPRESND", "ZEBO:WINCLASE", "ZEBO:RPTNROEMP",
       "ZEBO:RPTASODEF", "ZEBO:RPTASO", "ZEBO:RPTGENERAL", "ZEBO:RPTGENERALND",
       "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES", "ZEBO:RPTNROHIJOS", "ZEBO:RPTNROHIJOSND",
-      "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND"};
+      "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND",
+      "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP"};
   return called.count(name) != 0;
 }
 

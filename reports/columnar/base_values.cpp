@@ -27,10 +27,6 @@ std::int32_t wholeYears(Date from, Date to, double daysPerYear) {
   return static_cast<std::int32_t>(years);
 }
 
-std::int32_t ageInYears(Date born, Date today) {
-  return (today - born) / 365;
-}
-
 std::int64_t addSalary(std::int64_t sum, double salary) {
   const double total = std::trunc(static_cast<double>(sum) + salary);
   // Past what 64 bits hold the sum stays at the limit instead of wrapping.

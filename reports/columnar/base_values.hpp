@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/runtime/date.hpp"
+#include "reports/common/service_years.hpp"
 
 namespace qaru::columnar {
 
@@ -25,8 +26,7 @@ AverageCaptions averageCaptions(std::string_view tipDat);
 // Whole years between two day numbers, cut toward zero: (to - from) / daysPerYear
 // in floating point. A non-positive daysPerYear gives 0 rather than a division by zero.
 std::int32_t wholeYears(Date from, Date to, double daysPerYear);
-// The age in whole years of 365 days, cut toward zero.
-std::int32_t ageInYears(Date born, Date today);
+using reports::ageInYears;
 
 // The salary added to a column's sum: the whole part, toward zero, of sum plus
 // salary, so each employee's cents are dropped as the sum grows.

@@ -14,8 +14,12 @@ std::string bound(double v) {
 }
 }  // namespace
 
+bool employeeRetired() {
+  return !dict::emp().estado.empty();
+}
+
 bool retiredEmployeeRule() {
-  return dict::emp().estado.empty() || glo().retirados != 0;
+  return !employeeRetired() || glo().retirados != 0;
 }
 
 void employeeNameLine() {
@@ -24,12 +28,23 @@ void employeeNameLine() {
 }
 
 bool salaryCapRule(double s) {
+  return salaryCapRule(s, glo().tope.str());
+}
+
+bool salaryCapRule(double s, std::string_view rule) {
   const ModuleGlobals& g = glo();
-  const std::string kind = upper(g.tope.clipped());
+  const std::string kind = upper(clip(rule));
   if (kind == "T") return g.tope_minimo <= s;
   if (kind == "M") return s <= g.tope_maximo;
   if (kind == "A") return g.tope_minimo <= s && s <= g.tope_maximo;
   return true;
+}
+
+std::string_view capRuleOfKind(std::string_view kind) {
+  if (kind == "Tope Minimo") return "T";
+  if (kind == "Tope Maximo") return "M";
+  if (kind == "Ambos") return "A";
+  return "N";
 }
 
 std::string salaryCapCaption() {

@@ -2,8 +2,13 @@
 // The employee selection rules that the per-record routines of the employee
 // reports share: the retired-employee switch, the name line and the salary cap.
 #include <string>
+#include <string_view>
 
 namespace qaru::reports {
+
+// The one reading of EMP:ESTADO: any status that is not blank is a retired
+// employee's, for the retired rule and for the status a report prints alike.
+bool employeeRetired();
 
 // RetiredEmployeeRule: false (skip the record) when EMP:ESTADO is not blank
 // and GLO:RETIRADOS is 0.
@@ -16,6 +21,12 @@ void employeeNameLine();
 // both inclusive: "T" at least the minimum, "M" at most the maximum, "A"
 // both, anything else everybody. The kind is read clipped and upper-cased.
 bool salaryCapRule(double monthlySalary);
+// The same test under the rule letter given in place of GLO:TOPE.
+bool salaryCapRule(double monthlySalary, std::string_view rule);
+// The rule letter of a cap kind held as the text of its entry (GLO:CLASIFICA):
+// "Tope Minimo" "T", "Tope Maximo" "M", "Ambos" "A", compared exactly;
+// anything else "N", which keeps every salary.
+std::string_view capRuleOfKind(std::string_view kind);
 
 // SalaryCapRule caption for the page header, at most 30 characters; the
 // kind is taken as stored.
