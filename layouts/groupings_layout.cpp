@@ -80,7 +80,7 @@ Band pageFooter(const Frame& f, const GroupingLine& l) {
 
 }  // namespace
 
-ReportLayout frame(const Frame& f, const GroupingLine& line) {
+ReportLayout frame(const Frame& f, const GroupingLine& line, std::vector<Control> detail) {
   ReportLayout l;
   l.paper = userPaper(8500, 11000);
   l.area = f.area;
@@ -93,6 +93,13 @@ ReportLayout frame(const Frame& f, const GroupingLine& line) {
   group.header = groupHeader(f);
   group.footer = groupFooter(f, line);
   l.breaks.push_back(std::move(group));
+  Band b;
+  b.name = kGroupingDetail;
+  b.at.height = 208;
+  b.controls = std::move(detail);
+  b.controls.push_back(
+      shownValue(f.nroX, 21, [&line] { return Value(line.nro); }, f.nroPicture, 100).hide());
+  l.details.push_back(std::move(b));
   return l;
 }
 

@@ -55,11 +55,15 @@ struct Frame {
   int groupWidth;          // the picture width of the break field list and value ("s20")
   int groupDescriptionX;
   int groupHeaderHeight, groupFooterHeight;
+  int nroX;                // the hidden LOC:NRO of the detail
+  const char* nroPicture;
 };
 
 // The page, the page header with the heads, the group break with its line
-// count and the page footer with the running count; the caller adds the detail.
-report::ReportLayout frame(const Frame& f, const GroupingLine& line);
+// count, the page footer with the running count, and the detail: the
+// listing's fields, then the hidden LOC:NRO the counts add up.
+report::ReportLayout frame(const Frame& f, const GroupingLine& line,
+                           std::vector<report::Control> detail);
 
 }  // namespace groupings
 

@@ -10,6 +10,25 @@ namespace qaru::layouts {
 
 using namespace report;
 
+namespace {
+
+std::vector<Control> detail(const GroupingLine& line) {
+  const dict::Emp& e = dict::emp();
+  std::vector<Control> c;
+  c.push_back(shownValue(0, 21, [&line] { return Value(line.csc); }, "@n3", 250, Align::Right));
+  c.push_back(shownValue(271, 21, [&e] { return Value(e.empleado.str()); }, "@s10", 640));
+  c.push_back(shownValue(917, 21, [] { return Value(glo().apenmb.str()); }, "@s35", 2080));
+  c.push_back(shownValue(3010, 21, [] { return Value(dict::ogr().agrupacion.str()); }, "@s20", 500));
+  c.push_back(shownValue(3531, 21, [] { return Value(dict::hsl().salario); }, "@N11", 650, Align::Right));
+  c.push_back(shownValue(4198, 21, [&line] { return Value(line.salario); }, "@n12.2", 850, Align::Right));
+  c.push_back(shownValue(5083, 21, [&e] { return Value(e.formapago.str()); }, "@s16", 840));
+  c.push_back(shownValue(5938, 21, [&e] { return Value(static_cast<Date>(e.f_ult_salar)); }, "@d6.", 700));
+  c.push_back(shownValue(6646, 21, [] { return Value(dict::tmt().motivo.str()); }, "@s23", 1230));
+  return c;
+}
+
+}  // namespace
+
 ReportLayout qaru030(const GroupingLine& line) {
   ReportLayout l = groupings::frame(
       {.area = {240, 1417, 8000, 8854},
@@ -30,26 +49,12 @@ ReportLayout qaru030(const GroupingLine& line) {
        .groupWidth = 20,
        .groupDescriptionX = 3531,
        .groupHeaderHeight = 229,
-       .groupFooterHeight = 167},
-      line);
+       .groupFooterHeight = 167,
+       .nroX = 7885,
+       .nroPicture = "@n1"},
+      line, detail(line));
   // "Salario" stands over the two salary heads.
   l.pageHeader->controls.push_back(fixedText(3698, 740, "Salario", 1250).aligned(Align::Center));
-  const dict::Emp& e = dict::emp();
-  Band b;
-  b.name = kGroupingDetail;
-  b.at.height = 208;
-  std::vector<Control>& c = b.controls;
-  c.push_back(shownValue(0, 21, [&line] { return Value(line.csc); }, "@n3", 250, Align::Right));
-  c.push_back(shownValue(271, 21, [&e] { return Value(e.empleado.str()); }, "@s10", 640));
-  c.push_back(shownValue(917, 21, [] { return Value(glo().apenmb.str()); }, "@s35", 2080));
-  c.push_back(shownValue(3010, 21, [] { return Value(dict::ogr().agrupacion.str()); }, "@s20", 500));
-  c.push_back(shownValue(3531, 21, [] { return Value(dict::hsl().salario); }, "@N11", 650, Align::Right));
-  c.push_back(shownValue(4198, 21, [&line] { return Value(line.salario); }, "@n12.2", 850, Align::Right));
-  c.push_back(shownValue(5083, 21, [&e] { return Value(e.formapago.str()); }, "@s16", 840));
-  c.push_back(shownValue(5938, 21, [&e] { return Value(static_cast<Date>(e.f_ult_salar)); }, "@d6.", 700));
-  c.push_back(shownValue(6646, 21, [] { return Value(dict::tmt().motivo.str()); }, "@s23", 1230));
-  c.push_back(shownValue(7885, 21, [&line] { return Value(line.nro); }, "@n1", 100).hide());
-  l.details.push_back(std::move(b));
   return l;
 }
 

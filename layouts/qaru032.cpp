@@ -10,8 +10,25 @@ namespace qaru::layouts {
 
 using namespace report;
 
+namespace {
+
+std::vector<Control> detail(const GroupingLine& line) {
+  const dict::Emp& e = dict::emp();
+  std::vector<Control> c;
+  c.push_back(shownValue(31, 21, [&e] { return Value(e.empleado.str()); }, "@s10", 630));
+  c.push_back(shownValue(667, 21, [] { return Value(glo().apenmb.str()); }, "@s35", 2200));
+  c.push_back(shownValue(2885, 21, [] { return Value(dict::ogr().agrupacion.str()); }, "@s20", 550));
+  c.push_back(shownValue(3438, 21, [&e] { return Value(static_cast<Date>(e.f_antiguedad)); }, "@d6.", 630));
+  c.push_back(shownValue(4073, 21, [&line] { return Value(line.des_est); }, "@s10", 660));
+  c.push_back(shownValue(4740, 21, [] { return Value(dict::ctb().descripcion.str()); }, "@s20", 1300));
+  c.push_back(shownValue(6052, 21, [] { return Value(dict::ofi().descripcion.str()); }, "@s31", 1830));
+  return c;
+}
+
+}  // namespace
+
 ReportLayout qaru032(const GroupingLine& line) {
-  ReportLayout l = groupings::frame(
+  return groupings::frame(
       {.area = {240, 1417, 8000, 8854},
        .header = {229, 260, 8010, 1146},
        .footer = {240, 10281, 8000, 219},
@@ -28,23 +45,10 @@ ReportLayout qaru032(const GroupingLine& line) {
        .groupWidth = 20,
        .groupDescriptionX = 3531,
        .groupHeaderHeight = 229,
-       .groupFooterHeight = 167},
-      line);
-  const dict::Emp& e = dict::emp();
-  Band b;
-  b.name = kGroupingDetail;
-  b.at.height = 208;
-  std::vector<Control>& c = b.controls;
-  c.push_back(shownValue(31, 21, [&e] { return Value(e.empleado.str()); }, "@s10", 630));
-  c.push_back(shownValue(667, 21, [] { return Value(glo().apenmb.str()); }, "@s35", 2200));
-  c.push_back(shownValue(2885, 21, [] { return Value(dict::ogr().agrupacion.str()); }, "@s20", 550));
-  c.push_back(shownValue(3438, 21, [&e] { return Value(static_cast<Date>(e.f_antiguedad)); }, "@d6.", 630));
-  c.push_back(shownValue(4073, 21, [&line] { return Value(line.des_est); }, "@s10", 660));
-  c.push_back(shownValue(4740, 21, [] { return Value(dict::ctb().descripcion.str()); }, "@s20", 1300));
-  c.push_back(shownValue(6052, 21, [] { return Value(dict::ofi().descripcion.str()); }, "@s31", 1830));
-  c.push_back(shownValue(7885, 21, [&line] { return Value(line.nro); }, "@n-2", 100).hide());
-  l.details.push_back(std::move(b));
-  return l;
+       .groupFooterHeight = 167,
+       .nroX = 7885,
+       .nroPicture = "@n-2"},
+      line, detail(line));
 }
 
 }  // namespace qaru::layouts
