@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/runtime/text.hpp"
@@ -71,6 +72,20 @@ std::vector<CatalogRow> withOwnRows(std::span<const CatalogRow> shared,
   return rows;
 }
 
+// The bank chooser's labels where they differ from ZEBO:WINCLA's.
+constexpr std::array<std::pair<std::string_view, const char*>, 2> kBankLabels{{
+    {"Depto", "Departamento"},
+    {"CCosto", "Centro Costo"},
+}};
+
+std::vector<CatalogRow> withLabels(std::span<const CatalogRow> rows) {
+  std::vector<CatalogRow> out(rows.begin(), rows.end());
+  for (CatalogRow& r : out)
+    for (const auto& [from, to] : kBankLabels)
+      if (from == r.label) r.label = to;
+  return out;
+}
+
 constexpr std::array<CatalogRow, 4> kCostHistory{{
     {"Ccosto", "HCC:CCOSTO"},
     {"Concepto", "HCC:CONCEPTO"},
@@ -110,6 +125,10 @@ std::span<const CatalogRow> classificationCatalog() {
 }
 std::span<const CatalogRow> groupingCatalog() {
   static const std::vector<CatalogRow> rows = withOwnRows(kEmployeeRows, kGroupingOwn);
+  return rows;
+}
+std::span<const CatalogRow> bankCatalog() {
+  static const std::vector<CatalogRow> rows = withLabels(classificationCatalog());
   return rows;
 }
 std::span<const CatalogRow> costHistoryCatalog() {

@@ -21,6 +21,9 @@ std::span<const CatalogRow> classificationCatalog();
 std::span<const CatalogRow> groupingCatalog();
 // ZEBO:WINCLAHCC: cost centre, concept, group and subgroup of the cost history.
 std::span<const CatalogRow> costHistoryCatalog();
+// ZEBO:WINCLABCO: the rows of ZEBO:WINCLA, the department and cost centre
+// spelled out in full.
+std::span<const CatalogRow> bankCatalog();
 // ZEBO:WINCLASEGSOCIAL: 21 rows naming EMP's columns for the SQL form.
 std::span<const CatalogRow> socialSecurityCatalog();
 

@@ -122,6 +122,22 @@ ChooserDef zeboWinclaHccDef() {
           .form = zeboFrmQclH};
 }
 
+ChooserDef zeboWinclaBcoDef() {
+  ParameterWindowDef w;
+  w.procedureName = "Zebo:WinclaBCO";
+  w.layout = &layouts::qaru049();
+  w.firstField = "?LIST1";
+  w.rightsControls = {"?Close", "?Cancel", "?Button3"};
+  w.closeButtons = {{"?Cancel", Response::Cancelled}};
+  w.fullLookupRun = false;
+  return {.window = std::move(w),
+          .catalog = bankCatalog(),
+          .indicar = "?Button3",
+          .continuar = "?Close",
+          .nothingChosen = NothingChosen::StayOpen,
+          .form = zeboFrmQclBco};
+}
+
 void zeboWincla() {
   runWindowProcedure<ClassificationChooser>(zeboWinclaDef());
 }
@@ -134,10 +150,14 @@ void zeboWinclaHcc() {
 void zeboWinclaSegSocial() {
   runWindowProcedure<ClassificationChooser>(zeboWinclaSegSocialDef());
 }
+void zeboWinclaBco() {
+  runWindowProcedure<ClassificationChooser>(zeboWinclaBcoDef());
+}
 
 QARU_EXPORT_PROCEDURE("ZEBO:WINCLA", zeboWincla);
 QARU_EXPORT_PROCEDURE("ZEB:WINCLA", zebWincla);
 QARU_EXPORT_PROCEDURE("ZEBO:WINCLAHCC", zeboWinclaHcc);
 QARU_EXPORT_PROCEDURE("ZEBO:WINCLASEGSOCIAL", zeboWinclaSegSocial);
+QARU_EXPORT_PROCEDURE("ZEBO:WINCLABCO", zeboWinclaBco);
 
 }  // namespace qaru::criteria

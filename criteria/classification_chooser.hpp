@@ -2,7 +2,7 @@
 // The classification choosers: a list over GLO:QCL (filled from the chooser's
 // catalog when empty), "Indicar Clasificación" opens the range form on the
 // highlighted row and re-sorts the queue, "Continuar" ends the choice. The
-// four choosers differ in their catalog, their sort direction, what
+// choosers differ in their catalog, their sort direction, what
 // "Continuar" does when no row is chosen, and their range form.
 #include <memory>
 #include <span>
@@ -50,10 +50,12 @@ ChooserDef zeboWinclaDef();
 ChooserDef zebWinclaDef();
 ChooserDef zeboWinclaHccDef();
 ChooserDef zeboWinclaSegSocialDef();
+ChooserDef zeboWinclaBcoDef();
 
 void zeboWincla();
 void zebWincla();
 void zeboWinclaHcc();
 void zeboWinclaSegSocial();
+void zeboWinclaBco();
 
 }  // namespace qaru::criteria

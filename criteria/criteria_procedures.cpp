@@ -10,9 +10,10 @@
 namespace qaru::criteria {
 
 std::span<const Procedure> criteriaProcedures() {
-  static const std::array<Procedure, 11> all = {
-      zeboWincla,  zebWincla,  zeboWinclaHcc, zeboWinclaSegSocial, zeboFrmQcl,   zebFrmQcl,
-      zeboFrmQclH, zeboEcivil, zeboSexo,      zeboBrwAgd,          zeboBrwEmpNom};
+  static const std::array<Procedure, 13> all = {
+      zeboWincla,    zebWincla,  zeboWinclaHcc, zeboWinclaSegSocial, zeboWinclaBco,
+      zeboFrmQcl,    zebFrmQcl,  zeboFrmQclH,   zeboFrmQclBco,       zeboEcivil,
+      zeboSexo,      zeboBrwAgd, zeboBrwEmpNom};
   return all;
 }
 

@@ -11,9 +11,32 @@
 #include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/structure_levels.hpp"
+#include "framework/runtime/picture.hpp"
+#include "framework/window/message_box.hpp"
 
 namespace qaru::criteria {
 namespace {
+
+bool allDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string dayDigits(Date d) {
+  return std::to_string(d);
+}
+
+// A date row's limit holds a day number; any other text counts as no date.
+Date dayNumber(const std::string& limit) {
+  return allDigits(limit) ? static_cast<Date>(std::atol(limit.c_str())) : 0;
+}
+
+Binding limitDate(CString<21>& limit) {
+  return {[&limit] { return Value(static_cast<double>(dayNumber(limit.clipped()))); },
+          [](const Value&) {}};
+}
 
 std::vector<std::pair<std::string, Binding>> formUses(FormKind kind) {
   QclRecord& b = dict::glo().qcl.buffer();
@@ -28,6 +51,12 @@ std::vector<std::pair<std::string, Binding>> formUses(FormKind kind) {
   } else if (kind == FormKind::Grouping) {
     uses.emplace_back("?GLO:F_D", bind(glo().f_d));
     uses.emplace_back("?GLO:F_H", bind(glo().f_h));
+  } else if (kind == FormKind::Bank) {
+    // The bank form's date displays show the dates its limits hold: a date
+    // picked there belongs to the row until "Aceptar", and never takes the
+    // place of the payroll period's dates the bank reports print.
+    uses.emplace_back("?GLO:F_D", limitDate(b.desde));
+    uses.emplace_back("?GLO:F_H", limitDate(b.hasta));
   }
   return uses;
 }
@@ -59,20 +88,15 @@ ParameterWindowDef formDef(FormKind kind) {
       s.tables = {"CPT", "DTS", "DTX"};
       s.rightsControls = {"?QCL:DESDE", "?Button3", "?QCL:HASTA",
                           "?Button4",   "?Button2", "?Cancel"};
+      break;    case FormKind::Bank:
+      s.procedureName = "Zebo:FrmQCLBco";
+      s.layout = &layouts::qaru048();
+      s.tables = {"DCT", "DTR", "DTS", "DTX"};
+      s.rightsControls = {"?QCL:DESDE", "?Button3", "?QCL:HASTA",
+                          "?Button4",   "?Button2", "?Cancel"};
       break;
   }
   return s;
-}
-
-bool allDigits(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-std::string dayDigits(Date d) {
-  return std::to_string(d);
 }
 
 }  // namespace
@@ -105,6 +129,9 @@ void RangeForm::setUp() {
     case FormKind::CostHistory:
       setUpCostHistory();
       break;
+    case FormKind::Bank:
+      setUpBank();
+      break;
   }
   win().display();
 }
@@ -136,12 +163,7 @@ void RangeForm::setUpEmployee() {
   w.setText("?Button4", "...");
   const std::string l = label();
   if (isLevelLabel(kind_, l)) {
-    w.hide("?Button3");
-    w.hide("?Button4");
-    if (nameLevel(false)) {
-      w.unhide("?Button3");
-      w.unhide("?Button4");
-    }
+    levelButtons(false);
   } else if (isDateLabel(l)) {
     w.move("?glo:f_d", w.control("?QCL:DESDE").at);
     w.move("?glo:f_h", w.control("?QCL:HASTA").at);
@@ -170,13 +192,33 @@ void RangeForm::setUpCostHistory() {
   Window& w = win();
   w.unhide("?Button3");
   w.unhide("?Button4");
-  if (isLevelLabel(kind_, label())) {
-    w.hide("?Button3");
-    w.hide("?Button4");
-    if (nameLevel(true)) {
-      w.unhide("?Button3");
-      w.unhide("?Button4");
-    }
+  if (isLevelLabel(kind_, label())) levelButtons(true);
+}
+
+void RangeForm::setUpBank() {
+  Window& w = win();
+  opened_ = dict::glo().qcl.buffer();
+  w.hide("?GLO:F_D");
+  w.hide("?GLO:F_H");
+  w.unhide("?Button3");
+  w.unhide("?Button4");
+  const std::string l = label();
+  if (isLevelLabel(kind_, l)) {
+    levelButtons(false);
+  } else if (isDateLabel(l)) {
+    w.unhide("?GLO:F_D");
+    w.unhide("?GLO:F_H");
+  }
+}
+
+// A level's "..." buttons show only when the structure names the level.
+void RangeForm::levelButtons(bool replaceLabel) {
+  Window& w = win();
+  w.hide("?Button3");
+  w.hide("?Button4");
+  if (nameLevel(replaceLabel)) {
+    w.unhide("?Button3");
+    w.unhide("?Button4");
   }
 }
 
@@ -205,7 +247,7 @@ Level RangeForm::takeAccepted(Level level) {
       return level;
     }
   }
-  if (isControl("?Button2")) accept();
+  if (isControl("?Button2")) return accept() == Level::Notify ? Level::Notify : level;
   return level;
 }
 
@@ -251,7 +293,7 @@ bool RangeForm::checkTyped(bool lower) {
     limit(lower) = clip(dict::cpt().conceptCode.str());
     return true;
   }
-  if (kind_ == FormKind::Grouping) {
+  if (groupingRows()) {
     if (l == "Agrupacion") {
       if (dict::fileOf("AGR").lookup("AGR:AGRLLAVE", {Value(v)})) return true;
       dict::fileOf("AGR").clear();
@@ -268,6 +310,7 @@ bool RangeForm::checkTyped(bool lower) {
   }
   if (l == "Estado Civil") return pickMaritalStatus(lower);
   if (l == "Sexo") return pickInto(lower, "ZEBO:SEXO");
+  if (kind_ == FormKind::Bank && isDateLabel(l)) return typedDayNumber(lower);
   if (const CodeRow* row = codeRow(l)) {
     if (codeFound(*row, v)) return true;
     primeCode(*row, v);
@@ -291,7 +334,7 @@ void RangeForm::lookupButton(bool lower) {
       limit(lower) = clip(dict::cpt().conceptCode.str());
     return;
   }
-  if (kind_ == FormKind::Grouping) {
+  if (groupingRows()) {
     if (l == "Agrupacion") {
       if (callLookup("RB5:BRWAGR") == Response::Completed) limit(lower) = clip(dict::agr().groupingCode.str());
       return;
@@ -315,6 +358,14 @@ void RangeForm::lookupButton(bool lower) {
 void RangeForm::calendar(bool lower) {
   ModuleGlobals& g = glo();
   dict::Globals& dg = dict::glo();
+  if (kind_ == FormKind::Bank) {
+    // The calendar opens on the limit's own date and the pick goes into
+    // the limit alone.
+    const Date chosen = oCalendar(dayNumber(clip(limit(lower).str())));
+    limit(lower) = chosen > 0 ? dayDigits(chosen) : std::string();
+    win().display();
+    return;
+  }
   if (kind_ == FormKind::Grouping) {
     // The calendar starts at the day number the limit holds; a limit
     // without one starts at the last date chosen for that end.
@@ -363,10 +414,55 @@ void RangeForm::fillUpper() {
   if (fill) b.hasta = b.desde.str();
 }
 
-void RangeForm::accept() {
+// A limit typed into a bank date row: a day number stays, a date written
+// day, month and year is turned into its day number; other text is refused.
+bool RangeForm::typedDayNumber(bool lower) {
+  const std::string v = clip(limit(lower).str());
+  if (v.empty() || allDigits(v)) return true;
+  try {
+    const Date d = static_cast<Date>(deformatPicture("@d6.", v).toNumber());
+    limit(lower) = d > 0 ? dayDigits(d) : std::string();
+    return true;
+  } catch (const RuntimeError& e) {
+    message(e.what(), "Revise", MessageIcon::Question, buttons::kOk);
+    return false;
+  }
+}
+
+// The bank form accepts a date row only with its limits as dates in order.
+bool RangeForm::bankDatesAccepted() {
+  if (kind_ != FormKind::Bank || !isDateLabel(label())) return true;
+  for (bool lower : {true, false})
+    if (!typedDayNumber(lower)) {
+      win().display();
+      win().select(entryOf(lower));
+      return false;
+    }
+  const QclRecord& b = dict::glo().qcl.buffer();
+  const Date from = dayNumber(b.desde.clipped());
+  const Date to = dayNumber(b.hasta.clipped());
+  if (from > 0 && to > 0 && from > to) {
+    message(kDatesTurnedRound, "", MessageIcon::Question, buttons::kOk);
+    win().display();
+    win().select("?QCL:DESDE");
+    return false;
+  }
+  return true;
+}
+
+Level RangeForm::accept() {
   Update();
+  if (!bankDatesAccepted()) return Level::Notify;
   acceptBufferedRow(dict::glo().qcl);
+  accepted_ = true;
   SetResponse(response());
+  return Level::Benign;
+}
+
+// A cancelled bank form leaves even the queue's buffer as it found it.
+Level RangeForm::Kill() {
+  if (kind_ == FormKind::Bank && !accepted_ && opened_) dict::glo().qcl.buffer() = *opened_;
+  return ParameterWindow::Kill();
 }
 
 void zeboFrmQcl() {
@@ -378,9 +474,13 @@ void zebFrmQcl() {
 void zeboFrmQclH() {
   runWindowProcedure<RangeForm>(FormKind::CostHistory);
 }
+void zeboFrmQclBco() {
+  runWindowProcedure<RangeForm>(FormKind::Bank);
+}
 
 QARU_EXPORT_PROCEDURE("ZEBO:FRMQCL", zeboFrmQcl);
 QARU_EXPORT_PROCEDURE("ZEB:FRMQCL", zebFrmQcl);
 QARU_EXPORT_PROCEDURE("ZEBO:FRMQCLH", zeboFrmQclH);
+QARU_EXPORT_PROCEDURE("ZEBO:FRMQCLBCO", zeboFrmQclBco);
 
 }  // namespace qaru::criteria

@@ -5,6 +5,7 @@
 // writes it back by saved priority. The row's label decides how a limit is
 // entered: checked against a code table or the organisation structure (a
 // miss opens the lookup), chosen in a calendar or a pick list, or free text.
+#include <optional>
 #include <string>
 
 #include "criteria/range_labels.hpp"
@@ -12,9 +13,13 @@
 
 namespace qaru::criteria {
 
+inline constexpr const char* kDatesTurnedRound = "La fecha Desde es mayor que la fecha Hasta";
+
 class RangeForm : public ParameterWindow {
  public:
   explicit RangeForm(FormKind kind);
+
+  Level Kill() override;
 
  protected:
   void setUp() override;
@@ -29,6 +34,11 @@ class RangeForm : public ParameterWindow {
   void setUpEmployee();
   void setUpGrouping();
   void setUpCostHistory();
+  void setUpBank();
+  void levelButtons(bool replaceLabel);
+  // The rows of the grouping features' own (grouping, datum), which the
+  // bank form knows too.
+  bool groupingRows() const { return kind_ == FormKind::Grouping || kind_ == FormKind::Bank; }
   // The level's name from the structure; the company flag from its DTR row.
   // Answers whether the structure knows the level.
   bool nameLevel(bool replaceLabel);
@@ -42,14 +52,19 @@ class RangeForm : public ParameterWindow {
   bool pickMaritalStatus(bool lower);
   void calendar(bool lower);
   void typedDate(bool lower);
+  bool typedDayNumber(bool lower);
+  bool bankDatesAccepted();
   void fillUpper();
-  void accept();
+  Level accept();
 
   FormKind kind_;
+  std::optional<QclRecord> opened_;  // the buffer as the bank form found it
+  bool accepted_ = false;
 };
 
 void zeboFrmQcl();
 void zebFrmQcl();
 void zeboFrmQclH();
+void zeboFrmQclBco();
 
 }  // namespace qaru::criteria

@@ -64,6 +64,7 @@ bool isLevelLabel(FormKind form, std::string_view label) {
     case FormKind::Grouping:
       return amongNoCase(kGroupingLevels, label);
     case FormKind::CostHistory:
+    case FormKind::Bank:  // the same thirteen levels
       return amongNoCase(kCostHistoryLevels, label);
   }
   return false;

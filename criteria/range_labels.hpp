@@ -13,6 +13,7 @@ enum class FormKind {
   Employee,     // ZEBO:FRMQCL
   Grouping,     // ZEB:FRMQCL
   CostHistory,  // ZEBO:FRMQCLH
+  Bank,         // ZEBO:FRMQCLBCO
 };
 
 bool isLevelLabel(FormKind form, std::string_view label);

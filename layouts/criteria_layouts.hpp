@@ -16,6 +16,8 @@ const WindowLayout& qaru027();  // ZEBO:BRWAGD
 const WindowLayout& qaru028();  // ZEB:WINCLA
 const WindowLayout& qaru034();  // ZEBO:FRMQCLH
 const WindowLayout& qaru035();  // ZEBO:WINCLAHCC
+const WindowLayout& qaru048();  // ZEBO:FRMQCLBCO
+const WindowLayout& qaru049();  // ZEBO:WINCLABCO
 
 // A control that shows its variable through a picture (displays, date texts).
 inline ControlDef withPicture(ControlDef c, std::string picture) {

@@ -28,11 +28,11 @@ class CriteriaWindowsTest : public data::testing::DatabaseTest {
     for (const data::TableDef* t :
          {&dict::empTable(), &dict::dctTable(), &dict::dtrTable(), &dict::dtsTable(),
           &dict::dtxTable(), &dict::ofiTable(), &dict::nomTable(), &dict::cptTable(),
-          &dict::agdTable(), &dict::agrTable()})
+          &dict::agdTable(), &dict::agrTable(), &dict::bcoTable()})
       db().execute(data::createTableSql(*t, dialect()));
     testkit::signInWithEveryRight(db());
     dict::useDatabase(&db());
-    ASSERT_EQ(criteriaProcedures().size(), 11u);
+    ASSERT_EQ(criteriaProcedures().size(), 13u);
     ModuleGlobals& g = glo();
     dict::Globals& dg = dict::glo();
     dg.qcl.free();
