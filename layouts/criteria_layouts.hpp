@@ -25,6 +25,11 @@ inline ControlDef withPicture(ControlDef c, std::string picture) {
   return c;
 }
 
+// The cost-history and bank choosers' window "Clasificación": the list with
+// its column "Campo a Listar", then the buttons.
+WindowLayout fieldListChooser(const std::string& classificationHeading,
+                              const std::string& fieldPicture, std::vector<ControlDef> buttons);
+
 // The controls the employee and cost-history range forms share, in their
 // order, from "Clasificacion :" to the upper limit's "..." button. Only the
 // lower limit's tip is spelled differently between the two windows.

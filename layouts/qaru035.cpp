@@ -3,22 +3,11 @@
 namespace qaru::layouts {
 
 const WindowLayout& qaru035() {
-  static const WindowLayout layout{
-      .caption = "Clasificación",
-      .at = {0, 0, 400, 200},
-      .font = {"Arial", 8},
-      .controls = {
-          ctl::sheet("?CurrentTab", {4, 4, 392, 168}),
-          ctl::tab("?Tab:1", "Clasificación").in("?CurrentTab"),
-          ctl::list("?LIST1",
-                    "34R(2)|M~Prioridad~@n3@80L(2)|M~Clasificación~@s20@80L(2)|M~Desde~@s20@"
-                    "80L(2)|M~Hasta~@s20@80L(2)|M~Campo a Listar~@s20@",
-                    {10, 22, 380, 144})
-              .in("?Tab:1"),
-          ctl::button("?OkButton", "Indicar Clasificación", {40, 178, 90, 16}),
-          ctl::button("?Close", "Continuar", {160, 178, 80, 16}),
-          ctl::button("?Cancel", "Cancelar", {270, 178, 80, 16}).withIcon("cancelar.ico"),
-      }};
+  static const WindowLayout layout = fieldListChooser(
+      "Clasificación", "@s20",
+      {ctl::button("?OkButton", "Indicar Clasificación", {40, 178, 90, 16}),
+       ctl::button("?Close", "Continuar", {160, 178, 80, 16}),
+       ctl::button("?Cancel", "Cancelar", {270, 178, 80, 16}).withIcon("cancelar.ico")});
   return layout;
 }
 

@@ -3,6 +3,7 @@
 #include "criteria/classification_catalog.hpp"
 #include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
+#include "criteria/range_form.hpp"
 #include "frame/globals.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/window/message_box.hpp"
@@ -110,7 +111,7 @@ Level WinCes::report() {
     return Level::Notify;
   }
   if (g.fec_d > g.fec_h) {
-    refusal("La fecha Desde es mayor que la fecha Hasta");
+    refusal(criteria::kDatesTurnedRound);
     w.select("?GLO:FEC_D");
     return Level::Notify;
   }
