@@ -33,13 +33,14 @@ struct QclaRecord {
   String<40> desc;   // QCLA:DESC
 };
 
-// The salary-sorted cap list.
+// The salary-sorted cap list. The employee's whole code, so that the list
+// finds each employee again, and the amounts with their cents, as printed.
 struct QsalRecord {
-  String<12> empleado;       // QSAL:EMPLEADO
+  String<20> empleado;       // QSAL:EMPLEADO
   String<35> nombre;         // QSAL:NOMBRE
-  std::int32_t ciclo = 0;    // QSAL:CICLO
-  std::int32_t sal_m = 0;    // QSAL:SAL_M
-  std::int32_t aumento = 0;  // QSAL:AUMENTO
+  double ciclo = 0;          // QSAL:CICLO, the salary per pay cycle
+  double sal_m = 0;          // QSAL:SAL_M, the rounded monthly salary: the sort key
+  std::int32_t aumento = 0;  // QSAL:AUMENTO, the date of the current salary
   String<20> otro;           // QSAL:OTRO
 };
 

@@ -52,6 +52,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINLABEL", "&Informes", "Label de Empleados"},
     {"ZEBO:WINPACTCOLEC", "&Informes", "Pacto Colectivo"},
     {"ZEBO:WINOGR", "&Informes", "Agrupaciones de los empleados"},
+    {"ZEBO:WINTOPESAL", "&Informes", "Topes Salariales"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -66,7 +67,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTASODEF", "ZEBO:RPTASO", "ZEBO:RPTGENERAL", "ZEBO:RPTGENERALND",
       "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES", "ZEBO:RPTNROHIJOS", "ZEBO:RPTNROHIJOSND",
       "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND",
-      "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP"};
+      "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP",
+      "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND"};
   return called.count(name) != 0;
 }
 

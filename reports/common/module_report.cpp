@@ -138,6 +138,7 @@ Response ModuleReport::run() {
       // loop: what the run writes next never waits for them.
       if (source_) source_->close();
       cancelled_ = progress_->cancelled();
+      if (!cancelled_) afterRecords();
       askPreview(!cancelled_);
       response = cancelled_ ? Response::Cancelled : Response::Completed;
     }
@@ -406,6 +407,10 @@ report::TakeResult ModuleReport::hook() {
       if (!outputs_->addLine(*line)) process_->cancel();
   }
   return r;
+}
+
+void ModuleReport::addFileLine(const report::FileLine& line) {
+  if (outputs_->writesFile() && !outputs_->addLine(line)) process_->cancel();
 }
 
 Level ModuleReport::windowEvent(const Event& e) {

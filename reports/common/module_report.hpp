@@ -136,6 +136,13 @@ class ModuleReport {
   // on throws RunFailure with the reason.
   virtual SqlStatement ownStatement() { return {}; }
   virtual void afterOwnRows() {}
+  // Once every record was read, in a run not cancelled, before the last
+  // page is closed: what the report tells of the run as a whole.
+  virtual void afterRecords() {}
+  // A comma-separated line written outside the record routine (a report
+  // that prints after reading all its rows); nothing when the destination
+  // is not "Archivo".
+  void addFileLine(const report::FileLine& line);
   void print(std::string_view detailName = {});
   report::ReportManager& manager() { return *manager_; }
   expr::Binder& binder() { return binder_; }

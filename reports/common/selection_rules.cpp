@@ -8,7 +8,6 @@
 namespace qaru::reports {
 
 namespace {
-constexpr std::size_t kCaptionWidth = 30;
 std::string bound(double v) {
   return clip(textFromNumber(v));
 }
@@ -47,7 +46,7 @@ std::string_view capRuleOfKind(std::string_view kind) {
   return "N";
 }
 
-std::string salaryCapCaption() {
+std::string salaryCapCaption(std::size_t width) {
   const ModuleGlobals& g = glo();
   const std::string& kind = g.tope.str();
   std::string caption = "Sin Topes Salariales";
@@ -57,7 +56,7 @@ std::string salaryCapCaption() {
     caption = "Menor e Igual que " + bound(g.tope_maximo);
   else if (kind == "A")
     caption = "Desde " + bound(g.tope_minimo) + " Hasta " + bound(g.tope_maximo);
-  return leftChars(caption, kCaptionWidth);
+  return leftChars(caption, width);
 }
 
 }  // namespace qaru::reports

@@ -1,6 +1,7 @@
 #pragma once
 // The employee selection rules that the per-record routines of the employee
 // reports share: the retired-employee switch, the name line and the salary cap.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,8 @@ bool salaryCapRule(double monthlySalary, std::string_view rule);
 // anything else "N", which keeps every salary.
 std::string_view capRuleOfKind(std::string_view kind);
 
-// SalaryCapRule caption for the page header, at most 30 characters; the
-// kind is taken as stored.
-std::string salaryCapCaption();
+// SalaryCapRule caption for the page header, at most `width` characters
+// (the header text it goes into); the kind is taken as stored.
+std::string salaryCapCaption(std::size_t width = 30);
 
 }  // namespace qaru::reports
