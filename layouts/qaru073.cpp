@@ -62,17 +62,6 @@ Band pageFooter(const SalaryCapsLine& l, Getter average, const std::string& aver
   return b;
 }
 
-Band groupHeader() {
-  const dict::Globals& g = dict::glo();
-  Band b;
-  b.name = "RPT:GROUPHEADER";
-  b.at.height = 229;
-  b.controls.push_back(shownValue(50, 31, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(1500, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(3000, 31, [&g] { return Value(g.descpmto.str()); }, "@s50", 3900));
-  return b;
-}
-
 Band groupFooter(const SalaryCapsLine& l) {
   const dict::Globals& g = dict::glo();
   Band b;
@@ -81,24 +70,6 @@ Band groupFooter(const SalaryCapsLine& l) {
   b.controls.push_back(fixedText(1400, 10, "TOTAL DE EMPLEADOS POR", 1700));
   b.controls.push_back(shownValue(3150, 10, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
   b.controls.push_back(headCount(l, 4600, 10, "@n-5"));
-  return b;
-}
-
-Band detail(const SalaryCapsLine& l) {
-  const ModuleGlobals& m = glo();
-  Band b;
-  b.name = kSalaryCapsDetail;
-  b.at.height = 198;
-  std::vector<Control>& c = b.controls;
-  c.push_back(shownValue(0, 10, [&l] { return Value(l.csc); }, "@n-5", 400, Align::Right));
-  c.push_back(shownValue(450, 10, [] { return Value(dict::emp().docto_ident.str()); }, "@s12", 900));
-  c.push_back(shownValue(1400, 10, [&m] { return Value(m.apenmb.str()); }, "@s35", 2500));
-  c.push_back(shownValue(3950, 10, [] { return Value(dict::emp().f_antiguedad); }, "@d6.", 700));
-  c.push_back(shownValue(4650, 10, [] { return Value(dict::emp().f_nace); }, "@d6.", 700));
-  c.push_back(shownValue(5350, 10, [] { return Value(dict::hsl().f_aumento); }, "@d6.", 700));
-  c.push_back(shownValue(6050, 10, [] { return Value(dict::hsl().salario); }, "@n11", 800, Align::Right));
-  c.push_back(shownValue(6850, 10, [&l] { return Value(l.salario); }, "@n12.2", 850, Align::Right));
-  c.push_back(shownValue(7700, 10, [&l] { return Value(l.nro); }, "@n2", 60).hide());
   return b;
 }
 
@@ -115,15 +86,39 @@ ReportLayout salaryCapsLayout(const SalaryCapsLine& line, Getter average,
   return l;
 }
 
+Band salaryCapsDetail(const SalaryCapsLine& l, const SalaryCapsColumns& own) {
+  Band b;
+  b.name = kSalaryCapsDetail;
+  b.at.height = 198;
+  std::vector<Control>& c = b.controls;
+  c.push_back(shownValue(0, 10, [&l] { return Value(l.csc); }, "@n-5", 400, Align::Right));
+  c.push_back(shownValue(450, 10, [] { return Value(dict::emp().docto_ident.str()); }, "@s12", 900));
+  c.push_back(shownValue(1400, 10, own.name, "@s35", 2500));
+  c.push_back(shownValue(3950, 10, [] { return Value(dict::emp().f_antiguedad); }, "@d6.", 700));
+  c.push_back(shownValue(4650, 10, [] { return Value(dict::emp().f_nace); }, "@d6.", 700));
+  c.push_back(shownValue(5350, 10, own.raise, "@d6.", 700));
+  c.push_back(shownValue(6050, 10, own.cycle, own.cyclePicture, 800, Align::Right));
+  c.push_back(shownValue(6850, 10, own.monthly, own.monthlyPicture, 850, Align::Right));
+  c.push_back(shownValue(7700, 10, [&l] { return Value(l.nro); }, "@n2", 60).hide());
+  return b;
+}
+
 ReportLayout qaru073(const SalaryCapsLine& line) {
   ReportLayout l = salaryCapsLayout(line, [&line] { return Value(line.salario); }, "@n12.2");
   Break group;
   group.name = kSalaryCapsGroup;
   group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
+  group.header = classificationGroupHeader(229);
   group.footer = groupFooter(line);
   l.breaks.push_back(std::move(group));
-  l.details.push_back(detail(line));
+  const ModuleGlobals& m = glo();
+  l.details.push_back(salaryCapsDetail(
+      line, {.name = [&m] { return Value(m.apenmb.str()); },
+             .raise = [] { return Value(dict::hsl().f_aumento); },
+             .cycle = [] { return Value(dict::hsl().salario); },
+             .cyclePicture = "@n11",
+             .monthly = [&line] { return Value(line.salario); },
+             .monthlyPicture = "@n12.2"}));
   return l;
 }
 

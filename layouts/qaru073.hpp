@@ -35,4 +35,13 @@ report::ReportLayout qaru073(const SalaryCapsLine& line);
 report::ReportLayout salaryCapsLayout(const SalaryCapsLine& line, report::Getter average,
                                       const std::string& averagePicture);
 
+// The detail line of both lists: what each takes from where it keeps it.
+struct SalaryCapsColumns {
+  report::Getter name, raise, cycle;
+  std::string cyclePicture;
+  report::Getter monthly;
+  std::string monthlyPicture;
+};
+report::Band salaryCapsDetail(const SalaryCapsLine& line, const SalaryCapsColumns& own);
+
 }  // namespace qaru::layouts

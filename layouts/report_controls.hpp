@@ -21,4 +21,8 @@ inline report::Control shownValue(int x, int y, report::Getter g, std::string pi
       .aligned(a);
 }
 
+// The header of a classification group: the group's fields, its value and
+// the description of that value (GLO:CAMRPMTO, GLO:RPMTO, GLO:DESCPMTO).
+report::Band classificationGroupHeader(int height);
+
 }  // namespace qaru::layouts
