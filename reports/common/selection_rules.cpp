@@ -26,6 +26,11 @@ void employeeNameLine() {
   glo().apenmb = e.apellido.clipped() + " " + e.nombre.clipped();
 }
 
+std::string afterClassification(const std::string& order, const std::string& own) {
+  const std::string chosen = clip(order);
+  return chosen.empty() ? own : chosen + "," + own;
+}
+
 bool salaryCapRule(double s) {
   return salaryCapRule(s, glo().tope.str());
 }

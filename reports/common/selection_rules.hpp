@@ -18,6 +18,10 @@ bool retiredEmployeeRule();
 // EmployeeNameLine: GLO:APENMB := CLIP(surname) & " " & CLIP(names), cut at 35.
 void employeeNameLine();
 
+// The order of a classified listing: the classification fields the chooser
+// put in `order`, then the listing's own fields; only its own without them.
+std::string afterClassification(const std::string& order, const std::string& own);
+
 // SalaryCapRule test on the monthly salary with GLO:TOPE and its bounds,
 // both inclusive: "T" at least the minimum, "M" at most the maximum, "A"
 // both, anything else everybody. The kind is read clipped and upper-cased.

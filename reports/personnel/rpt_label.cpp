@@ -102,10 +102,7 @@ Level RptLabel::prepare() {
   dict::Globals& d = dict::glo();
   // The labels follow the classification fields, then surname and names;
   // without classification only surname and names, whatever the order held.
-  if (classified() && !clip(d.orden.str()).empty())
-    d.orden = clip(d.orden.str()) + "," + kNameOrder;
-  else
-    d.orden = kNameOrder;
+  d.orden = classified() ? reports::afterClassification(d.orden.str(), kNameOrder) : kNameOrder;
   return Level::Benign;
 }
 

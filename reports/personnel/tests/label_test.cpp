@@ -7,22 +7,17 @@
 
 #include <filesystem>
 
-#include "framework/runtime/cp1252.hpp"
-#include "framework/window/script_driver.hpp"
-#include "platform/services/rights_store.hpp"
 #include "reports/personnel/rpt_label.hpp"
 #include "reports/personnel/win_label.hpp"
-#include "reports/salary/tests/salary_fixture.hpp"
+#include "reports/personnel/tests/listing_fixture.hpp"
 
 namespace qaru::personnel {
 namespace {
 
-using salary::testing::lines;
-
-class LabelTest : public salary::testing::SalaryFixture {
+class LabelTest : public testing::ListingFixture {
  protected:
   void SetUp() override {
-    SalaryFixture::SetUp();
+    ListingFixture::SetUp();
     if (IsSkipped()) return;
     put(dict::ciu(), dict::ciuTable(), dict::Ciu{"05001", "Antioquia", "Medellín"});
     put(dict::ciu(), dict::ciuTable(), dict::Ciu{"05360", "Antioquia", "Itagüí"});
@@ -45,16 +40,7 @@ class LabelTest : public salary::testing::SalaryFixture {
             e.direccion = std::string("Vía ") + code + " # 4-20";
           });
   }
-  void run(const std::string& script) {
-    ScriptDriver driver = ScriptDriver::fromText(script);
-    try {
-      DriverScope scope(driver);
-      zeboWinLabel();
-      driver.finish();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
-    }
-  }
+  void run(const std::string& script) { runWindow(zeboWinLabel, script); }
   std::string classified(const std::string& settings = "") {
     return "window Zebo:WinLabel\n" + settings +
            "press ?OkButton\nwindow Zebo:wincla\npress ?Button3\ndevice Archivo " + base() +
@@ -64,32 +50,6 @@ class LabelTest : public salary::testing::SalaryFixture {
     return "window Zebo:WinLabel\n" + settings +
            "set ?GLO:TIPO_INF Sin Clasificación\npress ?OkButton\ndevice Archivo " + base() +
            "\nwindow Zebo:RptLabelND\npreview close\nwindow Zebo:WinLabel\npress ?Close\n";
-  }
-  // The file as the program reads it (the stored file is in Windows-1252).
-  std::vector<std::string> labels() const { return lines(fromWindows1252(fileText(base() + ".kwt"))); }
-  // The PDF's pages, as text.
-  std::vector<std::string> pages() const {
-    std::vector<std::string> out;
-    const std::string t = pdfText();
-    std::size_t start = 0;
-    for (std::size_t ff = t.find('\f'); ff != std::string::npos; ff = t.find('\f', start)) {
-      out.push_back(t.substr(start, ff - start));
-      start = ff + 1;
-    }
-    return out;
-  }
-  // The words that follow `label` on its line, blanks between them made one.
-  static std::string after(const std::string& text, const std::string& label, std::size_t from = 0) {
-    const std::size_t at = text.find(label, from);
-    if (at == std::string::npos) return "<nada>";
-    const std::size_t end = text.find('\n', at);
-    std::string out;
-    for (char c : text.substr(at + label.size(), end - at - label.size())) {
-      if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-      out += c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
   }
   static int count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -125,7 +85,7 @@ TEST(LabelNameLine, GivenNamesFirstEndingInAFullStopCutAt35) {
 // row has left blank.
 TEST_P(LabelTest, TheUnclassifiedLabelsLineByLine) {
   run(unclassified());
-  EXPECT_EQ(labels(), (std::vector<std::string>{
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{
                           "Señorita:,Ana Arias .,Vía E01 # 4-20,Medellín,000000000000001,",
                           "Señora:,Berta Botero .,Vía E02 # 4-20,Itagüí,000000000000001,",
                           "Señora:,Clara Cano .,Vía E03 # 4-20,Medellín,000000000000001,",
@@ -138,8 +98,8 @@ TEST_P(LabelTest, TheUnclassifiedLabelsLineByLine) {
                         "Total de Empleados en General:", "Señorita:", "Itagüí"})
     EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
   run(unclassified("set ?GLO:RETIRADOS 1\n"));
-  ASSERT_EQ(labels().size(), 6u);
-  EXPECT_EQ(labels()[5], "Señor:,Fabio Fierro .,Vía E06 # 4-20,Medellín,000000000000001,");
+  ASSERT_EQ(fileLines().size(), 6u);
+  EXPECT_EQ(fileLines()[5], "Señor:,Fabio Fierro .,Vía E06 # 4-20,Medellín,000000000000001,");
 }
 
 // Twelve labels of 760 fill the first page; each page footer counts the
@@ -150,20 +110,20 @@ TEST_P(LabelTest, TwelveLabelsAPageWithoutClassification) {
     person(code.c_str(), ("Zapata" + std::to_string(i)).c_str(), "Zoe", "03", "F", "SO", "05001");
   }
   run(unclassified());
-  ASSERT_EQ(labels().size(), 14u);
+  ASSERT_EQ(fileLines().size(), 14u);
   const std::vector<std::string> p = pages();
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(count(p[0], "Señ"), 12) << p[0];
   EXPECT_EQ(count(p[1], "Señ"), 2) << p[1];
-  EXPECT_EQ(after(p[0], "Total de Empleados en General:"), "12");
-  EXPECT_EQ(after(p[1], "Total de Empleados en General:"), "14");
+  EXPECT_EQ(after(p[0], "Total de Empleados en General:"), std::vector<std::string>{"12"});
+  EXPECT_EQ(after(p[1], "Total de Empleados en General:"), std::vector<std::string>{"14"});
 }
 
 // Classified: by area, then surname and names; a header and a count per
 // group; the same lines in the file as without classification.
 TEST_P(LabelTest, TheClassifiedLabelsGroupAndCount) {
   run(classified());
-  EXPECT_EQ(labels(), (std::vector<std::string>{
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{
                           "Señorita:,Ana Arias .,Vía E01 # 4-20,Medellín,000000000000001,",
                           "Señora:,Berta Botero .,Vía E02 # 4-20,Itagüí,000000000000001,",
                           "Señor:,Elías Erazo .,Vía E05 # 4-20,,000000000000001,",
@@ -174,10 +134,8 @@ TEST_P(LabelTest, TheClassifiedLabelsGroupAndCount) {
   ASSERT_EQ(p.size(), 1u);
   for (const char* s : {"LABEL DE EMPLEADOS", "Ref - Zebo:RptLabel", "Definida", "Emp:Area"})
     EXPECT_NE(p[0].find(s), std::string::npos) << s << "\n" << p[0];
-  EXPECT_EQ(count(p[0], "Total de Empleados Por"), 2);
-  EXPECT_EQ(after(p[0], "Total de Empleados Por"), "01 3") << p[0];
-  EXPECT_EQ(after(p[0], "Total de Empleados Por", p[0].find("Total de Empleados Por") + 1), "02 2");
-  EXPECT_EQ(after(p[0], "Total de Empleados en General:"), "5");
+  EXPECT_EQ(after(p[0], "Total de Empleados Por"), (std::vector<std::string>{"013", "022"})) << p[0];
+  EXPECT_EQ(after(p[0], "Total de Empleados en General:"), std::vector<std::string>{"5"});
 }
 
 // The window has no page-break choice: what another window left in
@@ -190,21 +148,12 @@ TEST_P(LabelTest, TheWindowStartsFromItsOwnDefaults) {
   run(classified());
   EXPECT_EQ(glo().salto, 0);
   EXPECT_EQ(pages().size(), 1u);
-  EXPECT_EQ(labels().size(), 5u);
+  EXPECT_EQ(fileLines().size(), 5u);
 }
 
 // Called directly by the host, the labels check the user's right.
 TEST_P(LabelTest, TheHostsDirectCallChecksTheRight) {
-  services::addUser(db(), "LUIS", "Luis", "G2");
-  services::grant(db(), "QARU", "LUIS", "Zebo:WinLabel", {1, 1, 1, 0});
-  kwd().usuario = "LUIS";
-  kwd().grupo = "G2";
-  for (auto report : {zeboRptLabel, zeboRptLabelNd}) {
-    ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() + "\n");
-    testkit::runScripted(driver, report);
-    EXPECT_TRUE(driver.windowsOpened().empty());
-    EXPECT_FALSE(std::filesystem::exists(base() + ".kwt"));
-  }
+  expectRefusedWithoutTheirRight("Zebo:WinLabel", {zeboRptLabel, zeboRptLabelNd});
 }
 
 QARU_DATABASE_TEST_SUITE(LabelTest);

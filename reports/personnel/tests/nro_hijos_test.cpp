@@ -13,7 +13,7 @@
 #include "framework/window/script_driver.hpp"
 #include "reports/personnel/rpt_nro_hijos.hpp"
 #include "reports/personnel/win_nro_hijos.hpp"
-#include "reports/salary/tests/salary_fixture.hpp"
+#include "reports/personnel/tests/listing_fixture.hpp"
 
 namespace qaru::personnel {
 namespace {
@@ -21,10 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using salary::testing::lines;
 
-class NroHijosTest : public salary::testing::SalaryFixture {
+class NroHijosTest : public testing::ListingFixture {
  protected:
   void SetUp() override {
-    SalaryFixture::SetUp();
+    ListingFixture::SetUp();
     if (IsSkipped()) return;
     // Two areas in the range, one outside it; Cano is retired.
     kid("E01", "Arias", "01", "", 0);
@@ -40,16 +40,7 @@ class NroHijosTest : public salary::testing::SalaryFixture {
       e.nro_hijos = static_cast<std::int16_t>(n);
     });
   }
-  void run(const std::string& script) {
-    ScriptDriver driver = ScriptDriver::fromText(script);
-    try {
-      DriverScope scope(driver);
-      zeboWinNroHijos();
-      driver.finish();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
-    }
-  }
+  void run(const std::string& script) { runWindow(zeboWinNroHijos, script); }
   std::string classified(const std::string& settings,
                          const std::string& preview = "preview close\n") {
     return "window Zebo:WinNroHijos\n" + settings +
