@@ -9,6 +9,7 @@
 #include "platform/dictionary/employee_tables.hpp"
 #include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
+#include "reports/common/employee_view.hpp"
 #include "reports/common/record_visibility_check.hpp"
 #include "reports/common/selection_rules.hpp"
 
@@ -69,11 +70,12 @@ reports::ReportDef RptNroHijos::setup() const {
     s.layout = [this] { return layouts::qaru045(line_); };
   else
     s.layout = [this] { return layouts::qaru046(line_); };
-  s.view.primary = &dict::empTable();
-  s.view.primaryBuffer = &dict::emp();
-  s.view.sortKey = "EMP:EMPLLAVE";
-  s.relations = dict::definedTables(
-      {"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "NOM", "DEP", "OFI", "RSI", "DCT", "TNM"});
+  // The chooser may name the salary history (the raise's date or motive):
+  // the employees are read with their salary-history rows, so that such a
+  // range keeps those with a change in it, and each is listed once.
+  s.view = reports::employeesView(true);
+  s.relations = dict::definedTables({"ARE", "CCO", "CIU", "CTB", "HOR", "REL", "TMT", "TUR", "NOM",
+                                     "DEP", "OFI", "RSI", "DCT", "TNM", "HSL"});
   s.geometry = layouts::kChildrenGeometry;
   s.recordSteps = {reports::employeeVisibility()};
   if (classified())
@@ -107,6 +109,7 @@ void RptNroHijos::bind(expr::Binder& binder) {
 
 Level RptNroHijos::prepare() {
   line_ = {};
+  listed_.clear();
   groupBreak_.reset();
   dict::ofi() = {};
   dict::Globals& d = dict::glo();
@@ -124,6 +127,7 @@ void RptNroHijos::openReport(report::ReportLayout& layout) {
 report::TakeResult RptNroHijos::takeRecord() {
   printed_ = false;
   if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
+  if (!listed_.insert(clip(dict::emp().empleado.str())).second) return report::TakeResult::Filtered;
   line_.nro = 1;
   ++line_.csc;
   reports::employeeNameLine();

@@ -6,6 +6,8 @@
 // of each group, and each printed line is also a row of the preview's
 // export; the listing without classification is one list, with no export.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "criteria/grouping_break.hpp"
 #include "layouts/qaru045.hpp"
@@ -35,6 +37,7 @@ class RptNroHijos : public reports::ModuleReport {
   Kind kind_;
   layouts::ChildrenLine line_;
   criteria::EmployeeGroupBreak groupBreak_;
+  std::set<std::string> listed_;  // the employees printed, once each
   bool printed_ = false;
 };
 

@@ -26,17 +26,20 @@ class NroHijosTest : public testing::ListingFixture {
   void SetUp() override {
     ListingFixture::SetUp();
     if (IsSkipped()) return;
-    // Two areas in the range, one outside it; Cano is retired.
+    // Two areas in the range, one outside it; Cano is retired. Erazo has
+    // two salary changes, Botero one, the others none.
     kid("E01", "Arias", "01", "", 0);
-    kid("E02", "Botero", "02", "", 3);
+    kid("E02", "Botero", "02", "", 3, {{dateFromYmd(2023, 1, 1), 1000000, "03"}});
     kid("E03", "Cano", "01", "R", 2);
     kid("E04", "Duque", "07", "", 2);
-    kid("E05", "Erazo", "01", "", 2);
+    kid("E05", "Erazo", "01", "", 2,
+        {{dateFromYmd(2022, 1, 1), 900000, "01"}, {dateFromYmd(2024, 1, 1), 1000000, "02"}});
     kid("E06", "Fierro", "02", "", 1);
     choose("Area", 1, "01", "05");
   }
-  void kid(const char* code, const char* surname, const char* area, const char* status, int n) {
-    staff(code, surname, area, status, "", {}, [n](dict::Emp& e) {
+  void kid(const char* code, const char* surname, const char* area, const char* status, int n,
+           const std::vector<salary::testing::SalaryRow>& history = {}) {
+    staff(code, surname, area, status, "", history, [n](dict::Emp& e) {
       e.nro_hijos = static_cast<std::int16_t>(n);
     });
   }
@@ -196,6 +199,24 @@ TEST_P(NroHijosTest, TheUnclassifiedPageShowsNoWordOfAnotherRun) {
   EXPECT_FALSE(has("Definida"));
   EXPECT_FALSE(has("TOTAL DE HIJOS POR"));
   EXPECT_EQ(kwt().size(), 5u);
+}
+
+// A range on the salary history (the raise's motive or date) keeps the
+// employees with a salary change in it, each listed once; without one,
+// every employee is listed once, with any number of salary changes or none.
+TEST_P(NroHijosTest, ARangeOnTheSalaryHistoryListsEachEmployeeOnce) {
+  const std::string all = "set ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 0\nset ?GLO:TOPE_MAXIMO 9\n";
+  run(classified(all));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"E01 0", "E05 2", "E06 1", "E02 3"}));
+  choose("Motivo de Aumento", 2, "01", "03");
+  run(classified(all));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"E05 2", "E02 3"}));
+  choose("Motivo de Aumento", 0, "", "");
+  const std::string from = std::to_string(dateFromYmd(2023, 6, 1));
+  const std::string to = std::to_string(dateFromYmd(2024, 6, 1));
+  choose("Fecha del Aumento", 2, from, to);
+  run(classified(all));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"E05 2"}));
 }
 
 TEST(ChildrenCriteria, TheConditionAndOrderFollowTheChainsTexts) {
