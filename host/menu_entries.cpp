@@ -44,6 +44,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
     {"ZEBO:WINNROEMPLEADOS", "&Estadisticas", "Numero de Empleados por Campo"},
     {"ZEBO:WINCES", "&Informes", "Cesantías"},
+    {"ZEBO:WINBCO", "&Informes", "Información Bancaria"},
     {"ZEBO:WINNROHIJOS", "&Informes", "Personal por Nro de Hijos"},
     // Exported without a caller in the module: the host offers it itself.
     {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
@@ -68,7 +69,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES", "ZEBO:RPTNROHIJOS", "ZEBO:RPTNROHIJOSND",
       "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND",
       "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP",
-      "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND"};
+      "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND",
+      "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES"};
   return called.count(name) != 0;
 }
 

@@ -112,7 +112,7 @@ const PayrollPeriodControlsDef& costHistoryBlock() {
 const PayrollPeriodControlsDef& bankInformationBlock() {
   static const PayrollPeriodControlsDef d = [] {
     PayrollPeriodControlsDef c = accumulatedConceptsBlock();
-    c.at = {12, 24};
+    c.at = {12, 42};
     return c;
   }();
   return d;

@@ -11,6 +11,7 @@
 #include "framework/window/script_driver.hpp"
 #include "reports/benefits/bank_report.hpp"
 #include "reports/benefits/win_bco.hpp"
+#include "framework/runtime/date.hpp"
 #include "reports/salary/tests/salary_fixture.hpp"
 
 namespace qaru::benefits {
@@ -43,6 +44,7 @@ class BankTest : public salary::testing::SalaryFixture {
       e.banco = bank;
       e.tipo_cta = type;
       e.cta_bco = number;
+      e.dpto = area;
       e.docto_ident = std::string("10") + (code + 1);
     });
   }
@@ -166,6 +168,103 @@ TEST_P(BankTest, ChequesOfARangeAcrossTheYearEndOrderedByValue) {
   EXPECT_EQ(kwt().size(), 6u);
 }
 
+
+// The window drives the chooser and the report of its kind.
+class WinBcoTest : public BankTest {
+ protected:
+  void SetUp() override {
+    BankTest::SetUp();
+    if (IsSkipped()) return;
+    dict::glo().qcl.free();
+    cheque("M", "20231202", "E01", 500000, "07", "1001");
+    cheque("M", "20240101", "E02", 300000, "51", "1002");
+    cheque("M", "20240102", "E05", 700000, "51", "1003");
+    period("20231202", "20240101");
+    glo().f_d = dateFromYmd(2023, 12, 16);
+    glo().f_h = dateFromYmd(2024, 1, 15);
+  }
+  void window(const std::string& script) {
+    ScriptDriver driver = ScriptDriver::fromText(script);
+    try {
+      DriverScope scope(driver);
+      zeboWinBco();
+      driver.finish();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
+    }
+  }
+  std::string report(const std::string& chooser, const char* procedure) const {
+    return "press ?OkButton\nwindow Zebo:WinclaBCO\n" + chooser + "device Archivo " + base() +
+           "\nwindow " + procedure + "\npreview close\nwindow Zebo:WinBco\n";
+  }
+  static std::string choose(int row, int priority, const char* from, const char* to) {
+    return "select ?LIST1 " + std::to_string(row) + "\npress ?Button3\nwindow Zebo:FrmQCLBco\nset ?QCL:CNS " +
+           std::to_string(priority) + "\nset ?QCL:DESDE " + from + "\nset ?QCL:HASTA " + to +
+           "\npress ?Button2\nwindow Zebo:WinclaBCO\n";
+  }
+};
+
+TEST_P(WinBcoTest, OpensOnAccountsAndRunsThemWithTheClassificationOnly) {
+  glo().tipo_inf = kChequesKind;
+  glo().retirados = 1;
+  glo().salto = 1;
+  window("window Zebo:WinBco\n" +
+         report(choose(3, 1, "01", "02") + "press ?Close\n", "Zebo:RptCuentas") + "press ?Close\n");
+  EXPECT_EQ(glo().tipo_inf.str(), kAccountsKind);
+  EXPECT_EQ(glo().retirados, 0);
+  EXPECT_EQ(dict::glo().filtrado.str(), "Emp:Dpto >= '01' AND Emp:Dpto <= '02'")
+      << "payroll and periods do not restrict the accounts";
+  EXPECT_EQ(dict::glo().orden.str(), "Emp:Dpto,emp:cta_bco");
+  EXPECT_EQ(kwt().size(), 4u) << "Cano is retired";
+  EXPECT_EQ(requests().globalResponse, Response::Cancelled) << "closed with Cancelar";
+}
+
+TEST_P(WinBcoTest, ChequesWithoutClassificationRunOnThePeriodFilterAlone) {
+  window("window Zebo:WinBco\nset ?GLO:TIPO_INF " + std::string(kChequesKind) + "\n" +
+         "press ?OkButton\nwindow Zebo:WinclaBCO\npress ?Cancel\n"
+         "message \"No Indico Clasificacion\" OK\ndevice Archivo " + base() +
+         "\nwindow Zebo:RptCheques\npreview close\nwindow Zebo:WinBco\npress ?Close\n");
+  EXPECT_EQ(dict::glo().filtrado.str(), kChequePeriodFilter);
+  EXPECT_EQ(dict::glo().orden.str(), "chq:valor");
+  EXPECT_TRUE(dict::glo().qcl.empty());
+  EXPECT_EQ(kwt(), (std::vector<std::string>{
+                       "000000000000001,Botero Nombre,E02,1002,Davivienda,51,000000000300000,",
+                       "000000000000001,Arias Nombre,E01,1001,Bancolombia,07,000000000500000,"}));
+  // The header prints the payroll periods' dates.
+  const std::string pdf = pdfText();
+  EXPECT_NE(pdf.find("16.12.2023"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("15.01.2024"), std::string::npos) << pdf;
+}
+
+TEST_P(WinBcoTest, ChequesWithTwoChosenRowsFollowThePeriodFilter) {
+  window("window Zebo:WinBco\nset ?GLO:TIPO_INF " + std::string(kChequesKind) + "\n" +
+         report(choose(3, 1, "01", "02") + choose(13, 2, "07", "51") + "press ?Close\n",
+                "Zebo:RptCheques") +
+         "press ?Close\n");
+  EXPECT_EQ(dict::glo().filtrado.str(),
+            std::string(kChequePeriodFilter) +
+                " And Emp:Dpto >= '01' AND Emp:Dpto <= '02' And emp:banco >= '07' AND "
+                "emp:banco <= '51'");
+  EXPECT_EQ(dict::glo().orden.str(), "emp:banco,Emp:Dpto,chq:valor");
+  EXPECT_EQ(kwt().size(), 2u) << "Erazo's bank lies outside the range";
+}
+
+TEST_P(WinBcoTest, ChequesNeedAPayrollAndARangeInOrder) {
+  dict::glo().tipo_nom = "";
+  window("window Zebo:WinBco\nset ?GLO:TIPO_INF " + std::string(kChequesKind) +
+         "\npress ?OkButton\nmessage \"Seleccione el tipo de nomina\" OK\npress ?Close\n");
+  period("20240102", "20231202");
+  window("window Zebo:WinBco\nset ?GLO:TIPO_INF " + std::string(kChequesKind) +
+         "\npress ?OkButton\nmessage \"El Periodo Desde es mayor que el Periodo Hasta\" OK\n"
+         "press ?Close\n");
+  glo().ano_h = "";
+  glo().mes_h = "";
+  glo().prd_h = "";
+  window("window Zebo:WinBco\nset ?GLO:TIPO_INF " + std::string(kChequesKind) +
+         "\npress ?OkButton\nmessage \" Parametros no definidos\" OK\npress ?Close\n");
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
+}
+
 TEST(BankOrder, EachKindAppendsItsOwnFields) {
   EXPECT_EQ(bankOrder(BankKind::Accounts, "", "Cuentas"), "emp:cta_bco");
   EXPECT_EQ(bankOrder(BankKind::Accounts, "Emp:Area  ", "Cuentas"), "Emp:Area,emp:cta_bco");
@@ -176,6 +275,7 @@ TEST(BankOrder, EachKindAppendsItsOwnFields) {
 }
 
 QARU_DATABASE_TEST_SUITE(BankTest);
+QARU_DATABASE_TEST_SUITE(WinBcoTest);
 
 }  // namespace
 }  // namespace qaru::benefits
