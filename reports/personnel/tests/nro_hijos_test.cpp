@@ -130,6 +130,19 @@ TEST_P(NroHijosTest, TheWindowKeepsItsOwnOptionApartFromTheSalaryCaps) {
   EXPECT_EQ(listed(), (std::vector<std::string>{"E02 3"}));
 }
 
+// Each group footer sums the children of its group; the page footer all
+// the children printed.
+TEST_P(NroHijosTest, TheGroupFootersSumTheChildren) {
+  run(classified("set ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 1\nset ?GLO:TOPE_MAXIMO 3\n"));
+  const std::vector<std::string> p = pages();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(after(p[0], "TOTAL DE HIJOS POR"), (std::vector<std::string>{"012", "024"})) << p[0];
+  EXPECT_EQ(after(p[0], "Total de Hijos en General :"), std::vector<std::string>{"6"});
+  for (const char* t : {"INFORME DE PERSONAL POR NRO DE HIJOS", "Empleados con 1 a 3 Hijos",
+                        "Ref - Zebo:RptNroHijos", "Definida"})
+    EXPECT_NE(p[0].find(t), std::string::npos) << t << "\n" << p[0];
+}
+
 TEST_P(NroHijosTest, AnInvertedRangeIsRefused) {
   run("window Zebo:WinNroHijos\nset ?GLO:TOPE R\nset ?GLO:TOPE_MINIMO 3\n"
       "set ?GLO:TOPE_MAXIMO 1\npress ?OkButton\n"
