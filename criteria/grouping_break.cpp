@@ -250,6 +250,8 @@ const std::map<std::string, CString<21> dict::Emp::*>& employeeLevels() {
   return levels;
 }
 
+}  // namespace
+
 void startGroupTexts() {
   ModuleGlobals& g = glo();
   dict::Globals& dg = dict::glo();
@@ -259,6 +261,8 @@ void startGroupTexts() {
   dg.string99 = "Definida";
   g.regla.clear();
 }
+
+namespace {
 
 // ZEBO:DISRMPTO's walk of the chosen rows: each is read into the buffer and
 // described; the fields and the key are left in the globals. Rows not chosen

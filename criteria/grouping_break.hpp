@@ -15,6 +15,11 @@ namespace qaru::criteria {
 void zebxDisRmpto();
 void zeboDisRmpto();
 
+// The group texts as the break leaves them with no row chosen: no field, no
+// value, no description (one group), and GLO:STRING99 "Definida". What a
+// report run without classification prints, whatever rows the queue holds.
+void startGroupTexts();
+
 // ZEBX:DISRMPTO for the records of one run, which calls apply() for each:
 // the same texts and the same buffers, without working out again for every
 // record what stays the same. While one key-read memory is open (the run

@@ -54,6 +54,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINPACTCOLEC", "&Informes", "Pacto Colectivo"},
     {"ZEBO:WINOGR", "&Informes", "Agrupaciones de los empleados"},
     {"ZEBO:WINTOPESAL", "&Informes", "Topes Salariales"},
+    {"ZEBO:WINSAL", "&Informes", "Informe Salarial"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -69,7 +70,7 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES", "ZEBO:RPTNROHIJOS", "ZEBO:RPTNROHIJOSND",
       "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND",
       "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP",
-      "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND",
+      "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND", "ZEBO:MODELO",
       "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES"};
   return called.count(name) != 0;
 }
