@@ -55,6 +55,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINOGR", "&Informes", "Agrupaciones de los empleados"},
     {"ZEBO:WINTOPESAL", "&Informes", "Topes Salariales"},
     {"ZEBO:WINSAL", "&Informes", "Informe Salarial"},
+    {"ZEBO:WINCOMFAMA", "&Informes", "Comfama"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -70,7 +71,7 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTSALDOCES", "ZEBO:RPTCALACTCES", "ZEBO:RPTNROHIJOS", "ZEBO:RPTNROHIJOSND",
       "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND",
       "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP",
-      "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND", "ZEBO:MODELO",
+      "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND", "ZEBO:MODELO", "ZEBO:RPTCOMFAMA",
       "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES"};
   return called.count(name) != 0;
 }

@@ -111,7 +111,7 @@ void writeCodeTables(Writers& w) {
   w.put(tagTable(), t2);
   // The demo salaries are already those of each working day, so every type multiplies by one.
   for (const auto& [code, description] : std::vector<std::pair<const char*, const char*>>{
-           {"D", "Diurna"}, {"N", "Nocturna"}, {"M", "Medio tiempo"}}) {
+           {"C", "Completa"}, {"D", "Diurna"}, {"N", "Nocturna"}, {"M", "Medio tiempo"}}) {
     Jor j{code, description, 1.0};
     w.put(jorTable(), j);
   }

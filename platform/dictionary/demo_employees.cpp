@@ -152,7 +152,10 @@ class EmployeeMaker {
     e.turno = j.plant ? rnd_.pick(std::vector<std::string>{"T1", "T2", "T3"}) : "ADM";
     e.horario =
         j.plant ? "ROT" : (j.employeeClass == "VEN" ? "LS" : (rnd_.percent(3) ? "MT" : "LV"));
-    e.jornada = e.turno == "T3" ? "N" : (e.horario == "MT" ? "M" : "D");
+    // Office staff on the full Monday-to-Friday schedule work the full day
+    // ("C"); the compensation fund's listing works their salary out by the
+    // payroll type, and everybody else's by the hours base.
+    e.jornada = e.turno == "T3" ? "N" : (e.horario == "MT" ? "M" : (e.horario == "LV" ? "C" : "D"));
     e.employeeHoursBase = e.horario == "MT" ? 120 : 240;
     const bool apprentice = j.code == "APR01";
     e.rel_laboral = c.pensioned ? "PEN" : apprentice ? "APR" : (rnd_.percent(3) ? "PRA" : "EMP");
