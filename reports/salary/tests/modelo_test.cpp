@@ -144,6 +144,18 @@ TEST_P(ModeloTest, EachCapOnTheRoundedSalary) {
 }
 
 TEST_P(ModeloTest, TheWindowPlacesTheCapEntriesAndRefusesAMissingMaximum) {
+  // What another window left: the options go back to their defaults, the
+  // cap rule and amounts stay.
+  glo().salto = 1;
+  glo().retirados = 1;
+  glo().tipo_inf = "No";
+  glo().tope_maximo = 7;
+  run("window zebo:winsal\npress ?Close\n");
+  EXPECT_EQ(glo().salto, 0);
+  EXPECT_EQ(glo().retirados, 0);
+  EXPECT_EQ(glo().tipo_inf.str(), "Definida");
+  EXPECT_EQ(glo().tope.str(), "");
+  EXPECT_EQ(glo().tope_maximo, 7);
   run("window zebo:winsal\nset ?GLO:TOPE T\nset ?GLO:TOPE A\nset ?GLO:TOPE M\n"
       "set ?GLO:TIPO_INF No\nset ?GLO:TOPE_MAXIMO 0\npress ?OkButton\n"
       "message \"No esta definido el Tope Maximo\" OK\nset ?GLO:TOPE A\nset ?GLO:TOPE_MINIMO 5\n"

@@ -237,6 +237,9 @@ TEST_P(TopeSalTest, EachChangeInTheRaiseDateRangeWithItsOwnSalary) {
          std::to_string(dateFromYmd(2024, 12, 31)));
   glo().f_d = dateFromYmd(2023, 1, 1);
   glo().f_h = dateFromYmd(2024, 12, 31);
+  // As the window leaves them before the builders, whatever an earlier run left.
+  dict::glo().filtrado.clear();
+  dict::glo().orden.clear();
   ASSERT_TRUE(criteria::criteriaFilterBuilder());
   ASSERT_TRUE(criteria::currentSalaryJoin());
   glo().tope = "T";
@@ -270,6 +273,21 @@ TEST_P(TopeSalTest, NoPayrollTypeIsLeftOutOfCapsAndTold) {
   EXPECT_EQ(kwt()[0], "1,CE07,Gil Nombre,01.03.2010,17.05.1980,01.01.2024,900000,0,");
 }
 
+// An employee the user may not see is in neither list: not listed, counted
+// nor averaged.
+TEST_P(TopeSalTest, AnEmployeeTheUserMayNotSeeIsInNeitherList) {
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ANA", "E02", ""});
+  run(salaryList("set ?GLO:TOPE N\n"));
+  EXPECT_EQ(codes(), (std::vector<std::string>{"CE01", "CE05", "CE04"}));
+  const std::string t = pdfText();
+  EXPECT_NE(t.find("1,244,855.97"), std::string::npos) << t;
+  chooseAreas();
+  dict::glo().orden = "Emp:Area";
+  dict::glo().filtrado = "emp:f_ult_salar = hsl:f_aumento";
+  run("device Archivo " + base() + "\nwindow zebo:RptTopeSal\npreview close\n", zeboRptTopeSal);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"CE01", "CE05", "CE04"}));
+}
+
 // The bundles start with the lists' geometry line.
 TEST_P(TopeSalTest, EachBundleHasTheGeometryLine) {
   run(salaryList("", "MetaFile"));
@@ -277,6 +295,7 @@ TEST_P(TopeSalTest, EachBundleHasTheGeometryLine) {
             "#REPORT,AT(240,1333,7760,9052),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)");
   chooseAreas();
   dict::glo().orden = "Emp:Area";
+  dict::glo().filtrado = "emp:f_ult_salar = hsl:f_aumento";
   run("device MetaFile " + base() + "\nwindow zebo:RptTopeSal\npreview close\n", zeboRptTopeSal);
   EXPECT_EQ(crlfLines(fileText(base() + ".wkw")).at(0),
             "#REPORT,AT(240,1333,7760,9052),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)");
