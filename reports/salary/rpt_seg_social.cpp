@@ -93,6 +93,7 @@ Level RptSegSocial::prepare() {
   line_ = {};
   line_.string99 = reports::salaryCapCaption();
   salary_.reset();
+  capped_.reset();
   groupBreak_.reset();
   reports::SqlCriteriaBuild chosen =
       reports::sqlCriteriaFromQueue(criteria::socialSecurityCatalog());
@@ -135,6 +136,10 @@ void RptSegSocial::openReport(report::ReportLayout& layout) {
   pageBreakAfterWhenSalto(layout, "RPT:GROUPFOOTER");
 }
 
+void RptSegSocial::afterRecords() {
+  capped_.tellLeftOut(kProcedure);
+}
+
 // The per-control right of the progress window's Cancel.
 void RptSegSocial::progressOpened(Window& progress) {
   reports::applyProgressCancelRight(progress, kProcedure);
@@ -147,8 +152,10 @@ report::TakeResult RptSegSocial::takeRecord() {
     progress->window()->setText("?PROGRESS:USERSTRING", glo().apenmb.clipped());
   if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
   line_.nro = 1;
-  line_.salario = salary_();
-  if (!reports::salaryCapRule(line_.salario)) return report::TakeResult::Filtered;
+  // The salary the caps lists would compare and show for the same employee.
+  const std::optional<double> salary = capped_.admit(salary_());
+  if (!salary) return report::TakeResult::Filtered;
+  line_.salario = *salary;
   affiliations();
   groupBreak_.apply();
   print(layouts::kSocialSecurityDetail);

@@ -9,6 +9,7 @@
 
 #include "criteria/grouping_break.hpp"
 #include "layouts/qaru054.hpp"
+#include "reports/common/capped_salary.hpp"
 #include "reports/common/module_report.hpp"
 #include "reports/common/monthly_salary.hpp"
 #include "reports/common/own_sql_loop.hpp"
@@ -38,6 +39,7 @@ class RptSegSocial : public reports::ModuleReport {
   std::optional<report::FileLine> fileLine() const override;
   void openReport(report::ReportLayout& layout) override;
   void progressOpened(Window& progress) override;
+  void afterRecords() override;
 
  private:
   void affiliations();
@@ -49,6 +51,7 @@ class RptSegSocial : public reports::ModuleReport {
   reports::SqlCriteria criteria_;
   std::unique_ptr<reports::OwnSqlLoop> affiliations_;
   reports::RunMonthlySalary salary_;
+  reports::CappedSalary capped_;
   criteria::EmployeeGroupBreak groupBreak_;
   bool printed_ = false;
 };

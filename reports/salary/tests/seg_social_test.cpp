@@ -286,6 +286,16 @@ TEST_P(SegSocialTest, EachCapOption) {
   EXPECT_EQ(glo().retirados, 0);
 }
 
+// The cap is tested on the salary rounded to the cent, as the caps lists
+// test it: a fraction of a cent over the maximum is the maximum.
+TEST_P(SegSocialTest, TheCapComparesTheSalaryRoundedToTheCent) {
+  db().execute("UPDATE HSL SET SALARIO = 1000.004 WHERE EMPLEADO = 'E01'");
+  run("window Zebo:WinSegSocial\nset ?GLO:TOPE M\nset ?GLO:TOPE_MAXIMO 1000\n" +
+      reportScript("").substr(std::string("window Zebo:WinSegSocial\n").size()) +
+      "window Zebo:WinSegSocial\npress ?Close\n");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"DE01"}));
+}
+
 TEST_P(SegSocialTest, MissingCapsAreRefused) {
   run("window Zebo:WinSegSocial\nset ?GLO:TOPE A\nset ?GLO:TOPE_MAXIMO 2000000\npress ?Button2\n"
       "message \"Seleccione el o los topes salariales\" OK\n"
