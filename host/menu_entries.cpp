@@ -56,6 +56,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINTOPESAL", "&Informes", "Topes Salariales"},
     {"ZEBO:WINSAL", "&Informes", "Informe Salarial"},
     {"ZEBO:WINCOMFAMA", "&Informes", "Comfama"},
+    {"ZEBO:WINACU", "&Informes", "Acumulados por Agrupación de Conceptos"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -72,7 +73,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND",
       "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP",
       "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND", "ZEBO:MODELO", "ZEBO:RPTCOMFAMA",
-      "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES"};
+      "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES",
+      "ZEBO:ACUAGRUP", "ZEB:ACU685R"};
   return called.count(name) != 0;
 }
 

@@ -11,6 +11,8 @@
 #include "layouts/accumulations_window.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
 #include "platform/dictionary/table_files.hpp"
+#include "reports/accumulations/rpt_acu_685r.hpp"
+#include "reports/accumulations/rpt_acu_agrup.hpp"
 
 namespace qaru::accumulations {
 
@@ -20,7 +22,6 @@ constexpr const char* kGrouping[] = {"?GLO:AGRUP_CPT_D:PROMPT", "?GLO:AGRUP_CPT_
 constexpr const char* kConcepts[] = {"?GLO:CPT_D:PROMPT", "?GLO:CPT_D", "?CallLookup:3",
                                      "?GLO:CPT_H", "?CallLookup:4"};
 
-// The eleven classification fields the window offers in the chooser.
 constexpr criteria::CatalogRow kClassification[] = {
     {"Empleado", "acu:empleado"},
     {"Nomina", "Emp:tipo_nom,Emp:clase_nom"},
@@ -77,12 +78,16 @@ criteria::BuildResult baseCriteria() {
 void runReportOfKind() {
   const std::string kind = glo().tipo_inf.clipped();
   if (equalTextNoCase(kind, kByGrouping))
-    callProcedure("ZEBO:ACUAGRUP");
+    zeboAcuAgrup();
   else if (equalTextNoCase(kind, kByConcepts))
-    callProcedure("ZEB:ACU685R");
+    zebAcu685r();
 }
 
 }  // namespace
+
+std::span<const criteria::CatalogRow> accumulationsClassification() {
+  return kClassification;
+}
 
 bool groupingHasConcepts(const std::string& grouping) {
   data::FileManager& cad = dict::fileOf("CAD");
@@ -100,6 +105,9 @@ WinAcu::WinAcu() : ParameterWindow(winAcuDef()), block_(*this, winAcuMembers()) 
 
 void WinAcu::askDefaults() {
   glo().tipo_inf = kByGrouping;
+  // The window has no page-break choice: its reports never break pages on
+  // a choice another window left.
+  glo().salto = 0;
   win().display();
   visibility();
 }
@@ -157,7 +165,7 @@ Level WinAcu::report() {
   w.display();
   Queue<QclRecord>& q = dict::glo().qcl;
   q.free();
-  criteria::addCatalog(q, kClassification);
+  criteria::addCatalog(q, accumulationsClassification());
   criteria::ChainDef chain;
   chain.emptiesFilter = true;
   chain.preparation = baseCriteria;

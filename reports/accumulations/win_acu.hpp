@@ -6,6 +6,9 @@
 // period block). "Informe" checks them, offers eleven classification fields
 // in the chooser, builds the filter and order over the accumulations and runs
 // the report of the kind; the window stays open for further reports.
+#include <span>
+
+#include "criteria/classification_catalog.hpp"
 #include "frame/parameter_window.hpp"
 #include "reports/accumulations/payroll_period_block.hpp"
 
@@ -38,6 +41,9 @@ class WinAcu : public ParameterWindow {
 
   PayrollPeriodBlock block_;
 };
+
+// The eleven classification fields the window offers in the chooser.
+std::span<const criteria::CatalogRow> accumulationsClassification();
 
 // Whether the grouping has a concept: a row of CAD with a concept code.
 bool groupingHasConcepts(const std::string& grouping);

@@ -6,6 +6,12 @@
 
 namespace qaru::reports {
 
+void showProgressText(const std::string& text) {
+  if (WindowManager* progress = WindowManager::current(); progress && progress->window())
+    progress->window()->setText("?PROGRESS:USERSTRING", text);
+}
+
+
 WindowLayout progressWindowLayout(std::string caption) {
   WindowLayout l;
   l.caption = std::move(caption);

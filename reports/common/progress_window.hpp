@@ -21,6 +21,10 @@ WindowLayout progressWindowLayout(std::string caption = "Generando Reportes...")
 // is hidden, or disabled when the right's code says so.
 void applyProgressCancelRight(Window& progress, const std::string& procedure);
 
+// The text line of the progress window on top of this thread (the record in
+// hand, as the report names it); nothing when no window is open.
+void showProgressText(const std::string& text);
+
 class ProgressWindow : public WindowManager, public report::ProgressSink {
  public:
   explicit ProgressWindow(std::string procedureName, std::string caption = "Generando Reportes...");

@@ -148,8 +148,7 @@ void RptSegSocial::progressOpened(Window& progress) {
 report::TakeResult RptSegSocial::takeRecord() {
   printed_ = false;
   reports::employeeNameLine();
-  if (WindowManager* progress = WindowManager::current(); progress && progress->window())
-    progress->window()->setText("?PROGRESS:USERSTRING", glo().apenmb.clipped());
+  reports::showProgressText(glo().apenmb.clipped());
   if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
   line_.nro = 1;
   // The salary the caps lists would compare and show for the same employee.

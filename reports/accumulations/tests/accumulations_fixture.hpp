@@ -11,7 +11,9 @@
 
 #include "frame/testing/module_testing.hpp"
 #include "framework/runtime/testing/file_text.hpp"
+#include "framework/report/page_file.hpp"
 #include "framework/window/script_driver.hpp"
+#include "reports/common/module_report.hpp"
 #include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/tests/dictionary_fixture.hpp"
 
@@ -57,17 +59,20 @@ class AccumulationsTest : public liquidation::testing::DictionaryTest {
     for (const Cad& c : {Cad{"G1", "001", "+", 0}, Cad{"G1", "100", "+", -5}, Cad{"G1", "200", "-", 50},
                          Cad{"G1", "300", "-", 50}, Cad{"G1", "500", "+", 0}, Cad{"G2", "", "+", 0}})
       put(cad(), cadTable(), c);
-    for (auto [code, surname, area] : {std::tuple{"E01", "Arias", "01"}, std::tuple{"E02", "Botero", "02"},
-                                       std::tuple{"E03", "Cano", "01"}}) {
+    for (auto [code, surname, area, department] :
+         {std::tuple{"E01", "Arias", "01", "D1"}, std::tuple{"E02", "Botero", "02", "D1"},
+          std::tuple{"E03", "Cano", "01", "D2"}}) {
       Emp e;
       e.empleado = code;
       e.apellido = surname;
       e.nombre = "Nombre";
       e.area = area;
+      e.dpto = department;
       e.tipo_nom = "Q";
       e.clase_nom = "01";
       put(emp(), empTable(), e);
     }
+    put(vsv(), vsvTable(), Vsv{"Rpt:Logo", "Logo", "Alfanumerica", ""});
     put(are(), areTable(), Are{"01", "Administracion"});
     put(are(), areTable(), Are{"02", "Planta"});
     accumulation("E01", "001", 2023, 12, "02", 80, 1000);
@@ -124,6 +129,26 @@ class AccumulationsTest : public liquidation::testing::DictionaryTest {
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
     }
+  }
+  // Runs a report object under the script, so its pages can be read after.
+  template <class Report>
+  void runReport(Report& report, const std::string& script) {
+    ScriptDriver driver = ScriptDriver::fromText(script);
+    try {
+      DriverScope scope(driver);
+      report.run();
+      driver.finish();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
+    }
+  }
+  // Every text of a run's pages, in page order, clipped.
+  static std::vector<std::string> texts(const reports::ModuleReport& r) {
+    std::vector<std::string> out;
+    for (const std::string& file : r.previewPages())
+      for (const report::PageItem& item : report::readPageFile(file).items)
+        if (const auto* t = std::get_if<report::TextItem>(&item)) out.push_back(clip(t->text));
+    return out;
   }
   std::string base() const { return (scratch_->dir() / "R").string(); }
   std::vector<std::string> kwt() const { return crlfLines(fileText(base() + ".kwt")); }
