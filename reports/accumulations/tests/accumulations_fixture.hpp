@@ -78,7 +78,7 @@ class AccumulationsTest : public liquidation::testing::DictionaryTest {
     accumulation("E01", "001", 2023, 12, "02", 80, 1000);
     accumulation("E01", "001", 2024, 1, "01", 80, 1000);
     accumulation("E01", "200", 2024, 1, "01", 0, 1000);
-    accumulation("E02", "300", 2024, 1, "01", 0, 1000);
+    accumulation("E02", "300", 2024, 1, "01", 5, 1000);
     accumulation("E02", "100", 2024, 1, "02", 0, 40);
     accumulation("E03", "400", 2024, 1, "01", 0, 999);
     accumulation("E03", "500", 2024, 1, "01", 0, 10);

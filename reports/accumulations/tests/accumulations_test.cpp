@@ -91,14 +91,16 @@ TEST_P(AccumulationsReportTest, TheDetailPrintsTheGroupingsConceptsWithTheirRule
                        "2024,000000000000001,000000000000001,01.01.2024,15.01.2024,E01,"
                        "000000000000.00,-00000000000500,000000000000000,-00000000000500,Arias Nombre,",
                        "2024,000000000000001,000000000000001,01.01.2024,15.01.2024,E02,"
-                       "000000000000.00,000000000000000,-00000000000500,000000000000500,Botero Nombre,"}));
+                       "000000000005.00,000000000000000,-00000000000500,000000000000500,Botero Nombre,"}));
   const std::vector<std::string> t = texts(r);
   auto count = [&t](const std::string& s) { return std::count(t.begin(), t.end(), s); };
   // Concept 001: two periods of Arias and one of Cano under one header, summed in its footer.
   EXPECT_EQ(count("Total Concepto"), 4);
   EXPECT_EQ(count("2,700"), 1);   // concept 001's earnings
   EXPECT_EQ(count("2,200"), 1);   // the general total's: 2,700 less Bono's 500
-  EXPECT_EQ(count("200.00"), 2);  // the hours of concept 001 and of the whole report
+  EXPECT_EQ(count("200.00"), 1);  // the hours of concept 001
+  EXPECT_EQ(count("205.00"), 1);  // the whole report's: Prestamo's hours not negated
+  EXPECT_EQ(count("5.00"), 2);    // Prestamo's line and its concept's total
   // Bono's earning and net and its concept's total, Prestamo's deduction and its total.
   EXPECT_EQ(count("-500"), 5);
   EXPECT_EQ(count("TOTAL DE EMPLEADOS POR"), 1);
@@ -179,7 +181,7 @@ TEST_P(AccumulationsReportTest, TheSummaryTotalsEqualTheDetailsLinesPerConcept) 
   // One file line per row summed, in plain numbers.
   EXPECT_EQ(kwt(), (std::vector<std::string>{"001,Sueldo,80,1000,0,1000,", "001,Sueldo,80,1000,0,1000,",
                                              "001,Sueldo,40,700,0,700,", "100,Salud,0,0,40,-40,",
-                                             "200,Bono,0,-500,0,-500,", "300,Prestamo,0,0,-500,500,"}));
+                                             "200,Bono,0,-500,0,-500,", "300,Prestamo,5,0,-500,500,"}));
   const std::vector<std::string> t = texts(s);
   const auto fromSummary = summaryLines(t, {"001", "100", "200", "300"});
   EXPECT_EQ(fromSummary, fromDetail);

@@ -2,6 +2,7 @@
 // by script on both databases: typed codes checked against the rows that
 // match them, the lookups, the copy of the first period into an empty last
 // one, and the checks before a report.
+#include "layouts/payroll_period_controls.hpp"
 #include "reports/accumulations/payroll_period_block.hpp"
 #include "reports/accumulations/tests/accumulations_fixture.hpp"
 #include "reports/accumulations/win_acu.hpp"
@@ -152,6 +153,119 @@ TEST(PayrollPeriodMembers, EachWindowHasItsRow) {
   EXPECT_TRUE(winBcoMembers().keepsDates);
   EXPECT_EQ(layouts::payrollPeriodControlNames(winEmpAcu18Members().controls()).size(), 15u);
 }
+
+// A window of the block alone, on a member row of the caller's: its
+// controls, a report button that runs the block's check, and a check box
+// that shows or hides the block.
+class BlockWindow : public ParameterWindow {
+ public:
+  explicit BlockWindow(const PayrollPeriodMembers& m)
+      : ParameterWindow(def(m)), block_(*this, m) {}
+  static inline bool ready = false;
+
+ protected:
+  void setUp() override { block_.opened(); }
+  Level takeAccepted(Level level) override {
+    if (auto handled = block_.takeAccepted()) return *handled;
+    if (field() == win().number("?Report")) ready = block_.readyForReport();
+    if (field() == win().number("?Shown")) block_.show(win().checked("?Shown"));
+    return level;
+  }
+
+ private:
+  static ParameterWindowDef def(const PayrollPeriodMembers& m) {
+    static WindowLayout layout;
+    layout = WindowLayout{.caption = "Bloque", .at = {0, 0, 220, 100}};
+    layout.controls = layouts::payrollPeriodControls(m.controls()).all();
+    layout.controls.push_back(ctl::button("?Report", "Informe", {20, 70, 50, 14}));
+    layout.controls.push_back(ctl::check("?Shown", "Periodos", {90, 70, 50, 10}).values("1", "0"));
+    layout.controls.push_back(ctl::button("?Close", "Salir", {150, 70, 50, 14}));
+    ParameterWindowDef s;
+    s.procedureName = "Test:Bloque";
+    s.layout = &layout;
+    appendBlockUses(s.uses);
+    appendBlockLookups(s.lookups, m);
+    s.closeButtons = {{"?Close", Response::Cancelled}};
+    s.tables = {"NOM", "CPR"};
+    return s;
+  }
+  PayrollPeriodBlock block_;
+};
+
+class BlockMembersTest : public PayrollPeriodTest {
+ protected:
+  // Runs the block's window and notes, at each step, which of the class,
+  // first month and last month entries are enabled.
+  std::vector<std::string> block(const PayrollPeriodMembers& m, const std::string& steps) {
+    struct Noting : ScriptDriver {
+      explicit Noting(ScriptDriver s) : ScriptDriver(std::move(s)) {}
+      Event nextEvent(Window& top) override {
+        if (equalTextNoCase(top.procedureName(), "Test:Bloque") && peek() && peek() != last) {
+          last = peek();
+          std::string v;
+          for (const char* c : {layouts::kClaseNom, layouts::kMesD, layouts::kMesH})
+            v += !top.visible(c) ? "-" : top.enabled(c) ? "E" : "D";
+          seen.push_back(v);
+        }
+        return ScriptDriver::nextEvent(top);
+      }
+      const ScriptStep* last = nullptr;
+      std::vector<std::string> seen;
+    };
+    Noting driver(ScriptDriver::fromText("window Test:Bloque\n" + steps + "press ?Close\n"));
+    try {
+      DriverScope scope(driver);
+      runWindowProcedure<BlockWindow>(m);
+      driver.finish();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
+    }
+    return driver.seen;
+  }
+};
+
+// The employees-with-accumulations row: the class disabled when the window
+// opens with a type, an end's month and period once that end is set; the
+// dates bound the range; its two messages, the last year required too.
+TEST_P(BlockMembersTest, TheEmployeesWithAccumulationsRow) {
+  chooseRange("", "", "", "", "", "");
+  dict::glo().tipo_nom.clear();
+  EXPECT_EQ(block(winEmpAcu18Members(), "set ?GLO:TIPO_NOM Q\nset ?GLO:ANO_D 2023\n"),
+            (std::vector<std::string>{"EEE", "EEE", "EDD"}));
+  EXPECT_EQ(first(), "2023/12/01");
+  EXPECT_EQ(last(), "2023/12/01");
+  EXPECT_EQ(glo().f_d, dateFromYmd(2023, 12, 1));
+  EXPECT_EQ(glo().f_h, dateFromYmd(2023, 12, 15));
+  // At the next opening the type and first year are given: class and first month disabled.
+  EXPECT_EQ(block(winEmpAcu18Members(), "set ?GLO:ANO_H 2024\n"),
+            (std::vector<std::string>{"DDE", "DDD"}));
+  EXPECT_EQ(last(), "2024/02/01");
+  EXPECT_EQ(glo().f_h, dateFromYmd(2024, 2, 15));
+  glo().ano_h.clear();
+  BlockWindow::ready = true;
+  block(winEmpAcu18Members(), "press ?Report\nmessage \"Seleccione uno de los Tipos de Periodo\" OK\n");
+  EXPECT_FALSE(BlockWindow::ready);
+  dict::glo().clase_nom.clear();
+  block(winEmpAcu18Members(), "press ?Report\nmessage \"Seleccione el tipo de nomina\" OK\n");
+}
+
+// The overtime and cost-history rows: the class disabled after the type;
+// a blank end refused before a report over the range; the cost-history
+// window shows the block, required, or hides it.
+TEST_P(BlockMembersTest, TheOvertimeAndCostHistoryRows) {
+  chooseRange("2024", "01", "01", "", "", "");
+  EXPECT_EQ(block(winExtrasMembers(), "set ?GLO:TIPO_NOM Q\npress ?Report\n"
+                                      "message \" Parametros no definidos\" OK\n"),
+            (std::vector<std::string>{"EEE", "DEE", "DEE"}));
+  chooseRange("2024", "01", "01", "2024", "01", "02");
+  BlockWindow::ready = false;
+  block(winHccMembers(), "press ?Report\n");
+  EXPECT_TRUE(BlockWindow::ready);
+  EXPECT_EQ(block(winHccMembers(), "set ?Shown 0\nset ?Shown 1\n"),
+            (std::vector<std::string>{"EEE", "---", "EEE"}));
+}
+
+QARU_DATABASE_TEST_SUITE(BlockMembersTest);
 
 QARU_DATABASE_TEST_SUITE(PayrollPeriodTest);
 
