@@ -151,6 +151,16 @@ TEST_P(LabelTest, TheWindowStartsFromItsOwnDefaults) {
   EXPECT_EQ(fileLines().size(), 5u);
 }
 
+// An employee the user may not see gets a label in neither report.
+TEST_P(LabelTest, NeitherReportShowsAHiddenEmployee) {
+  hideFromTheUser("E02");
+  run(unclassified());
+  EXPECT_EQ(fileLines().size(), 4u);
+  run(classified());
+  EXPECT_EQ(fileLines().size(), 4u);
+  EXPECT_EQ(fromWindows1252(fileText(base() + ".kwt")).find("Botero"), std::string::npos);
+}
+
 // Called directly by the host, the labels check the user's right.
 TEST_P(LabelTest, TheHostsDirectCallChecksTheRight) {
   expectRefusedWithoutTheirRight("Zebo:WinLabel", {zeboRptLabel, zeboRptLabelNd});

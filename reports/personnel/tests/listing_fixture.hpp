@@ -13,6 +13,7 @@
 
 #include "framework/runtime/cp1252.hpp"
 #include "framework/window/script_driver.hpp"
+#include "platform/dictionary/system_tables.hpp"
 #include "platform/services/rights_store.hpp"
 #include "frame/testing/module_testing.hpp"
 #include "reports/salary/tests/salary_fixture.hpp"
@@ -57,6 +58,10 @@ class ListingFixture : public salary::testing::SalaryFixture {
     }
     return out;
   }
+  // The signed-in user may not see the employee.
+  void hideFromTheUser(const char* employee) {
+    put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ANA", employee, ""});
+  }
   // Called directly by the host, as a user who holds the window's right
   // only, each report opens nothing and writes nothing.
   void expectRefusedWithoutTheirRight(const char* window,
@@ -66,6 +71,7 @@ class ListingFixture : public salary::testing::SalaryFixture {
     kwd().usuario = "LUIS";
     kwd().grupo = "G2";
     for (auto report : reports) {
+      std::filesystem::remove(base() + ".kwt");
       ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() + "\n");
       testkit::runScripted(driver, report);
       EXPECT_TRUE(driver.windowsOpened().empty());

@@ -232,6 +232,15 @@ TEST_P(NroHijosTest, ARangeOnTheSalaryHistoryListsEachEmployeeOnce) {
   EXPECT_EQ(listed(), (std::vector<std::string>{"E05 2"}));
 }
 
+// Called directly by the host, the listings check the user's right; an
+// employee the user may not see is in neither.
+TEST_P(NroHijosTest, TheRightAndTheVisibility) {
+  hideFromTheUser("E05");
+  run(unclassified("set ?GLO:TOPE S\nset ?GLO:TOPE_MINIMO 2\n"));
+  EXPECT_EQ(listed(), std::vector<std::string>{"E04 2"});
+  expectRefusedWithoutTheirRight("Zebo:WinNroHijos", {zeboRptNroHijos, zeboRptNroHijosNd});
+}
+
 TEST(ChildrenCriteria, TheConditionAndOrderFollowTheChainsTexts) {
   EXPECT_EQ(childrenFilter("", "S"), "emp:nro_hijos = glo:Tope_minimo");
   EXPECT_EQ(childrenFilter("emp:area >= '01'  ", "R"),

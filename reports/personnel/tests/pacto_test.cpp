@@ -144,6 +144,16 @@ TEST_P(PactoTest, TheWindowChecksItsDates) {
   EXPECT_FALSE(std::filesystem::exists(base() + ".kwt"));
 }
 
+// An employee the user may not see is on neither sheet, and takes no number.
+TEST_P(PactoTest, NeitherSheetShowsAHiddenEmployee) {
+  hideFromTheUser("E02");
+  run(unclassified());
+  EXPECT_EQ(fileLines(), (std::vector<std::string>{"1,Arias Nombre,", "2,Cano Nombre,",
+                                                   "3,Duque Nombre,", "4,Fierro Nombre,"}));
+  run(classified(""));
+  EXPECT_EQ(fileLines().size(), 4u);
+}
+
 // Called directly by the host, the sheets check the user's right.
 TEST_P(PactoTest, TheHostsDirectCallChecksTheRight) {
   expectRefusedWithoutTheirRight("Zebo:WinPactColec", {zeboRptPacto, zeboRptPactoNd});
