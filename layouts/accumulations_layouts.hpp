@@ -56,9 +56,7 @@ struct Heading {
 // periods and grouping, and the column headings.
 report::Band pageHeader(const char* kind, const char* reference, const report::Area& area,
                         const std::vector<Heading>& headings, const AccumulationLine& line);
-report::Control shown(int x, int y, report::Getter g, std::string picture, int width,
-                      report::Align a = report::Align::Left);
-report::Control text(int x, int y, std::string t, int width);
+// A sum of the detail lines, right-aligned, restarting as `reset` says.
 report::Control total(int x, int y, report::Getter g, std::string picture, int width,
                       report::TotalReset reset);
 }  // namespace accumulations

@@ -2,13 +2,12 @@
 // The detail band adds each row to the sums and shows nothing.
 #include "frame/globals.hpp"
 #include "layouts/accumulations_layouts.hpp"
+#include "layouts/report_controls.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
 
 namespace qaru::layouts {
 
 using namespace report;
-using accumulations::shown;
-using accumulations::text;
 using accumulations::total;
 
 namespace {
@@ -45,8 +44,8 @@ ReportLayout acu685rLayout(const AccumulationLine& line) {
   Band cf;
   cf.name = "RPT:CONCEPTFOOTER";
   cf.at.height = 220;
-  cf.controls = {shown(0, 31, [] { return Value(dict::acu().concepto.str()); }, "@s4", 700),
-                 shown(720, 31, [] { return Value(dict::cpt().descripcion.str()); }, "@s30", 2500)};
+  cf.controls = {shownValue(0, 31, [] { return Value(dict::acu().concepto.str()); }, "@s4", 700),
+                 shownValue(720, 31, [] { return Value(dict::cpt().descripcion.str()); }, "@s30", 2500)};
   sums(cf, TotalReset::Auto);
   byConcept.footer = std::move(cf);
   r.breaks.push_back(std::move(byConcept));
@@ -55,16 +54,16 @@ ReportLayout acu685rLayout(const AccumulationLine& line) {
   d.name = kAccumulationDetail;
   d.at.height = 115;
   d.controls = {
-      shown(kHoursX, 0, [] { return Value(dict::acu().horas); }, "@n-12.2", kHoursW, Align::Right).hide(),
-      shown(kDevengaX, 0, [l] { return Value(l->devenga); }, "@n-11", kAmountW, Align::Right).hide(),
-      shown(kDeduceX, 0, [l] { return Value(l->deduce); }, "@n-11", kAmountW, Align::Right).hide(),
-      shown(kNetoX, 0, [l] { return Value(l->neto); }, "@n-11", kAmountW, Align::Right).hide()};
+      shownValue(kHoursX, 0, [] { return Value(dict::acu().horas); }, "@n-12.2", kHoursW, Align::Right).hide(),
+      shownValue(kDevengaX, 0, [l] { return Value(l->devenga); }, "@n-11", kAmountW, Align::Right).hide(),
+      shownValue(kDeduceX, 0, [l] { return Value(l->deduce); }, "@n-11", kAmountW, Align::Right).hide(),
+      shownValue(kNetoX, 0, [l] { return Value(l->neto); }, "@n-11", kAmountW, Align::Right).hide()};
   r.details.push_back(std::move(d));
 
   Band p;
   p.name = "RPT:PAGEFOOTER";
   p.at = {365, 10380, 7813, 300};
-  p.controls = {text(720, 31, "Total General", 1200)};
+  p.controls = {fixedText(720, 31, "Total General", 1200)};
   sums(p, TotalReset::Report);
   r.pageFooter = std::move(p);
   return r;

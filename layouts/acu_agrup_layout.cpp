@@ -2,13 +2,12 @@
 // by classification group and concept.
 #include "frame/globals.hpp"
 #include "layouts/accumulations_layouts.hpp"
+#include "layouts/report_controls.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
 
 namespace qaru::layouts {
 
 using namespace report;
-using accumulations::shown;
-using accumulations::text;
 using accumulations::total;
 
 namespace {
@@ -48,19 +47,14 @@ ReportLayout acuAgrupLayout(const AccumulationLine& line) {
   Break group;
   group.name = kAccumulationGroup;
   group.key = [&g] { return Value(g.rpmto.str()); };
-  Band gh;
-  gh.name = "RPT:GROUPHEADER";
-  gh.at.height = 260;
-  gh.controls = {shown(0, 21, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1400),
-                 shown(1450, 21, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400),
-                 shown(2900, 21, [&g] { return Value(g.descpmto.str()); }, "@s50", 3500),
-                 lineAt(0, 220, 8010, 220)};
+  Band gh = classificationGroupHeader(260);
+  gh.controls.push_back(lineAt(0, 220, 8010, 220));
   group.header = std::move(gh);
   Band gf;
   gf.name = kAccumulationGroupFooter;
   gf.at.height = 260;
-  gf.controls = {text(0, 31, "TOTAL DE EMPLEADOS POR", 1650),
-                 shown(1700, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400),
+  gf.controls = {fixedText(0, 31, "TOTAL DE EMPLEADOS POR", 1650),
+                 shownValue(1700, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400),
                  total(3150, 31, [l] { return Value(l->nro); }, kLinesTotal, 500, TotalReset::Auto)};
   group.footer = std::move(gf);
   r.breaks.push_back(std::move(group));
@@ -71,16 +65,16 @@ ReportLayout acuAgrupLayout(const AccumulationLine& line) {
   Band ch;
   ch.name = "RPT:CONCEPTHEADER";
   ch.at.height = 260;
-  ch.controls = {text(0, 21, "Concepto :", 700),
-                 shown(720, 21, [] { return Value(dict::acu().concepto.str()); }, "@s4", 400),
-                 shown(1150, 21, [] { return Value(dict::cpt().descripcion.str()); }, "@s30", 2500),
+  ch.controls = {fixedText(0, 21, "Concepto :", 700),
+                 shownValue(720, 21, [] { return Value(dict::acu().concepto.str()); }, "@s4", 400),
+                 shownValue(1150, 21, [] { return Value(dict::cpt().descripcion.str()); }, "@s30", 2500),
                  lineAt(0, 220, 8010, 220)};
   byConcept.header = std::move(ch);
   Band cf;
   cf.name = "RPT:CONCEPTFOOTER";
   cf.at.height = 240;
   cf.controls = {
-      text(820, 31, "Total Concepto", 1200),
+      fixedText(820, 31, "Total Concepto", 1200),
       total(kHoursX - 200, 31, [] { return Value(dict::acu().horas); }, kHoursTotal, kHoursW + 200,
             TotalReset::Auto),
       total(kDevengaX - 100, 31, [l] { return Value(l->devenga); }, kAmountTotal, kAmountW + 100,
@@ -98,25 +92,25 @@ ReportLayout acuAgrupLayout(const AccumulationLine& line) {
   d.name = kAccumulationDetail;
   d.at.height = 198;
   d.controls = {
-      shown(0, 10, [] { return Value(dict::acu().empleado.str()); }, "@s12", 800),
-      shown(820, 10, [] { return Value(glo().apenmb.str()); }, "@s35", 2100),
-      shown(kHoursX, 10, [] { return Value(dict::acu().horas); }, "@n-9.2", kHoursW, Align::Right),
-      shown(kDevengaX, 10, [l] { return Value(l->devenga); }, "@n-11", kAmountW, Align::Right),
-      shown(kDeduceX, 10, [l] { return Value(l->deduce); }, "@n-11", kAmountW, Align::Right),
-      shown(kNetoX, 10, [l] { return Value(l->neto); }, "@n-11", kAmountW, Align::Right),
-      shown(6100, 10, [] { return Value(dict::acu().ano.str()); }, "@n04", 330),
-      shown(6440, 10, [] { return Value(dict::cpr().mes.str()); }, "@n2", 170, Align::Right),
-      shown(6620, 10, [] { return Value(dict::cpr().periodo.str()); }, "@n2", 170, Align::Right),
-      shown(6820, 10, [] { return Value(dict::cpr().f_ini); }, "@d6.", 580),
-      shown(7420, 10, [] { return Value(dict::cpr().f_fin); }, "@d6.", 580),
-      shown(7900, 10, [l] { return Value(l->nro); }, "@n-2", 100).hide()};
+      shownValue(0, 10, [] { return Value(dict::acu().empleado.str()); }, "@s12", 800),
+      shownValue(820, 10, [] { return Value(glo().apenmb.str()); }, "@s35", 2100),
+      shownValue(kHoursX, 10, [] { return Value(dict::acu().horas); }, "@n-9.2", kHoursW, Align::Right),
+      shownValue(kDevengaX, 10, [l] { return Value(l->devenga); }, "@n-11", kAmountW, Align::Right),
+      shownValue(kDeduceX, 10, [l] { return Value(l->deduce); }, "@n-11", kAmountW, Align::Right),
+      shownValue(kNetoX, 10, [l] { return Value(l->neto); }, "@n-11", kAmountW, Align::Right),
+      shownValue(6100, 10, [] { return Value(dict::acu().ano.str()); }, "@n04", 330),
+      shownValue(6440, 10, [] { return Value(dict::cpr().mes.str()); }, "@n2", 170, Align::Right),
+      shownValue(6620, 10, [] { return Value(dict::cpr().periodo.str()); }, "@n2", 170, Align::Right),
+      shownValue(6820, 10, [] { return Value(dict::cpr().f_ini); }, "@d6.", 580),
+      shownValue(7420, 10, [] { return Value(dict::cpr().f_fin); }, "@d6.", 580),
+      shownValue(7900, 10, [l] { return Value(l->nro); }, "@n-2", 100).hide()};
   r.details.push_back(std::move(d));
 
   Band p;
   p.name = "RPT:PAGEFOOTER";
   p.at = {240, 10380, 8010, 300};
   p.controls = {
-      text(820, 31, "Total General", 1200),
+      fixedText(820, 31, "Total General", 1200),
       total(kHoursX - 200, 31, [] { return Value(dict::acu().horas); }, kHoursTotal, kHoursW + 200,
             TotalReset::Report),
       total(kDevengaX - 100, 31, [l] { return Value(l->devenga); }, kAmountTotal, kAmountW + 100,
