@@ -164,13 +164,35 @@ void ReportManager::print() {
 
 void ReportManager::print(std::string_view detailName) {
   requireOpen("PRINT");
-  for (std::size_t i = 0; i < layout_.details.size(); ++i) {
-    if (layout_.details[i].name == detailName) {
-      printDetail(i);
-      return;
-    }
-  }
+  printDetail(detailIndex(detailName));
+}
+
+std::size_t ReportManager::detailIndex(std::string_view detailName) const {
+  for (std::size_t i = 0; i < layout_.details.size(); ++i)
+    if (layout_.details[i].name == detailName) return i;
   throw ReportError("El reporte no tiene la banda de detalle " + std::string(detailName));
+}
+
+void ReportManager::feedTotals(std::size_t detailIndex) {
+  for (TotalState& t : totals_) {
+    if ((t.detailMask >> detailIndex & 1u) == 0) continue;
+    if (t.control->total.kind != TotalKind::Count && t.control->value)
+      t.sum += t.control->value().toNumber();
+    ++t.count;
+  }
+}
+
+void ReportManager::printAfterGroups(std::string_view detailName) {
+  requireOpen("PRINT");
+  const std::size_t index = detailIndex(detailName);
+  if (breaks_.started()) {
+    printFooters(0);
+    breaks_.reset();
+  }
+  const Band& detail = layout_.details[index];
+  feedTotals(index);
+  printFlowBand(detail);
+  ++detailsPrinted_;
 }
 
 void ReportManager::printDetail(std::size_t index) {
@@ -210,12 +232,7 @@ void ReportManager::printDetail(std::size_t index) {
 
   if (detail.pageBefore) pendingPageBreak_ = true;
   if (!detail.showsNothing()) ensureRoom(detailHeight);
-  for (TotalState& t : totals_) {
-    if ((t.detailMask >> index & 1u) == 0) continue;
-    if (t.control->total.kind != TotalKind::Count && t.control->value)
-      t.sum += t.control->value().toNumber();
-    ++t.count;
-  }
+  feedTotals(index);
   if (!detail.showsNothing()) {
     render(detail, layout_.area.x + detail.at.x.value_or(0), cursor_);
     cursor_ += detailHeight;
@@ -304,7 +321,7 @@ void ReportManager::endPage() {
 
 void ReportManager::endReport() {
   requireOpen("fin del reporte");
-  if (detailsPrinted_ > 0) printFooters(0);
+  if (breaks_.started()) printFooters(0);
   for (const Band& s : layout_.summary) printFlowBand(s);
   if (page_) endPage();
   ended_ = true;

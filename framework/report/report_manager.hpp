@@ -44,6 +44,11 @@ class ReportManager {
   // Prints a detail band by name, or the first detail band.
   void print(std::string_view detailName);
   void print();
+  // Prints a detail band after the groups: the open groups end first (their
+  // footers print with their last lines' values, as at the end of the run)
+  // and no break is read, so no header prints. A later print() opens its
+  // groups anew. For the blocks a report prints once its lines are over.
+  void printAfterGroups(std::string_view detailName);
   // End of a completed run: the last groups' footers, the summary bands and
   // the last page. A run that printed nothing makes no page.
   void endReport();
@@ -82,6 +87,8 @@ class ReportManager {
   void prepareTotals();
   int breakLevel(std::string_view name, const char* where) const;
   void printDetail(std::size_t index);
+  std::size_t detailIndex(std::string_view detailName) const;
+  void feedTotals(std::size_t detailIndex);
   void printFooters(std::size_t fromLevel);
   void printFlowBand(const Band& band, int keepHeight = 0);
   void ensureRoom(int height);

@@ -64,8 +64,11 @@ const ConceptDef kConcepts[] = {{"001", "Sueldo básico", "1"},
 }  // namespace
 
 std::vector<Period> writePayrollSetup(Writers& w) {
+  // The days of a month over the days of a cycle give the monthly salary;
+  // the multiplier over the first divisor is then the days of a month, by
+  // which the monthly salary gives a day's.
   Tnm types[] = {
-      {kFortnightly, "Quincenal", 30, 15, 1}, {kMonthly, "Mensual", 30, 30, 1}, {kWeekly, "Semanal", 30, 7, 1}};
+      {kFortnightly, "Quincenal", 30, 1, 15}, {kMonthly, "Mensual", 30, 1, 30}, {kWeekly, "Semanal", 30, 1, 7}};
   for (Tnm& t : types) w.put(tnmTable(), t);
   std::vector<Period> calendar;
   for (const PayrollDef& p : kPayrolls) {

@@ -1,5 +1,6 @@
 #include "platform/liquidation/salary_services.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/runtime/text.hpp"
@@ -51,8 +52,7 @@ double oTbTag(std::string_view seniorityClass, std::string_view kind, std::int32
   t.seniorityClassCode = seniorityClass;
   if (!dict::fileOf(dict::tagTable()).fetch("TAGLLAVE")) return 0;
   if (!equalTextNoCase(kind, "I") || years <= 0) return 0;
-  if (years <= 1) return kFirstYearDays * years;
-  return kFirstYearDays + t.seniorityExtraYearDays * (years - 1);
+  return kFirstYearDays * std::min(years, 1.0);
 }
 
 }  // namespace qaru::liquidation

@@ -18,11 +18,12 @@ std::uint8_t oCnsHsl();
 // does not list (a blank one included) is an ordinary working day: 1.
 double oFactor(std::string_view workingDayType);
 
-// O_TBTAG: the indemnity days of the seniority class for `years` of service,
-// with the class's TAG row left in the TAG buffer (cleared when the class is
-// unknown, and then 0 days). The first year gives 30 days and each further
-// year the class's extra days, fractions of a year in proportion; no service
-// gives 0. The kind, the five numbers, the text and the two bytes select
+// O_TBTAG: the indemnity days of the seniority class for the first year of
+// `years` of service, with the class's TAG row left in the TAG buffer
+// (cleared when the class is unknown, and then 0 days): 30 days, in
+// proportion below one year; no service gives 0. Each year beyond the first
+// adds the class's SeniorityExtraYearDays, which the caller adds from that
+// row. The kind, the five numbers, the text and the two bytes select
 // other liquidations of the suite; the module only asks for indemnity ("I"),
 // and any other kind gives 0 days as well.
 double oTbTag(std::string_view seniorityClass, std::string_view kind, std::int32_t n1,

@@ -27,10 +27,18 @@ std::string driverWords(const data::DataError& e) {
 
 }  // namespace
 
+std::string orderTerm(const data::TableDef& table, const std::string& column,
+                      data::Dialect dialect, const std::string& expression) {
+  const FieldDef* f = fieldOfColumn(table, column);
+  std::string term = expression.empty() ? column : expression;
+  if (isText(f)) return term + (dialect == data::Dialect::Postgres ? " COLLATE \"C\"" : " COLLATE BINARY");
+  if (f) term += data::nullsFirst(dialect, *f);
+  return term;
+}
+
 SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
                              const std::string& shownWhere,
                              const std::vector<std::string>& orderColumns, data::Dialect dialect) {
-  const bool pg = dialect == data::Dialect::Postgres;
   SqlStatement s;
   s.sql = "SELECT " + data::columnList(table, true) + " FROM " + table.name;
   s.shown = "SELECT * FROM " + table.name;
@@ -41,11 +49,7 @@ SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& wh
   }
   std::string order, shownOrder;
   auto add = [&](const std::string& column) {
-    const FieldDef* f = fieldOfColumn(table, column);
-    std::string term = column;
-    if (isText(f)) term = column + (pg ? " COLLATE \"C\"" : " COLLATE BINARY");
-    else if (f) term += data::nullsFirst(dialect, *f);
-    order += (order.empty() ? "" : ", ") + term;
+    order += (order.empty() ? "" : ", ") + orderTerm(table, column, dialect);
   };
   for (const std::string& c : orderColumns) {
     add(c);

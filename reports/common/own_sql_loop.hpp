@@ -27,6 +27,12 @@ struct SqlStatement {
 // "SELECT <the table's columns> FROM T  WHERE <condition> ORDER BY <columns>":
 // texts in the order compare byte by byte and the table's primary key ends
 // the order, so both databases give the rows in one order.
+// One term of such an order on a column of `table` ("EMP.AREA"): a text
+// compared byte by byte, a blank date or number first. `expression`, when
+// given, stands in the column's place (its value read from another row).
+std::string orderTerm(const data::TableDef& table, const std::string& column,
+                      data::Dialect dialect, const std::string& expression = {});
+
 SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
                              const std::string& shownWhere,
                              const std::vector<std::string>& orderColumns, data::Dialect dialect);

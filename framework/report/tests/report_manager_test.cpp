@@ -210,6 +210,37 @@ TEST(ReportManager, NestedBreaksHiddenDetailsGroupCountsAndSummary) {
   EXPECT_EQ(texts(sink.pages[0]), want);
 }
 
+// A block printed after the lines: the last group's footer comes before it,
+// once, and no group header prints for it.
+TEST(ReportManager, ABlockAfterTheGroupsEndsThemFirst) {
+  StaffRun r;
+  ReportLayout l = fixture::employeesLayout(r.buf);
+  Band after;
+  after.name = "after";
+  after.at.height = 125;
+  after.controls = {textAt(0, 0, "BLOQUE"), variableAt(1500, 0, [&r] { return Value(r.buf.current.dept); }, "s20")};
+  l.details.push_back(after);
+  ReportManager rm(std::move(l), r.sink);
+  rm.open();
+  for (const Employee& e : {Employee{"ADM", "Ana", 1000}, Employee{"OPS", "Dario", 100}}) {
+    r.buf.current = e;
+    rm.print("detail");
+  }
+  r.buf.current = {"ZZZ", "nadie", 99999};
+  rm.printAfterGroups("after");
+  rm.printAfterGroups("after");
+  rm.endReport();
+  const std::vector<std::string> t = allTexts(r.sink.pages);
+  const auto at = [&t](const std::string& text, std::size_t from = 0) {
+    return std::find(t.begin() + static_cast<long>(from), t.end(), text) - t.begin();
+  };
+  const auto opsFooter = at("Total", at("Total") + 1);
+  EXPECT_LT(opsFooter, at("BLOQUE"));
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Total"), 2);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "BLOQUE"), 2);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Departamento:"), 2);
+}
+
 TEST(ReportManager, NothingPrintedMakesNoPageButASummaryDoes) {
   StaffRun r;
   {

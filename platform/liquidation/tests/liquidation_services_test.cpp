@@ -72,8 +72,11 @@ TEST_P(LiquidationServicesTest, WorkingDayFactors) {
 }
 
 TEST_P(LiquidationServicesTest, IndemnityDays) {
-  EXPECT_EQ(oTbTag("01", "I", 0, 0, 0, 0, 0, "0", 0, 3, 0), 30 + 2 * 20);
+  // The days of the first year; each further year adds the class's own
+  // days, which the caller reads from the row left in the buffer.
+  EXPECT_EQ(oTbTag("01", "I", 0, 0, 0, 0, 0, "0", 0, 3, 0), 30);
   EXPECT_EQ(tag().seniorityExtraYearDays, 20);
+  EXPECT_EQ(oTbTag("01", "I", 0, 0, 0, 0, 0, "0", 0, 1, 0), 30);
   EXPECT_EQ(oTbTag("01", "I", 0, 0, 0, 0, 0, "0", 0, 0.5, 0), 15);
   EXPECT_EQ(oTbTag("01", "I", 0, 0, 0, 0, 0, "0", 0, 0, 0), 0);
   EXPECT_EQ(oTbTag("99", "I", 0, 0, 0, 0, 0, "0", 0, 3, 0), 0);
