@@ -102,13 +102,7 @@ class YearRangeTest : public salary::testing::SalaryFixture {
   }
   LookingDriver run(const std::string& script, void (*procedure)() = zeboWinRangoAnos) {
     LookingDriver driver(ScriptDriver::fromText(script));
-    try {
-      DriverScope scope(driver);
-      procedure();
-      driver.finish();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
-    }
+    testkit::runScripted(driver, procedure);
     return driver;
   }
   // From the window to the report, without classification.
