@@ -392,10 +392,6 @@ void ModuleReport::print(std::string_view detailName) {
   outputs_->preview().detailPrinted(detailName);
 }
 
-void ModuleReport::addFileLine(const report::FileLine& line) {
-  if (outputs_->writesFile() && !outputs_->addLine(line)) process_->cancel();
-}
-
 // The per-record hook: the record steps, the record routine, then the
 // comma-separated line.
 report::TakeResult ModuleReport::hook() {
@@ -406,8 +402,10 @@ report::TakeResult ModuleReport::hook() {
     }
   }
   report::TakeResult r = takeRecord();
-  if (outputs_->writesFile())
-    if (auto line = fileLine()) addFileLine(*line);
+  if (outputs_->writesFile()) {
+    if (auto line = fileLine())
+      if (!outputs_->addLine(*line)) process_->cancel();
+  }
   return r;
 }
 

@@ -144,9 +144,6 @@ class ModuleReport {
   // is not "Archivo".
   void addFileLine(const report::FileLine& line);
   void print(std::string_view detailName = {});
-  // A line of the ".kwt" beside the records' own (a block the report writes
-  // once its rows are over); nothing when the run writes no file.
-  void addFileLine(const report::FileLine& line);
   report::ReportManager& manager() { return *manager_; }
   expr::Binder& binder() { return binder_; }
   // The view of a report that reads one (nullptr for an own statement).
