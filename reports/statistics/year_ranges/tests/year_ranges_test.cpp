@@ -281,14 +281,77 @@ TEST_P(YearRangeTest, AgeAtTheLimits) {
   worker("E02", "Botero", "01", 100, 1000000, "X", 18 * 365);
   worker("E03", "Cano", "01", 100, 1000000, "X", 28 * 365 + 7);
   worker("E04", "Duque", "01", 100, 1000000, "X", 29 * 365);
+  worker("E05", "Estrada", "01", 100, 1000000, "X", 29 * 360);  // 28.6 at 365, 29 at 360
   run(windowRun("set ?GLO:DIAS_ANO 360\nset ?GLO:TIPO_INF Edad\nset ?GLO:INICIO 18\n"
                 "set ?GLO:INCREMENTO 10\n",
                 "Zebo:RptRanAnos"));
+  EXPECT_EQ(glo().dias_ano, 365.0);
   // 17.997 years: below the start, out.
-  EXPECT_EQ(codes(), (std::vector<std::string>{"E04", "E03", "E02"}));
-  EXPECT_EQ(ranges().substr(0, 20), "1:18-28=2 2:29-38=1 ");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"E04", "E05", "E03", "E02"}));
+  EXPECT_EQ(ranges().substr(0, 20), "1:18-28=3 2:29-38=1 ");
   EXPECT_EQ(dict::glo().orden.str(), "EMP.F_NACE,EMP.APELLIDO");
   EXPECT_EQ(field(kwt()[0], 2), Picture::parse("d6.").format(Value(kToday - 29 * 365)));
+}
+
+// The complete presentation's pages: each classification group with its
+// ranges, most years first, their counts and averages, a new page after each
+// group, the summary after the last footer; an employee the user may not
+// see is in none of it.
+TEST_P(YearRangeTest, TheCompletePagesByGroupAndRange) {
+  worker("E01", "Arias", "01", 3 * 365, 1000000);
+  worker("E02", "Botero", "01", 15 * 365, 2000000);
+  worker("E03", "Cano", "01", 12 * 365, 3000000);
+  worker("E04", "Duque", "02", 3833, 4000000);
+  worker("E05", "Estrada", "02", 2 * 365, 5000000);
+  worker("E06", "Franco", "02", 2 * 365, 9000000);
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ANA", "E06", ""});
+  put(dict::dts(), dict::dtsTable(), dict::Dts{"Area", "01", "Administracion"});
+  put(dict::dts(), dict::dtsTable(), dict::Dts{"Area", "02", "Ventas"});
+  run("window Zebo:WinRangoAnos\nset ?GLO:SALTO 1\nset ?GLO:INICIO 0\nset ?GLO:INCREMENTO 10\n"
+      "press ?Button2\nwindow Zebo:wincla\nselect ?LIST1 2\npress ?Button2\nwindow Zebo:FrmQCL\n"
+      "set ?QCL:CNS 1\nset ?QCL:DESDE 01\nset ?QCL:HASTA 02\npress ?Button2\nwindow Zebo:wincla\n"
+      "press ?Button3\ndevice Archivo " + base() +
+      "\nwindow Zebo:RptRanAnos\npreview close\nwindow Zebo:WinRangoAnos\npress ?Close\n");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"E02", "E03", "E01", "E04", "E05"}));
+  EXPECT_EQ(dict::glo().orden.str(), "Emp.Area,EMP.F_ANTIGUEDAD");
+  const std::string t = pdfText();
+  std::vector<std::string> pages;
+  for (std::size_t from = 0; from < t.size();) {
+    const std::size_t end = std::min(t.find('\f', from), t.size());
+    if (end > from) pages.push_back(t.substr(from, end - from));
+    from = end + 1;
+  }
+  ASSERT_EQ(pages.size(), 3u) << t;
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const char* s : {"INFORME EMPLEADOS", "POR RANGO DE AÑOS", "TIEMPO DE SERVICIO", "COMPLETA",
+                        "DETALLE Y RESUMEN", "Ref - Zebo:RptRangoAnos", "F. Antiguedad", "T. Servicio"})
+    EXPECT_NE(pages[0].find(s), std::string::npos) << s << "\n" << pages[0];
+  // Group 01: the range of 11 to 20 years (two), then the first (one); the
+  // page's figures are the group's.
+  EXPECT_EQ(count(pages[0], "Por Rango:"), 2);
+  EXPECT_EQ(count(pages[0], "Por:"), 1);
+  EXPECT_LT(pages[0].find("Botero"), pages[0].find("Arias"));
+  EXPECT_NE(pages[0].find("2,000,000.00"), std::string::npos);  // the group's average
+  EXPECT_NE(pages[0].find("2,500,000.00"), std::string::npos);  // the second range's
+  EXPECT_EQ(pages[0].find("Nro de Personas"), std::string::npos);
+  // Group 02 holds the first range too: its own header and footer; the
+  // summary follows the last footer, on a page of its own, whose footer
+  // counts the whole run.
+  EXPECT_EQ(count(pages[1], "Por Rango:"), 1);
+  EXPECT_NE(pages[1].find("10.50"), std::string::npos);
+  EXPECT_EQ(pages[1].find("Franco"), std::string::npos);
+  EXPECT_EQ(pages[1].find("Nro de Personas"), std::string::npos);
+  EXPECT_NE(pages[1].find("4,500,000.00"), std::string::npos);  // the group's average
+  EXPECT_LT(pages[2].find("RESUMEN", pages[2].find("DETALLE Y RESUMEN") + 10),
+            pages[2].find("Nro de Personas"));
+  EXPECT_NE(pages[2].find("3,000,000.00"), std::string::npos);  // the run's average
+  EXPECT_EQ(count(pages[2], "Por Rango:"), 0);
+  EXPECT_EQ(summaryLines()[1], "0,10,3,");
+  EXPECT_EQ(summaryLines()[2], "11,20,2,");
 }
 
 // One run's data in the three presentations: the summary's counts are the
