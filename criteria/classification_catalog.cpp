@@ -182,7 +182,7 @@ void dropOtherChoosersRows(QclQueue& queue, std::span<const CatalogRow> rows) {
     queue.get(i);
     bool known = false;
     for (const CatalogRow& row : rows)
-      known = known || (queue.buffer().clasifica.clipped() == row.label &&
+      known = known || (equalTextNoCase(queue.buffer().clasifica.clipped(), row.label) &&
                         upper(queue.buffer().campo.clipped()) == upper(row.campo));
     if (!known) {
       queue.free();

@@ -58,6 +58,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINSAL", "&Informes", "Informe Salarial"},
     {"ZEBO:WINCOMFAMA", "&Informes", "Comfama"},
     {"ZEBO:WINACU", "&Informes", "Acumulados por Agrupación de Conceptos"},
+    {"ZEBO:WINHCC", "&Informes", "Histórico de Centro de Costos"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -75,6 +76,7 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTLABEL", "ZEBO:RPTLABELND", "ZEBO:RPTPACTO", "ZEBO:RPTPACTOND",
       "ZEBO:RPTOGRSAL", "ZEBO:RPTOGRPER", "ZEBO:RPTOGREMP",
       "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND", "ZEBO:MODELO", "ZEBO:RPTCOMFAMA",
+      "ZEBO:RPTHCCAMB", "ZEBO:RPTHCCDET", "ZEBO:RPTHCCRES",
       "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES",
       "ZEBO:ACUAGRUP", "ZEB:ACU685R"};
   return called.count(name) != 0;

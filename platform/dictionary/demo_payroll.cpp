@@ -220,6 +220,16 @@ void writePayrollResults(Writers& w, DemoRandom& rnd, const std::vector<Employee
           std::get<4>(key), post.hours,       post.value};
     w.put(hccTable(), h);
   }
+  // Postings to a cost centre that was closed and taken out of CCO: the
+  // history still holds them.
+  if (!postings.empty()) {
+    const PostingKey& last = postings.rbegin()->first;
+    for (Hcc h : {Hcc{std::get<0>(last), std::get<1>(last), std::get<2>(last), "1099", "001", 96,
+                      4800000},
+                  Hcc{std::get<0>(last), std::get<1>(last), std::get<2>(last), "1099", "100", 0,
+                      192000}})
+      w.put(hccTable(), h);
+  }
 }
 
 }  // namespace qaru::dict::demo

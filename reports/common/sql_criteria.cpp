@@ -168,7 +168,8 @@ SqlCriteriaBuild sqlCriteriaFromQueue(std::span<const criteria::CatalogRow> cata
     const std::string label = r.clasifica.clipped();
     const criteria::CatalogRow* known = nullptr;
     for (const criteria::CatalogRow& row : catalogue) {
-      if (label == row.label) {
+      // A level's row may take the structure's spelling of its name ("CCosto").
+      if (equalTextNoCase(label, row.label)) {
         known = &row;
         break;
       }

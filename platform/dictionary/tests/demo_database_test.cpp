@@ -120,9 +120,12 @@ TEST_P(DemoDatabaseTest, HoldsAConsistentEmployer) {
   EXPECT_EQ(scalar(db(), "SELECT COUNT(*) FROM EMP WHERE ESTADO = 'R' AND F_RETIRO IS NULL"), 0);
   EXPECT_EQ(scalar(db(), "SELECT COUNT(*) FROM EMP WHERE ESTADO = 'R'"),
             scalar(db(), "SELECT COUNT(*) FROM LQE"));
-  // The cost-centre postings add up to the accumulated concepts.
-  EXPECT_EQ(scalar(db(), "SELECT CAST(SUM(VALOR) AS BIGINT) FROM HCC"),
+  // The cost-centre postings add up to the accumulated concepts, but for
+  // those of a cost centre no longer in CCO.
+  EXPECT_EQ(scalar(db(),
+                   "SELECT CAST(SUM(VALOR) AS BIGINT) FROM HCC WHERE CCOSTO IN (SELECT CCOSTO FROM CCO)"),
             scalar(db(), "SELECT CAST(SUM(VALOR) AS BIGINT) FROM ACU"));
+  EXPECT_GT(scalar(db(), "SELECT COUNT(*) FROM HCC WHERE CCOSTO NOT IN (SELECT CCOSTO FROM CCO)"), 0);
   // The logo row, and columnar definitions with at most eight columns each.
   EXPECT_EQ(scalar(db(), "SELECT COUNT(*) FROM VSV WHERE LOWER(IDVARIABLE) = 'rpt:logo'"), 1);
   EXPECT_EQ(scalar(db(), "SELECT COUNT(*) FROM LGJ"), 4);
