@@ -35,7 +35,6 @@ class CostHistoryTest : public testing::AccumulationsTest {
     posting("2024", "04", "02", "ab", "001", 1, 7);
     posting("2024", "05", "01", "20", "001", 3, 30);
     posting("2024", "05", "02", "20", "001", 3, 35);
-    put(vsv(), vsvTable(), Vsv{"Rpt:Logo", "Logo", "Alfanumerica", ""});
     criteria::addCatalog(dict::glo().qcl, criteria::costHistoryCatalog());
   }
   void posting(const char* year, const char* month, const char* period, const char* centre,
