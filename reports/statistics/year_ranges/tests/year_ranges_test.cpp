@@ -12,6 +12,7 @@
 #include "frame/module_queues.hpp"
 #include "framework/runtime/picture.hpp"
 #include "framework/window/script_driver.hpp"
+#include "platform/services/rights_store.hpp"
 #include "reports/salary/tests/salary_fixture.hpp"
 #include "reports/statistics/year_ranges/rpt_ran_anos.hpp"
 #include "reports/statistics/year_ranges/win_rango_anos.hpp"
@@ -480,6 +481,42 @@ TEST_P(YearRangeTest, CalledWithoutTheWindow) {
     EXPECT_EQ(dict::glo().orden.str(), "Emp.Area,EMP.F_ANTIGUEDAD");
     EXPECT_NEAR(number(field(kwt()[1], 4)), 800.0 / 365, 1e-12);
     EXPECT_NEAR(number(field(kwt()[1], 7)), (30 + (800.0 / 365 - 1) * 20) * 1000000 / 30, 1e-6);
+  }
+}
+
+// Each presentation's page bundle begins with its own geometry line; a
+// user without the right to a report gets nothing of it.
+TEST_P(YearRangeTest, EachBundleHasItsGeometryAndEachReportItsRight) {
+  worker("E01", "Arias", "01", 365, 1000000);
+  ModuleGlobals& g = glo();
+  g.tipo_inf = kYearsOfService;
+  g.tope = "N";
+  buildYearRanges(0, 10);
+  struct Case {
+    void (*report)();
+    const char* window;
+    const char* geometry;
+  };
+  const std::vector<Case> cases = {
+      {zeboRptRanAnos, "Zebo:RptRanAnos",
+       "#REPORT,AT(219,1021,8021,8917),PAPER(PAPER:LETTER)#DETAIL,AT(,,,260)"},
+      {zeboRptRanAnosDet, "Zebo:RptRanAnosdet",
+       "#REPORT,AT(219,938,8031,9010),PAPER(PAPER:LETTER)#DETAIL,AT(,,,219)"},
+      {zeboRptRanAnosRes, "Zebo:RptRanAnosRes",
+       "#REPORT,AT(219,1021,7750,9031),PAPER(PAPER:LETTER)#DETAIL,AT(,,,260)"}};
+  for (const Case& c : cases) {
+    run("device MetaFile " + base() + "\nwindow " + c.window + "\npreview close\n", c.report);
+    EXPECT_EQ(salary::testing::lines(fileText(base() + ".wkw")).at(0), c.geometry);
+  }
+  services::addUser(db(), "LUIS", "Luis", "G2");
+  services::grant(db(), "QARU", "LUIS", "Zebo:WinRangoAnos", {1, 1, 1, 0});
+  kwd().usuario = "LUIS";
+  kwd().grupo = "G2";
+  for (const Case& c : cases) {
+    ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() + "\n");
+    testkit::runScripted(driver, c.report);
+    EXPECT_TRUE(driver.windowsOpened().empty()) << c.window;
+    EXPECT_FALSE(std::filesystem::exists(base() + ".kwt")) << c.window;
   }
 }
 
