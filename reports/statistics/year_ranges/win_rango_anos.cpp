@@ -16,6 +16,7 @@
 #include "platform/dictionary/tables.hpp"
 #include "platform/liquidation/sql_text.hpp"
 #include "reports/common/sql_criteria.hpp"
+#include "reports/salary/cap_entries.hpp"
 #include "reports/statistics/year_ranges/rpt_ran_anos.hpp"
 #include "reports/statistics/year_ranges/year_range_report.hpp"
 
@@ -24,10 +25,6 @@ namespace qaru::statistics {
 namespace {
 
 constexpr const char* kProcedure = "Zebo:WinRangoAnos";
-constexpr const char* kMinimum = "?GLO:TOPE_MINIMO";
-constexpr const char* kMinimumPrompt = "?GLO:TOPE_MINIMO:PROMPT";
-constexpr const char* kMaximum = "?GLO:TOPE_MAXIMO";
-constexpr const char* kMaximumPrompt = "?GLO:TOPE_MAXIMO:PROMPT";
 constexpr const char* kClass = "?GLO:CLASE_ANTG";
 constexpr const char* kClassPrompt = "?GLO:CLASE_ANTG:PROMPT";
 constexpr const char* kClassButton = "?CallLookup:2";
@@ -43,8 +40,8 @@ ParameterWindowDef winRangoAnosDef() {
   s.layout = &layouts::qaru019();
   s.uses = {{"?GLO:RETIRADOS", bind(g.retirados)}, {"?GLO:SALTO", bind(g.salto)},
             {kKind, bind(g.tipo_inf)},             {"?GLO:TIP_PR", bind(g.tip_pr)},
-            {"?GLO:TOPE", bind(g.tope)},           {kMinimum, bind(g.tope_minimo)},
-            {kMaximum, bind(g.tope_maximo)},       {kClass, bind(dict::glo().clase_antg)},
+            {"?GLO:TOPE", bind(g.tope)},           {salary::kCapMinimum, bind(g.tope_minimo)},
+            {salary::kCapMaximum, bind(g.tope_maximo)},       {kClass, bind(dict::glo().clase_antg)},
             {kDays, bind(g.dias_ano)},             {"?GLO:INICIO", bind(g.inicio)},
             {kStep, bind(g.incremento)}};
   s.rightsControls = {"?glo:Tope_minimo", "?glo:tope_maximo", "?GLO:CLASE_ANTG", "?CallLookup:2",
@@ -96,40 +93,26 @@ void WinRangoAnos::askDefaults() {
 }
 
 void WinRangoAnos::capAndClassStates() {
+  using namespace layouts;
   Window& w = win();
-  for (const char* c : {kMinimumPrompt, kMinimum, kMaximumPrompt, kMaximum, kClassPrompt, kClass,
-                        kClassButton})
-    w.hide(c);
-  for (const char* c : {kMinimum, kMaximum, kClass}) w.setRequired(c, false);
-  w.move(kMinimumPrompt, layouts::kRangeMinimumPromptHome);
-  w.move(kMinimum, layouts::kRangeMinimumEntryHome);
-  w.move(kMaximumPrompt, layouts::kRangeMaximumPromptHome);
-  w.move(kMaximum, layouts::kRangeMaximumEntryHome);
-  // An entry the user's rights hid stays hidden, and its prompt with it.
-  auto show = [&](std::initializer_list<const char*> controls, const char* entry) {
-    if (hiddenByRights(entry)) return;
-    for (const char* c : controls)
+  // A single pair stands midway between the two rows.
+  static const salary::CapPlaces places{kRangeMinimumPromptHome,
+                                        kRangeMinimumEntryHome,
+                                        kRangeMaximumPromptHome,
+                                        kRangeMaximumEntryHome,
+                                        {kRangeMinimumPromptHome.x, kRangeCapMiddleRow},
+                                        {kRangeMinimumEntryHome.x, kRangeCapMiddleRow},
+                                        {kRangeMaximumPromptHome.x, kRangeCapMiddleRow},
+                                        {kRangeMaximumEntryHome.x, kRangeCapMiddleRow}};
+  salary::placeCapEntries(w, places, glo().tope.clipped(),
+                          [this](const char* entry) { return hiddenByRights(entry); });
+  for (const char* c : {kClassPrompt, kClass, kClassButton}) w.hide(c);
+  w.setRequired(kClass, false);
+  if (indemnityKind() && !hiddenByRights(kClass)) {
+    for (const char* c : {kClassPrompt, kClass, kClassButton})
       if (!hiddenByRights(c)) w.unhide(c);
-    w.setRequired(entry, true);
-  };
-  auto middle = [](Rect r) {
-    r.y = layouts::kRangeCapMiddleRow;
-    return r;
-  };
-  const std::string rule = glo().tope.clipped();
-  if (rule == "A") {
-    show({kMinimumPrompt, kMinimum}, kMinimum);
-    show({kMaximumPrompt, kMaximum}, kMaximum);
-  } else if (rule == "T") {
-    w.move(kMinimumPrompt, middle(layouts::kRangeMinimumPromptHome));
-    w.move(kMinimum, middle(layouts::kRangeMinimumEntryHome));
-    show({kMinimumPrompt, kMinimum}, kMinimum);
-  } else if (rule == "M") {
-    w.move(kMaximumPrompt, middle(layouts::kRangeMaximumPromptHome));
-    w.move(kMaximum, middle(layouts::kRangeMaximumEntryHome));
-    show({kMaximumPrompt, kMaximum}, kMaximum);
+    w.setRequired(kClass, true);
   }
-  if (indemnityKind()) show({kClassPrompt, kClass, kClassButton}, kClass);
   w.display();
 }
 
@@ -170,7 +153,7 @@ Level WinRangoAnos::report() {
   if (g.tipo_inf.empty() || g.tip_pr.empty())
     return refuse("No esta definido el Tipo o la Presentacion del informe", kKind);
   if ((rule == "A" || rule == "M") && g.tope_maximo == 0)
-    return refuse("No esta definido el Tope Maximo", kMaximum);
+    return refuse("No esta definido el Tope Maximo", salary::kCapMaximum);
   if (g.incremento == 0) return refuse("No esta definido el Incremento", kStep);
   // A step below zero would never reach the last year.
   if (g.incremento < 0) return refuse("El Incremento debe ser de al menos un año", kStep);
