@@ -30,6 +30,12 @@ std::optional<double> CappedSalary::admit(double monthly) {
   return salary;
 }
 
+std::optional<double> CappedSalary::employee(const std::function<double()>& monthly) {
+  if (!retiredEmployeeRule()) return std::nullopt;
+  employeeNameLine();
+  return admit(monthly());
+}
+
 std::string CappedSalary::leftOutText() const {
   if (leftOut_ == 0) return {};
   const std::string n = std::to_string(leftOut_);

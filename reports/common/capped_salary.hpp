@@ -9,6 +9,7 @@
 // employee; a capped list leaves the employee out rather than compare a
 // salary that is not one, and the run tells once, at its end, how many it
 // left out and why.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,10 @@ class CappedSalary {
   // it. The rounded salary when the employee's line is printed; none when
   // the cap rule leaves the employee out.
   std::optional<double> admit(double monthly);
+  // The first steps of the salary lists' record routine: the retired rule,
+  // the name line (GLO:APENMB), then admit() of the salary `monthly` works
+  // out. None when the employee's record is left out.
+  std::optional<double> employee(const std::function<double()>& monthly);
   long leftOut() const { return leftOut_; }
   // What the run tells of the employees left out; empty when there were none.
   std::string leftOutText() const;

@@ -69,11 +69,9 @@ void RptModelo::openReport(report::ReportLayout& layout) {
 // salary-history row: the current one, or each change the criteria chose.
 report::TakeResult RptModelo::takeRecord() {
   printed_ = false;
-  if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
-  line_.nro = 1;
-  reports::employeeNameLine();
-  const std::optional<double> salary = capped_.admit(reports::monthlySalaryOfCurrentRow());
+  const std::optional<double> salary = capped_.employee(reports::monthlySalaryOfCurrentRow);
   if (!salary) return report::TakeResult::Filtered;
+  line_.nro = 1;
   line_.salario = *salary;
   ++line_.csc;
   if (classified_)

@@ -80,11 +80,9 @@ void RptTopeSal::openReport(report::ReportLayout& layout) {
 
 report::TakeResult RptTopeSal::takeRecord() {
   printed_ = false;
-  if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
-  line_.nro = 1;
-  reports::employeeNameLine();
-  const std::optional<double> salary = capped_.admit(reports::monthlySalaryOfCurrentRow());
+  const std::optional<double> salary = capped_.employee(reports::monthlySalaryOfCurrentRow);
   if (!salary) return report::TakeResult::Filtered;
+  line_.nro = 1;
   line_.salario = *salary;
   ++line_.csc;
   groupBreak_.apply();

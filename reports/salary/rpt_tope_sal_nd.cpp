@@ -83,11 +83,9 @@ reports::SqlStatement RptTopeSalNd::ownStatement() {
 }
 
 report::TakeResult RptTopeSalNd::takeRecord() {
-  if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
-  line_.nro = 1;
-  reports::employeeNameLine();
-  const std::optional<double> salary = capped_.admit(salary_());
+  const std::optional<double> salary = capped_.employee([this] { return salary_(); });
   if (!salary) return report::TakeResult::Filtered;
+  line_.nro = 1;
   ++listed_;
   Queue<QsalRecord>& q = moduleQueues().qsal;
   QsalRecord& r = q.buffer();
