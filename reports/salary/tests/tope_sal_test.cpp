@@ -228,6 +228,15 @@ TEST_P(TopeSalTest, TheGroupedListWithItsFileAndExport) {
             "01.03.2010;17.05.1980;01.01.2024;1,234,568;1,234,567.90;1\r\n"
             "Emp:Area;02;Planta;3;CE04;Duque Nombre;Duque Nombre;Duque Nombre;01.03.2010;"
             "17.05.1980;01.01.2024;1,500,000;1,500,000.00;1\r\n");
+  // The next opening starts the chooser from its whole catalogue again.
+  run("window Zebo:WinTopeSal\npress ?Close\n");
+  EXPECT_TRUE(dict::glo().qcl.empty());
+  // A chooser left unanswered runs no report.
+  std::filesystem::remove(base() + ".kwt");
+  run("window Zebo:WinTopeSal\nset ?GLO:TIPO_INF Definida\npress ?Button2\nwindow Zebo:wincla\n"
+      "press ?Cancel\nwindow Zebo:WinTopeSal\npress ?Close\n");
+  EXPECT_FALSE(std::filesystem::exists(base() + ".kwt"));
+  EXPECT_TRUE(dict::glo().qcl.empty());
 }
 
 // Classified by the raise date, each salary change in the range is a line
