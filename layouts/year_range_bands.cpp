@@ -59,28 +59,32 @@ Band pageHeader(At at, const YearRangeLine& l, const PageHeaderText& text) {
   b.name = "RPT:HEADER";
   b.at = at;
   std::vector<Control>& c = b.controls;
-  c.push_back(imageAt(21, 21, 600, 700, "KELDOR.JPG").named("logo"));
-  c.push_back(shownValue(740, 21, [&g] { return Value(g.empresa.str()); }, text.companyPicture, 5400,
+  // Rows a little closer than a line's height: the captions below the kind
+  // must end above the report area.
+  constexpr int kRow = 150;
+  c.push_back(imageAt(21, 10, 600, 700, "KELDOR.JPG").named("logo"));
+  c.push_back(shownValue(740, 10, [&g] { return Value(g.empresa.str()); }, text.companyPicture, 5400,
                          text.companyCentred ? Align::Center : Align::Left));
-  c.push_back(pageNumberAt(6600, 21, "pPagina <<<#p").sized(1300, kReportLine));
+  c.push_back(pageNumberAt(6600, 10, "pPagina <<<#p").sized(1300, kReportLine));
   Font title;
   title.points = 10;
   title.bold = true;
-  c.push_back(fixedText(2000, 198, "INFORME EMPLEADOS  POR RANGO DE AÑOS", 4000)
+  c.push_back(fixedText(2000, 10 + kRow, "INFORME EMPLEADOS  POR RANGO DE AÑOS", 4000)
                   .aligned(Align::Center)
                   .inFont(title));
-  c.push_back(fixedText(740, 198, "Sistema - Tornavex", 1300));
-  c.push_back(fixedText(6100, 198, "Fecha :", 650).aligned(Align::Right));
-  c.push_back(shownValue(6800, 198, [&g] { return Value(g.fecha); }, "@d6.", 900));
-  c.push_back(shownValue(3000, 385, [&l] { return Value(l.string99); }, "@s20", 2000, Align::Center));
-  c.push_back(fixedText(740, 385, text.reference, 1600));
-  c.push_back(shownValue(2350, 385, [&g] { return Value(g.usuario.str()); }, "@s12", 800));
-  c.push_back(fixedText(6100, 385, "Hora :", 650).aligned(Align::Right));
-  c.push_back(shownValue(6800, 385, [&g] { return Value(g.hora); }, "@t4.", 900));
-  int y = 552;
+  c.push_back(fixedText(740, 10 + kRow, "Sistema - Tornavex", 1300));
+  c.push_back(fixedText(6100, 10 + kRow, "Fecha :", 650).aligned(Align::Right));
+  c.push_back(shownValue(6800, 10 + kRow, [&g] { return Value(g.fecha); }, "@d6.", 900));
+  c.push_back(shownValue(3000, 10 + 2 * kRow, [&l] { return Value(l.string99); }, "@s20", 2000,
+                         Align::Center));
+  c.push_back(fixedText(740, 10 + 2 * kRow, text.reference, 1600));
+  c.push_back(shownValue(2350, 10 + 2 * kRow, [&g] { return Value(g.usuario.str()); }, "@s12", 800));
+  c.push_back(fixedText(6100, 10 + 2 * kRow, "Hora :", 650).aligned(Align::Right));
+  c.push_back(shownValue(6800, 10 + 2 * kRow, [&g] { return Value(g.hora); }, "@t4.", 900));
+  int y = 10 + 3 * kRow;
   for (const std::string& caption : text.captions) {
     c.push_back(fixedText(3000, y, caption, 2000).aligned(Align::Center));
-    y += kReportLine;
+    y += kRow;
   }
   return b;
 }
