@@ -274,6 +274,11 @@ TEST_P(YearRangeTest, TheIndemnityOfTheSeniorityClass) {
     EXPECT_EQ(std::count(l[0].begin(), l[0].end(), ','), 8);  // eight fields, no count
   }
   EXPECT_NEAR(number(field(kwt()[2], 7)), 3027777.7777778, 1e-6);  // (30 + 5/360 x 20) x 100,000
+  const std::string t = pdfText();
+  for (const char* text : {"INDEMNIZACION", "DETALLE", "Ref - Zebo:RptRanAnosDet", "Indemnización",
+                           "Indem. Promedio", "3,027,777.78", "En General"})
+    EXPECT_NE(t.find(text), std::string::npos) << text << "\n" << t;
+  EXPECT_EQ(t.find("Nro de Personas"), std::string::npos);
 }
 
 // Age from the birth date at the 365 days the window forces.
@@ -292,6 +297,11 @@ TEST_P(YearRangeTest, AgeAtTheLimits) {
   EXPECT_EQ(ranges().substr(0, 20), "1:18-28=3 2:29-38=1 ");
   EXPECT_EQ(dict::glo().orden.str(), "EMP.F_NACE,EMP.APELLIDO");
   EXPECT_EQ(field(kwt()[0], 2), Picture::parse("d6.").format(Value(kToday - 29 * 365)));
+  const std::string t = pdfText();
+  for (const char* text : {"EDAD", "Edad", "F. Nacimiento", "Nro de Personas"})
+    EXPECT_NE(t.find(text), std::string::npos) << text << "\n" << t;
+  for (const char* text : {"T. Servicio", "Indem. Promedio", "Indemnización"})
+    EXPECT_EQ(t.find(text), std::string::npos) << text << "\n" << t;
 }
 
 // The complete presentation's pages: each classification group with its
@@ -377,6 +387,11 @@ TEST_P(YearRangeTest, TheThreePresentationsAgree) {
   EXPECT_EQ(summary[1], "0,10," + std::to_string(perRange["0,10,"]) + ",");
   EXPECT_EQ(summary[2], "11,20," + std::to_string(perRange["11,20,"]) + ",");
   EXPECT_EQ(summary[3], "21,30,0,");
+  const std::string t = pdfText();
+  for (const char* text : {"RESUMEN", "Ref - Zebo:RptRanAnosRes", "Nro de Empleados en General", "Desde",
+                           "Hasta", "Nro de Personas"})
+    EXPECT_NE(t.find(text), std::string::npos) << text << "\n" << t;
+  EXPECT_EQ(t.find("Arias"), std::string::npos) << t;  // no employee line shows
   run(windowRun(settings, "Zebo:RptRanAnos"));
   EXPECT_EQ(summaryLines(), summary);
 
