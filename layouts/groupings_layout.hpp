@@ -18,7 +18,6 @@ struct GroupingLine {
   std::int32_t nro = 0;   // LOC:NRO: 1 on every printed line
   double salario = 0;     // LOC:SALARIO: the line's monthly salary
   std::int32_t edad = 0;  // LOC:EDAD: whole years of 365 days
-  bool edadShown = false; // false: no birth date, the age prints blank
   std::string des_est;    // LOC:DES_EST: "Retirado" or "Activo"
 };
 

@@ -19,9 +19,8 @@ std::vector<Control> detail(const GroupingLine& line) {
   c.push_back(shownValue(3417, 21, [] { return Value(dict::ogr().agrupacion.str()); }, "@s20", 730));
   c.push_back(shownValue(4167, 21, [&e] { return Value(static_cast<Date>(e.f_nace)); }, "@d6.", 720));
   // Without a birth date there is no age to show.
-  c.push_back(shownValue(4906, 21,
-                         [&line] { return line.edadShown ? Value(line.edad) : Value(std::string()); },
-                         "@n3", 330, Align::Right));
+  c.push_back(shownValue(4906, 21, [&line] { return Value(line.edad); }, "@n3", 330, Align::Right)
+                  .showWhen([&e] { return e.f_nace != 0; }));
   c.push_back(shownValue(5271, 21, [&e] { return Value(e.est_civil.str()); }, "@s5", 460));
   c.push_back(shownValue(5750, 21, [&e] { return Value(static_cast<std::int32_t>(e.nro_hijos)); },
                          "@n2", 200, Align::Right));

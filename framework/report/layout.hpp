@@ -73,6 +73,9 @@ struct Control {
   Align align = Align::Left;
   std::optional<Font> font;  // none: the layout's font
   bool hidden = false;       // hidden controls still feed totals
+  // Asked each time the band prints: false leaves the control blank on that
+  // print (a value a record does not have); none: always shown.
+  std::function<bool()> shownWhen;
   int penWidth = 10;         // lines and boxes
   bool filled = false;       // boxes
   std::uint32_t color = 0x000000;
@@ -98,6 +101,10 @@ struct Control {
   }
   Control& hide() {
     hidden = true;
+    return *this;
+  }
+  Control& showWhen(std::function<bool()> condition) {
+    shownWhen = std::move(condition);
     return *this;
   }
   Control& resetOn(TotalReset r, std::string breakName = {}) {

@@ -403,7 +403,7 @@ void ReportManager::render(const Band& band, int originX, int originY) {
   const std::vector<Picture>* pictures = picturesOf(band);
   for (std::size_t i = 0; i < band.controls.size(); ++i) {
     const Control& c = band.controls[i];
-    if (c.hidden) continue;
+    if (c.hidden || (c.shownWhen && !c.shownWhen())) continue;
     const int x = originX + c.x;
     const int y = originY + c.y;
     if (isTextKind(c.kind)) {

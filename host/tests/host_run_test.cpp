@@ -501,6 +501,45 @@ TEST_P(HostRunTest, ARunStoppedFromOutsideLeavesNoFileThatPassesForFinished) {
   EXPECT_FALSE(fs::exists(dir() / "out" / "INFCOL.pdf"));
 }
 
+// The groupings demo as ADMIN and as the consultation user, from whom the
+// demo hides two employees: each listing drops their assignments and only
+// theirs, the chooser's own rows chosen by the script whatever the run finds.
+TEST_P(HostRunTest, TheGroupingsListingsLeaveOutWhomTheUserMayNotSee) {
+  createDemo(db(), 300, 1);
+  const std::string demo = std::string(QARU_DEMO_SCRIPTS) + "/ZEBO_WINOGR.script";
+  // The employee code of each line of the salary and company listings.
+  auto runAs = [&](const std::string& user) {
+    const fs::path folder = dir() / user;
+    fs::create_directories(folder / "out");
+    const std::string command = "cd '" + folder.string() + "' && XDG_CONFIG_HOME='" + QARU_TEST_CONFIG +
+                                "' XDG_DATA_HOME=$PWD/data '" + QARU_TEST_HOST + "' run ZEBO:WINOGR --db '" +
+                                database().url() + "' --user " + user + " --script '" + demo + "' >log 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << text(folder / "log");
+    std::vector<std::vector<std::string>> codes;
+    for (const auto& [file, field] : {std::pair{"OGRSAL.kwt", 1}, std::pair{"OGREMP.kwt", 0}}) {
+      codes.emplace_back();
+      for (const std::string& line : linesOf(fromWindows1252(text(folder / "out" / file)))) {
+        std::stringstream in(line);
+        std::string value;
+        for (int i = 0; i <= field; ++i) std::getline(in, value, ',');
+        codes.back().push_back(value);
+      }
+    }
+    return codes;
+  };
+  const auto admin = runAs("ADMIN");
+  const auto viewer = runAs("CONSULTA");
+  ASSERT_EQ(admin.size(), 2u);
+  for (std::size_t k = 0; k < admin.size(); ++k) {
+    std::vector<std::string> seen;
+    for (const std::string& code : admin[k])
+      if (code != "100001" && code != "100003") seen.push_back(code);
+    EXPECT_LT(seen.size(), admin[k].size()) << "a hidden employee should have an assignment";
+    EXPECT_GT(seen.size(), 20u);
+    EXPECT_EQ(viewer[k], seen);
+  }
+}
+
 QARU_DATABASE_TEST_SUITE(HostRunTest);
 
 TEST(HostDatabaseUrl, AFileThatIsNotThereIsNotMade) {

@@ -38,7 +38,6 @@ RptOgrPer::RptOgrPer()
 // would be some two hundred years.
 bool RptOgrPer::lineValues() {
   const Date born = dict::emp().f_nace;
-  line_.edadShown = born != 0;
   line_.edad = born != 0 ? reports::ageInYears(born, today()) : 0;
   return true;
 }

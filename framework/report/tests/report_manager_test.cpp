@@ -133,6 +133,20 @@ TEST(ReportManager, PageBreakAfterGroupFooterWhenAsked) {
   EXPECT_EQ(texts(r.sink.pages[2]).back(), "8");
 }
 
+// A value a line does not have is left blank on that line alone; the
+// totals still add it.
+TEST(ReportManager, AControlShownOnlyWhenItsConditionHolds) {
+  StaffRun r;
+  ReportLayout l = fixture::employeesLayout(r.buf);
+  l.findBand("detail")->controls[1].showWhen([&r] { return r.buf.current.salary >= 200; });
+  ReportManager rm(std::move(l), r.sink);
+  runStaff(r, rm, {{"ADM", "Ana", 1000}, {"ADM", "Beto", 100}, {"ADM", "Carla", 300}});
+  const std::vector<std::string> want = {"Departamento:", "ADM", "Ana", "1,000.00", "Beto",
+                                         "Carla", "300.00", "Total", "ADM", "1,400.00", "3",
+                                         "Empleados:", "3"};
+  EXPECT_EQ(allTexts(r.sink.pages), want);
+}
+
 TEST(ReportManager, PageScopedCountRestartsEachPage) {
   StaffRun r;
   ReportLayout l = fixture::employeesLayout(r.buf);

@@ -29,4 +29,14 @@ inline std::vector<std::string> crlfLines(const std::string& text) {
   return out;
 }
 
+// The values of a comma-separated line whose every value is followed by a
+// comma (the ".kwt" lines).
+inline std::vector<std::string> commaFields(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+    out.push_back(line.substr(start, comma - start));
+  return out;
+}
+
 }  // namespace qaru
