@@ -252,6 +252,14 @@ Level YearRangeReport::prepare() {
   const std::string order = yearRangeClassificationOrder();
   dict::glo().orden =
       order.empty() ? std::string(kind_->startColumn) + ",EMP.APELLIDO" : order + "," + kind_->startColumn;
+  // The counts start from 0 on every run: a report called again without
+  // the window counts its employees once, not on top of the last run's.
+  Queue<QcllRecord>& ranges = moduleQueues().qcll;
+  for (std::size_t i = 1; i <= ranges.records(); ++i) {
+    ranges.get(i);
+    ranges.buffer().contador = 0;
+    ranges.put();
+  }
   // Days per year other than the two the window offers would give years
   // of no calendar (or none at all, dividing by zero).
   daysPerYear_ = g.dias_ano == 360.0 ? 360.0 : 365.0;

@@ -496,6 +496,7 @@ TEST_P(YearRangeTest, CalledWithoutTheWindow) {
     EXPECT_EQ(dict::glo().orden.str(), "Emp.Area,EMP.F_ANTIGUEDAD");
     EXPECT_NEAR(number(field(kwt()[1], 4)), 800.0 / 365, 1e-12);
     EXPECT_NEAR(number(field(kwt()[1], 7)), (30 + (800.0 / 365 - 1) * 20) * 1000000 / 30, 1e-6);
+    EXPECT_EQ(summaryLines().at(1), "0,10,2,");
   }
 }
 
