@@ -50,6 +50,9 @@ struct ModuleGlobals {
   // The children listing's own option and bounds, apart from the salary caps:
   // "S" one exact number of children, "R" a range (bounds inclusive).
   CString<2> hijos;
+  // The personnel status window's minimum age in whole years, apart from
+  // GLO:POS, where the year-range reports keep their range number.
+  std::int32_t edad_minima = 0;
   double hijos_minimo = 0;
   double hijos_maximo = 0;
   std::uint8_t todos = 0;        // GLO:TODOS

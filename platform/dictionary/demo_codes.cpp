@@ -284,7 +284,9 @@ void writeSystemAndColumnar(Writers& w) {
       {"SalarioMinimo", "Salario mínimo mensual legal vigente", "Numerica",
        std::to_string(kMinimumWage)},
       {"AuxTransporte", "Auxilio de transporte mensual", "Numerica",
-       std::to_string(kTransportAllowance)}};
+       std::to_string(kTransportAllowance)},
+      // The last column of the listing of staff above an age: the job title.
+      {"EMP:CAMPO", "Campo a visualizar", "Numerica", "Oficio"}};
   // The consultation user sees neither the first nor the third employee, nor the health
   // contribution (concept 100) of the second.
   for (const Rvs& r : {Rvs{"CONSULTA", "100001", ""}, Rvs{"CONSULTA", "100003", ""},
