@@ -5,6 +5,7 @@
 // status is stored, the comma-separated files and the exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/data/file_manager.hpp"
@@ -18,6 +19,7 @@
 #include "reports/common/own_sql_loop.hpp"
 #include "reports/salary/tests/salary_fixture.hpp"
 #include "reports/statistics/status/personnel_status.hpp"
+#include "reports/statistics/status/rpt_active_staff.hpp"
 #include "reports/statistics/status/win_per_act.hpp"
 
 namespace qaru::statistics {
@@ -51,6 +53,36 @@ constexpr int kAreaRow = 2;
 constexpr int kSeniorityRow = 15;
 constexpr int kRetirementRow = 18;
 
+// The script's driver, noting what the window shows each time the script is
+// about to press a button there or set the page-break box.
+class LookingDriver : public ScriptDriver {
+ public:
+  explicit LookingDriver(ScriptDriver steps) : ScriptDriver(std::move(steps)) {}
+  Event nextEvent(Window& top) override {
+    const ScriptStep* s = peek();
+    if (equalTextNoCase(top.procedureName(), "Zebo:WinPerAct") && s && s != last_ &&
+        (s->verb == "press" || (s->verb == "set" && equalTextNoCase(s->args[0], "?GLO:SALTO")))) {
+      last_ = s;
+      looks.push_back(look(top));
+    }
+    return ScriptDriver::nextEvent(top);
+  }
+  // Each control shown: its name, "!" when disabled, "*" when required; then
+  // the retired box and the hint.
+  static std::string look(Window& w) {
+    std::string seen;
+    for (const char* c : {"?GLO:RETIRADOS", "?GLO:TIPO_INFOR", "?GLO:POS", "?GLO:DIAS_ANO"}) {
+      if (!w.visible(c)) continue;
+      seen += std::string(c + 5) + (w.enabled(c) ? "" : "!") + (w.control(c).required ? "*" : "") + " ";
+    }
+    return seen + std::to_string(glo().retirados) + " " + glo().param.clipped();
+  }
+  std::vector<std::string> looks;
+
+ private:
+  const ScriptStep* last_ = nullptr;
+};
+
 class PersonnelStatusTest : public salary::testing::SalaryFixture {
  protected:
   void SetUp() override {
@@ -68,9 +100,13 @@ class PersonnelStatusTest : public salary::testing::SalaryFixture {
       e.f_retiro = dateFromYmd(2024, 3, 15);
       e.f_antiguedad = dateFromYmd(2024, 1, 10);
     });
-    person("E04", "Duque", "01", "", now - 25000, [](dict::Emp& e) { e.tp_contr = "IND"; });
+    person("E04", "Duque", "01", "", now - 25000, [](dict::Emp& e) {
+      e.tp_contr = "IND";
+      e.oficio = "AN1";
+    });
     person("E05", "Erazo", "07", "", now - 14600, [](dict::Emp& e) {
       e.tp_contr = "FIJ";
+      e.clase_nom = "02";
       e.f_antiguedad = dateFromYmd(2024, 5, 1);
     });
     person("E06", "Fierro", "02", "R", now - 26000, [](dict::Emp& e) {
@@ -106,6 +142,7 @@ class PersonnelStatusTest : public salary::testing::SalaryFixture {
     put(vac(), vacTable(), Vac{"E01", 2024, "1"});
     put(vac(), vacTable(), Vac{"E04", 2024, "1"});
     put(vac(), vacTable(), Vac{"E02", 2020, "3"});
+    put(ofi(), ofiTable(), Ofi{"", "AN1", "Analista"});
   }
   void person(const char* code, const char* surname, const char* area, const char* status,
               Date born, const std::function<void(dict::Emp&)>& more) {
@@ -117,7 +154,8 @@ class PersonnelStatusTest : public salary::testing::SalaryFixture {
           });
   }
   void run(const std::string& script) { run(ScriptDriver::fromText(script)); }
-  void run(ScriptDriver driver) {
+  void run(ScriptDriver steps) {
+    LookingDriver driver(std::move(steps));
     try {
       DriverScope scope(driver);
       zeboWinPerAct();
@@ -125,7 +163,9 @@ class PersonnelStatusTest : public salary::testing::SalaryFixture {
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
     }
+    looks_ = driver.looks;
   }
+  std::vector<std::string> looks_;
   // The window's settings, the chooser's ranges, the report and its preview.
   std::string report(const std::string& settings, const std::string& ranges,
                      const char* procedure, const std::string& preview = "preview close\n") {
@@ -235,6 +275,141 @@ TEST_P(PersonnelStatusTest, ARefusedStatementEndsTheRunWithItsMessage) {
   run(std::move(script));
   EXPECT_NE(requests().globalResponse, Response::Completed);
   EXPECT_FALSE(fs::exists(base() + ".kwt"));
+}
+
+// What each kind shows, from the first opening: the hint, the age and days
+// entries only for the age, the class only for active staff, and the retired
+// box cleared at every change, ticked and read-only under "Retirados".
+TEST_P(PersonnelStatusTest, EachKindShowsItsControlsAndHint) {
+  glo().pos = 7;  // a year-range number: not the minimum age
+  run("window Zebo:WinPerAct\nset ?GLO:SALTO 0\n"
+      "set ?GLO:TIPO_INF Mayor N años\nset ?GLO:RETIRADOS 1\nset ?GLO:SALTO 0\n"
+      "set ?GLO:TIPO_INF Mayor N años\nset ?GLO:SALTO 0\n"
+      "set ?GLO:TIPO_INF Retirados\nset ?GLO:SALTO 0\n"
+      "set ?GLO:TIPO_INF Ingresados\nset ?GLO:SALTO 0\n"
+      "set ?GLO:TIPO_INF Activo\nset ?GLO:TIPO_INFOR Ultimo Ano Vacaciones\n"
+      "set ?GLO:TIPO_INF Retirados\npress ?CLOSE\n");
+  EXPECT_EQ(looks_, (std::vector<std::string>{
+                        "TIPO_INFOR 0 Elija los dias por año para calcular el T. de Servicio",
+                        "RETIRADOS POS* DIAS_ANO!* 1 Digite la Edad Minima",
+                        "RETIRADOS POS* DIAS_ANO!* 0 Digite la Edad Minima",
+                        "RETIRADOS! 1 Al Clasificar, Seleccione la fecha de Retiro",
+                        "0 Al Clasificar, Seleccione la fecha de Antiguedad",
+                        "RETIRADOS! 1 Al Clasificar, Seleccione la fecha de Retiro"}));
+  EXPECT_EQ(glo().tipo_infor.str(), "Ultimo Ano Vacaciones");
+  EXPECT_EQ(glo().dias_ano, 365);
+  EXPECT_EQ(glo().pos, 7);
+  EXPECT_EQ(glo().edad_minima, 0);
+}
+
+TEST_P(PersonnelStatusTest, ACancelledChooserRunsNoReport) {
+  run("window Zebo:WinPerAct\npress ?BUTTON2\nwindow Zebo:wincla\npress ?Cancel\n"
+      "window Zebo:WinPerAct\npress ?CLOSE\n");
+  EXPECT_FALSE(fs::exists(base() + ".kwt"));
+  EXPECT_TRUE(dict::glo().qcl.empty());
+}
+
+// The export holds the printed lines under the report's columns; the
+// comma lines of the retired go with them.
+TEST_P(PersonnelStatusTest, TheExportsHoldThePrintedLines) {
+  const std::string file = base() + "-exp";
+  run(report("", textRange(kAreaRow, "01", "01"), "Zebo:RptPerActivoGen",
+             "preview export ASCII " + file + "\n"));
+  std::string text = fileText(file + ".txt");
+  for (const char* who : {"Arias Nombre", "Duque Nombre", "Herrera Nombre"})
+    EXPECT_NE(text.find(who), std::string::npos) << who << "\n" << text;
+  EXPECT_EQ(text.find("Cano"), std::string::npos) << text;
+  run(report("set ?GLO:TIPO_INF Retirados\n",
+             dateRange(kRetirementRow, "01.01.2023", "31.12.2024"), "Zebo:RptPerActivoIR",
+             "preview export ASCII " + file + "\n"));
+  text = fileText(file + ".txt");
+  EXPECT_NE(text.find("01 Renuncia voluntaria"), std::string::npos) << text;
+  EXPECT_NE(text.find("Fierro Nombre"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Arias"), std::string::npos) << text;
+}
+
+// One page each, its texts as printed.
+TEST_P(PersonnelStatusTest, TheFirstPageShowsTheGroupsAndTheirCounts) {
+  run(report("set ?GLO:TIPO_INF Mayor N años\nset ?GLO:POS 60\n", textRange(kAreaRow, "01", "05"),
+             "Zebo:RptPerActivo"));
+  const std::string text = pdfText();
+  for (const char* t : {"ACTIVO MAYOR DE N AÑOS", "Ref - Zebo:RptPer15", "TOTAL DE EMPLEADOS POR",
+                        "Total de Empleados en General:", "F. Nacimiento", "Duque Nombre"})
+    EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+// The system variable EMP:CAMPO, read once a run: "Oficio" fills the last
+// column with the job title; any other text only heads it.
+TEST_P(PersonnelStatusTest, TheLastColumnFollowsTheSystemVariable) {
+  const std::string script = report("set ?GLO:TIPO_INF Mayor N años\nset ?GLO:POS 60\n",
+                                    textRange(kAreaRow, "01", "01"), "Zebo:RptPerActivo");
+  put(dict::vsv(), dict::vsvTable(), dict::Vsv{"EMP:CAMPO", "Campo a visualizar", "Numerica", "Oficio"});
+  run(script);
+  EXPECT_EQ(column(9), (Codes{"AN1 Analista", ""}));
+  db().execute("UPDATE VSV SET VALOR = 'oficio' WHERE IDVARIABLE = 'EMP:CAMPO'");
+  run(script);
+  EXPECT_EQ(column(9), (Codes{"", ""}));
+}
+
+// The employees the user may not see are left out; the two-column payroll
+// row compares type and class joined. The report read straight from the
+// queue, as any caller leaves it.
+TEST_P(PersonnelStatusTest, HiddenEmployeesAndThePayrollRow) {
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{kwd().usuario.str(), "E04", ""});
+  choose("Nomina", 1, "M01", "M01");
+  ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() +
+                                               "\nwindow Zebo:RptPerActivoGen\npreview close\n");
+  try {
+    DriverScope scope(driver);
+    zeboRptPerActivoGen();
+    driver.finish();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what() << "\n" << driver.transcriptText();
+  }
+  // The group's value, type and class, holds a comma: the code is the
+  // line's seventh value from the end.
+  Codes listed;
+  for (const std::string& l : kwt()) {
+    const std::vector<std::string> f = fields(l);
+    listed.push_back(f.at(f.size() - 7));
+  }
+  EXPECT_EQ(listed, (Codes{"E01", "E02", "E07", "E08"}));
+}
+
+// Limits reach the statement as bound values; the shown filter keeps a ':'
+// of a value, and only column names are written with '.'.
+TEST_P(PersonnelStatusTest, TheShownFilterTurnsOnlyColumnNames) {
+  choose("Apellido", 1, "A:B", "Z'Z");
+  choose("Fecha de Nacimiento", 2, std::to_string(dateFromYmd(2024, 1, 2)),
+         std::to_string(dateFromYmd(2024, 3, 31)));
+  ASSERT_TRUE(personnelStatusFilterBuilder());
+  const auto lit = [this](const char* t) { return liquidation::sqlLiteral(t, dialect()); };
+  EXPECT_EQ(dict::glo().filtrado.str(),
+            "EMP.F_NACE  >= " + lit("20240102") + " AND EMP.F_NACE <= " + lit("20240331") +
+                " And EMP.APELLIDO  >= " + lit("A:B") + " AND EMP.APELLIDO <= " + lit("Z'Z"));
+  EXPECT_EQ(dict::glo().orden.str(), "EMP.APELLIDO,EMP.F_NACE");
+}
+
+TEST(PersonnelStatusRules, AgeIsWholeYearsOf365Days) {
+  const Date today = dateFromYmd(2026, 12, 28);
+  struct Case {
+    Date born;
+    std::int32_t age;
+  } cases[] = {{today - 364, 0}, {today - 365, 1}, {today - 21899, 59}, {today - 21900, 60},
+               {today, 0},       {0, today / 365}};
+  for (const Case& c : cases) EXPECT_EQ(ageInYears(today, c.born), c.age) << c.born;
+  EXPECT_EQ(minimumAgeRefusal(55), "");
+}
+
+TEST(PersonnelStatusRules, TheChooserOffersOnlyTheEmployeesOwnColumns) {
+  std::vector<std::string> labels;
+  for (const criteria::CatalogRow& r : personnelStatusCatalog()) labels.emplace_back(r.label);
+  EXPECT_EQ(labels.size(), 22u);
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), "Fecha del Aumento"), 0);
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), "Motivo de Aumento"), 0);
+  EXPECT_EQ(labels.at(kAreaRow - 1), "Area");
+  EXPECT_EQ(labels.at(kSeniorityRow - 1), "Fecha de Antiguedad");
+  EXPECT_EQ(labels.at(kRetirementRow - 1), "Fecha de Retiro");
 }
 
 QARU_DATABASE_TEST_SUITE(PersonnelStatusTest);
