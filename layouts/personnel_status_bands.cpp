@@ -8,17 +8,6 @@ namespace qaru::layouts {
 
 using namespace report;
 
-Band statusGroupHeader(int x) {
-  const dict::Globals& g = dict::glo();
-  Band b;
-  b.name = "RPT:HEADER1";
-  b.at.height = 229;
-  b.controls.push_back(shownValue(x, 31, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(x + 1500, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(x + 3000, 31, [&g] { return Value(g.descpmto.str()); }, "@s50", 3500));
-  return b;
-}
-
 Band statusGroupFooter(int x, int countX) {
   const dict::Globals& g = dict::glo();
   Band b;
@@ -43,7 +32,7 @@ Break statusGroupBreak(int x, int countX) {
   Break group;
   group.name = kStatusGroup;
   group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = statusGroupHeader(x);
+  group.header = classificationGroupHeader(229);
   group.footer = statusGroupFooter(x, countX);
   return group;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// The bands the personnel status layouts share: the group header of the
-// classification, the group footer with the group's head count, and the
-// employee count of a page footer.
+// The bands the personnel status layouts share: the group footer with the
+// group's head count and the employee count of a page footer.
 #include <string>
 
 #include "framework/report/layout.hpp"
 
 namespace qaru::layouts {
 
-report::Band statusGroupHeader(int x);
 // "TOTAL DE EMPLEADOS POR", the group value and its head count.
 report::Band statusGroupFooter(int x, int countX);
 // The head count of the employees printed so far.
