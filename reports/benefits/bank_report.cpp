@@ -8,6 +8,7 @@
 #include "platform/dictionary/payroll_tables.hpp"
 #include "platform/dictionary/table_files.hpp"
 #include "platform/dictionary/tables.hpp"
+#include "reports/common/employee_view.hpp"
 #include "reports/common/record_visibility_check.hpp"
 #include "reports/common/selection_rules.hpp"
 
@@ -24,6 +25,14 @@ void readBank(const std::string& code) {
   b = {};
   b.banco = code;
   if (!dict::fileOf(dict::bcoTable()).fetch("BCOLLAVE")) b = {};
+}
+
+// The bank chooser offers the raise's date and motive: each employee meets
+// the salary-history row of the last salary change (or none), so those rows
+// filter, order and group by that one row.
+data::ViewJoin lastRaiseJoin() {
+  return data::throughKey(dict::hslTable(), &dict::hsl(), "HSL:HSLLLAVE",
+                          {"EMP:EMPLEADO", "EMP:F_ULT_SALAR"});
 }
 
 }  // namespace
@@ -50,12 +59,11 @@ reports::ReportDef BankReport::setup() const {
     return accounts ? layouts::qaru051(line_) : layouts::qaru050(line_);
   };
   if (accounts) {
-    s.view.primary = &dict::empTable();
-    s.view.primaryBuffer = &dict::emp();
-    s.view.sortKey = "EMP:EMPLLAVE";
+    s.view = reports::employeesView(false);
     s.view.joins = [] {
       return std::vector<data::ViewJoin>{
-          data::throughKey(dict::bcoTable(), &dict::bco(), "BCO:BCOLLAVE", {"EMP:BANCO"})};
+          data::throughKey(dict::bcoTable(), &dict::bco(), "BCO:BCOLLAVE", {"EMP:BANCO"}),
+          lastRaiseJoin()};
     };
     s.geometry = layouts::kAccountsGeometry;
     s.recordSteps = {reports::employeeVisibility()};
@@ -67,7 +75,8 @@ reports::ReportDef BankReport::setup() const {
     s.view.joins = [] {
       return std::vector<data::ViewJoin>{
           data::throughKey(dict::empTable(), &dict::emp(), "EMP:EMPLLAVE", {"CHQ:EMPLEADO"}),
-          data::throughKey(dict::bcoTable(), &dict::bco(), "BCO:BCOLLAVE", {"CHQ:BANCO"})};
+          data::throughKey(dict::bcoTable(), &dict::bco(), "BCO:BCOLLAVE", {"CHQ:BANCO"}),
+          lastRaiseJoin()};
     };
     s.geometry = layouts::kChequesGeometry;
     // The cheque's own employee code: a cheque whose employee row is
@@ -100,6 +109,7 @@ Level BankReport::prepare() {
   dict::emp() = {};
   dict::bco() = {};
   dict::chq() = {};
+  dict::hsl() = {};
   dict::Globals& d = dict::glo();
   d.orden = bankOrder(kind_, d.orden.str(), glo().tipo_inf.clipped());
   return Level::Benign;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "criteria/classification_catalog.hpp"
+#include "framework/report/report_mail_bundle.hpp"
 #include "framework/window/script_driver.hpp"
 #include "reports/benefits/bank_report.hpp"
 #include "reports/benefits/win_bco.hpp"
@@ -33,14 +34,15 @@ class BankTest : public salary::testing::SalaryFixture {
     // Arias's account is longer than the column; Cano is retired; Duque has
     // no bank; Erazo's bank is not in BCO.
     account("E01", "Arias", "01", "", "07", "A", "12345678901234567890");
-    account("E02", "Botero", "02", "", "51", "C", "222");
+    account("E02", "Botero", "02", "", "51", "C", "222", dateFromYmd(2024, 3, 1));
     account("E03", "Cano", "01", "R", "07", "A", "333");
     account("E04", "Duque", "01", "", "", "", "");
-    account("E05", "Erazo", "02", "", "9999", "A", "555");
+    account("E05", "Erazo", "02", "", "9999", "A", "555", dateFromYmd(2023, 3, 1));
   }
   void account(const char* code, const char* surname, const char* area, const char* status,
-               const char* bank, const char* type, const char* number) {
+               const char* bank, const char* type, const char* number, Date lastRaise = 0) {
     staff(code, surname, area, status, "", {}, [=](dict::Emp& e) {
+      e.f_ult_salar = lastRaise;
       e.banco = bank;
       e.tipo_cta = type;
       e.cta_bco = number;
@@ -263,6 +265,55 @@ TEST_P(WinBcoTest, ChequesNeedAPayrollAndARangeInOrder) {
   window("window Zebo:WinBco\nset ?GLO:TIPO_INF " + std::string(kChequesKind) +
          "\npress ?OkButton\nmessage \" Parametros no definidos\" OK\npress ?Close\n");
   EXPECT_FALSE(fs::exists(base() + ".kwt"));
+}
+
+// An employee the user may not see is in no output of either report, and
+// the accounts' numbers run without a gap for it.
+TEST_P(BankTest, EmployeesTheUserMayNotSeeAreLeftOut) {
+  put(dict::rvs(), dict::rvsTable(), dict::Rvs{"ANA", "E01", ""});
+  accounts();
+  ASSERT_EQ(kwt().size(), 3u);
+  for (const std::string& l : kwt()) EXPECT_EQ(l.find("Arias"), std::string::npos) << l;
+  cheque("M", "20240101", "E01", 300000, "07", "1002");
+  cheque("M", "20240101", "E02", 700000, "51", "1003");
+  period("20240101", "20240101");
+  dict::glo().orden = "";
+  cheques();
+  EXPECT_EQ(kwt(), std::vector<std::string>{
+                       "000000000000001,Botero Nombre,E02,1003,Davivienda,51,000000000700000,"});
+}
+
+// The chooser's raise rows read the salary-history row of each employee's
+// last salary change.
+TEST_P(BankTest, AccountsByTheDateOfTheLastRaise) {
+  const Date raise = dateFromYmd(2024, 3, 1);
+  put(dict::hsl(), dict::hslTable(), dict::Hsl{"E02", dateFromYmd(2023, 3, 1), 1000, "01"});
+  put(dict::hsl(), dict::hslTable(), dict::Hsl{"E02", raise, 1200, "02"});
+  put(dict::hsl(), dict::hslTable(), dict::Hsl{"E05", dateFromYmd(2023, 3, 1), 900, "01"});
+  choose("Fecha del Aumento", 1, std::to_string(raise), std::to_string(raise));
+  dict::glo().filtrado = "hsl:f_aumento >= '" + std::to_string(raise) + "' AND hsl:f_aumento <= '" +
+                         std::to_string(raise) + "'";
+  dict::glo().orden = "hsl:f_aumento";
+  accounts();
+  EXPECT_EQ(kwt(), std::vector<std::string>{"C,222,1002,Botero Nombre,51,Davivienda,"});
+  EXPECT_NE(pdfText().find("01.03.2024"), std::string::npos) << "the group's date";
+
+  cheque("M", "20240101", "E02", 700000, "51", "1003");
+  cheque("M", "20240101", "E05", 300000, "51", "1004");
+  period("20240101", "20240101");
+  dict::glo().filtrado = std::string(kChequePeriodFilter) + " And hsl:f_aumento >= '" +
+                         std::to_string(raise) + "' AND hsl:f_aumento <= '" + std::to_string(raise) + "'";
+  dict::glo().orden = "hsl:f_aumento";
+  glo().tipo_inf = "Relación Cheques";
+  run(zeboRptCheques, "Zebo:RptCheques");
+  EXPECT_EQ(kwt(), std::vector<std::string>{
+                       "000000000000001,Botero Nombre,E02,1003,Davivienda,51,000000000700000,"});
+}
+
+TEST(BankLayouts, TheBundlesGeometryIsTheLayoutsOwn) {
+  layouts::BankLine line;
+  EXPECT_EQ(report::geometryLine(layouts::qaru051(line)), layouts::kAccountsGeometry);
+  EXPECT_EQ(report::geometryLine(layouts::qaru050(line)), layouts::kChequesGeometry);
 }
 
 TEST(BankOrder, EachKindAppendsItsOwnFields) {
