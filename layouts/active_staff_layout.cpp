@@ -34,11 +34,11 @@ Band pageHeader(const ActiveStaffVariant& v) {
   c.push_back(imageAt(42, 52, 600, 700, "KELDOR.JPG").named("logo"));
   c.push_back(fixedText(0, 906, "Empleado", 800));
   c.push_back(fixedText(820, 906, "Apellidos          Nombres", 2000));
-  c.push_back(fixedText(2920, 906, "Centro de Costo", 1780));
-  c.push_back(fixedText(4720, 906, "Tipo de Contrato", 880));
-  c.push_back(fixedText(5640, 906, v.dateHeading, 1000));
-  c.push_back(fixedText(6700, 760, "Salario", 900).aligned(Align::Center));
-  c.push_back(fixedText(6300, 906, "Periodico", 700).aligned(Align::Right));
+  c.push_back(fixedText(2920, 906, "Centro de Costo", 1630));
+  c.push_back(fixedText(4580, 906, "Tipo de Contrato", 850));
+  c.push_back(fixedText(5440, 906, v.dateHeading, 1000));
+  c.push_back(fixedText(6800, 760, "Salario", 900).aligned(Align::Center));
+  c.push_back(fixedText(6450, 906, "Periodico", 650).aligned(Align::Right));
   c.push_back(fixedText(7150, 906, "Mensual", 780).aligned(Align::Right));
   c.push_back(lineAt(21, 1110, 7940, 1110));
   return b;
@@ -52,11 +52,11 @@ Band detail(const ActiveStaffLine& l, Control dateColumn) {
   std::vector<Control>& c = b.controls;
   c.push_back(shownValue(0, 21, [] { return Value(dict::emp().empleado.str()); }, "@s12", 800));
   c.push_back(shownValue(820, 21, [&m] { return Value(m.apenmb.str()); }, "@s35", 2080));
-  c.push_back(shownValue(2920, 21, [&l] { return Value(l.cco); }, "@s37", 1780));
-  c.push_back(shownValue(4720, 21, [] { return Value(dict::emp().tp_contr.str()); }, "@s2", 300));
+  c.push_back(shownValue(2920, 21, [&l] { return Value(l.cco); }, "@s37", 1630));
+  c.push_back(shownValue(4580, 21, [] { return Value(dict::emp().tp_contr.str()); }, "@s2", 300));
   c.push_back(std::move(dateColumn));
-  c.push_back(shownValue(6300, 21, [] { return Value(dict::hsl().salario); }, "@n11", 700, Align::Right));
-  c.push_back(shownValue(7100, 21, [&l] { return Value(l.salario); }, "@n12", 830, Align::Right));
+  c.push_back(shownValue(6450, 21, [] { return Value(dict::hsl().salario); }, "@n11", 650, Align::Right));
+  c.push_back(shownValue(7150, 21, [&l] { return Value(l.salario); }, "@n12", 780, Align::Right));
   c.push_back(shownValue(7900, 21, [&l] { return Value(l.nro); }, "@n-2", 50).hide());
   return b;
 }

@@ -8,7 +8,7 @@ report::ReportLayout qaru069(const ActiveStaffLine& line) {
   return activeStaffLayout(
       line, {"INFORME DEL PERSONAL ACTIVO ULTIMO AÑO DE VACACIONES", "Ref - Zebo:RptPerActivoAVac",
              "Ult. Año Vacaciones",
-             shownValue(5640, 21, [l] { return Value(l->ano); }, "@s4", 650)});
+             shownValue(5440, 21, [l] { return Value(l->ano); }, "@s4", 650)});
 }
 
 }  // namespace qaru::layouts

@@ -7,7 +7,7 @@ namespace qaru::layouts {
 report::ReportLayout qaru070(const ActiveStaffLine& line) {
   return activeStaffLayout(
       line, {"INFORME DEL PERSONAL ACTIVO GENERAL", "Ref - Zebo:RptPerActivoGen", "F. de Antiguedad",
-             shownValue(5640, 21, [] { return Value(dict::emp().f_antiguedad); }, "@d6.", 650,
+             shownValue(5440, 21, [] { return Value(dict::emp().f_antiguedad); }, "@d6.", 650,
                         report::Align::Right)});
 }
 
