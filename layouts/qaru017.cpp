@@ -62,7 +62,8 @@ Band detail(const IncreaseLine& l) {
   c.push_back(shownValue(250, 21, [&m] { return Value(m.apenmb.str()); }, "@s35", 2400));
   c.push_back(shownValue(2677, 21, [] { return Value(dict::ofi().descripcion.str()); }, "@s40", 2650));
   c.push_back(shownValue(5354, 21, [] { return Value(dict::hsl().salario); }, "@n11", 700, Align::Right));
-  c.push_back(shownValue(6167, 21, [&l] { return Value(l.salario); }, "@n12.2", 800, Align::Right));
+  // @n15.2 where the form has @n12.2: ten million a month or more would print as "#".
+  c.push_back(shownValue(6167, 21, [&l] { return Value(l.salario); }, "@n15.2", 800, Align::Right));
   c.push_back(shownValue(7094, 21, [] { return Value(dict::hsl().f_aumento); }, "@d6.", 700, Align::Right));
   c.push_back(shownValue(7823, 31, [&l] { return Value(l.nro); }, "@n1", 150).hide());
   return b;

@@ -61,7 +61,8 @@ Band detail(const BonusLine& l) {
   c.push_back(shownValue(646, 21, [] { return Value(dict::emp().docto_ident.str()); }, "@s12", 1100));
   c.push_back(shownValue(1813, 21, [&m] { return Value(m.apenmb.str()); }, "@s35", 2400));
   c.push_back(shownValue(4250, 21, [] { return Value(dict::emp().f_ingreso); }, "@d6.", 800));
-  c.push_back(shownValue(5198, 21, [&l] { return Value(l.salario); }, "@n12.2", 800, Align::Right));
+  // @n15.2 where the form has @n12.2: ten million a month or more would print as "#".
+  c.push_back(shownValue(5198, 21, [&l] { return Value(l.salario); }, "@n15.2", 800, Align::Right));
   c.push_back(shownValue(6208, 21, [&l] { return Value(l.anos); }, "@n-7.2", 500, Align::Right));
   c.push_back(shownValue(6885, 21, [&l] { return Value(static_cast<double>(l.bonificacion)); },
                          "@n-13", 900, Align::Right));

@@ -20,7 +20,8 @@ std::vector<Control> detail(const GroupingLine& line) {
   c.push_back(shownValue(917, 21, [] { return Value(glo().apenmb.str()); }, "@s35", 2080));
   c.push_back(shownValue(3010, 21, [] { return Value(dict::ogr().agrupacion.str()); }, "@s20", 500));
   c.push_back(shownValue(3531, 21, [] { return Value(dict::hsl().salario); }, "@N11", 650, Align::Right));
-  c.push_back(shownValue(4198, 21, [&line] { return Value(line.salario); }, "@n12.2", 850, Align::Right));
+  // @n15.2 where the form has @n12.2: ten million a month or more would print as "#".
+  c.push_back(shownValue(4198, 21, [&line] { return Value(line.salario); }, "@n15.2", 850, Align::Right));
   c.push_back(shownValue(5083, 21, [&e] { return Value(e.formapago.str()); }, "@s16", 840));
   c.push_back(shownValue(5938, 21, [&e] { return Value(static_cast<Date>(e.f_ult_salar)); }, "@d6.", 700));
   c.push_back(shownValue(6646, 21, [] { return Value(dict::tmt().motivo.str()); }, "@s23", 1230));

@@ -98,13 +98,14 @@ Band salaryCapsDetail(const SalaryCapsLine& l, const SalaryCapsColumns& own) {
   c.push_back(shownValue(4650, 10, [] { return Value(dict::emp().f_nace); }, "@d6.", 700));
   c.push_back(shownValue(5350, 10, own.raise, "@d6.", 700));
   c.push_back(shownValue(6050, 10, own.cycle, own.cyclePicture, 800, Align::Right));
-  c.push_back(shownValue(6850, 10, own.monthly, own.monthlyPicture, 850, Align::Right));
+  c.push_back(shownValue(6650, 10, own.monthly, own.monthlyPicture, 1050, Align::Right));
   c.push_back(shownValue(7700, 10, [&l] { return Value(l.nro); }, "@n2", 60).hide());
   return b;
 }
 
 ReportLayout qaru073(const SalaryCapsLine& line) {
-  ReportLayout l = salaryCapsLayout(line, [&line] { return Value(line.salario); }, "@n12.2");
+  // A monthly salary of ten million or more would not fit the form's @n12.2.
+  ReportLayout l = salaryCapsLayout(line, [&line] { return Value(line.salario); }, "@n15.2");
   Break group;
   group.name = kSalaryCapsGroup;
   group.key = [] { return Value(dict::glo().rpmto.str()); };
@@ -118,7 +119,7 @@ ReportLayout qaru073(const SalaryCapsLine& line) {
              .cycle = [] { return Value(dict::hsl().salario); },
              .cyclePicture = "@n11",
              .monthly = [&line] { return Value(line.salario); },
-             .monthlyPicture = "@n12.2"}));
+             .monthlyPicture = "@n15.2"}));
   return l;
 }
 

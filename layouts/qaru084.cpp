@@ -54,7 +54,8 @@ Band detail(const SalaryReportLine& l) {
   c.push_back(shownValue(600, 21, [] { return Value(dict::emp().empleado.str()); }, "@s12", 1100));
   c.push_back(shownValue(1800, 21, [&m] { return Value(m.apenmb.str()); }, "@s35", 3000));
   c.push_back(shownValue(5000, 21, [] { return Value(dict::hsl().salario); }, "@n11", 1050, Align::Right));
-  c.push_back(shownValue(6200, 21, [&l] { return Value(l.salario); }, "@n12.2", 1100, Align::Right));
+  // @n15.2 where the form has @n12.2: ten million a month or more would print as "#".
+  c.push_back(shownValue(6200, 21, [&l] { return Value(l.salario); }, "@n15.2", 1100, Align::Right));
   c.push_back(shownValue(7800, 21, [&l] { return Value(l.nro); }, "@n-2", 150).hide());
   return b;
 }

@@ -257,14 +257,15 @@ std::optional<report::FileLine> CostHistoryReport::fileLine() const {
 
 void CostHistoryReport::afterOwnRows() {
   if (!own_.summary) return;
-  print(layouts::kCostHistorySummaryHeading);
+  // The last group ends (its footer prints) before the summary.
+  manager().printAfterGroups(layouts::kCostHistorySummaryHeading);
   report::FileLine heading;
   heading.text("RESUMEN").text("Concepto").text("Descripcion").text("Horas").text("Valor");
   addFileLine(heading);
   Queue<QconRecord>& q = moduleQueues().qcon;
   for (std::size_t i = 1; i <= q.records(); ++i) {
     q.get(i);
-    print(layouts::kCostHistorySummaryLine);
+    manager().printAfterGroups(layouts::kCostHistorySummaryLine);
     const QconRecord& b = q.buffer();
     report::FileLine l;
     l.text(b.concepto.str())

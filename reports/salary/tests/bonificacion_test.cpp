@@ -82,6 +82,15 @@ TEST_P(BonificacionTest, TheWorkedFiguresInTheFileAndThePdf) {
   EXPECT_EQ(t.find("Cano"), std::string::npos) << t;
 }
 
+// A manager's monthly salary of tens of millions prints whole, not as "#".
+TEST_P(BonificacionTest, ASalaryOfTensOfMillionsPrintsWhole) {
+  seniority("E05", "Estrada", "01", "", cutOff_ - 3650, 27650000);
+  run(script("365", "Archivo"));
+  const std::string t = pdfText();
+  EXPECT_NE(t.find("27,650,000.00"), std::string::npos) << t;
+  EXPECT_EQ(t.find("###"), std::string::npos) << t;
+}
+
 TEST_P(BonificacionTest, ThreeHundredSixtyDaysAndTheExport) {
   // 3780 days at 360 a year are exactly 10.50 years.
   seniority("E05", "Estrada", "03", "", cutOff_ - 3780, 1000000);
