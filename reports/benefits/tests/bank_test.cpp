@@ -10,6 +10,7 @@
 #include "criteria/classification_catalog.hpp"
 #include "framework/report/report_mail_bundle.hpp"
 #include "framework/window/script_driver.hpp"
+#include "platform/services/rights_store.hpp"
 #include "reports/benefits/bank_report.hpp"
 #include "reports/benefits/win_bco.hpp"
 #include "framework/runtime/date.hpp"
@@ -308,6 +309,22 @@ TEST_P(BankTest, AccountsByTheDateOfTheLastRaise) {
   run(zeboRptCheques, "Zebo:RptCheques");
   EXPECT_EQ(kwt(), std::vector<std::string>{
                        "000000000000001,Botero Nombre,E02,1003,Davivienda,51,000000000700000,"});
+}
+
+// Called directly by the host, as a user who holds the window's right only,
+// neither report opens anything or writes anything.
+TEST_P(BankTest, EachReportChecksTheRightWhenCalledDirectly) {
+  services::addUser(db(), "LUIS", "Luis", "G2");
+  services::grant(db(), "QARU", "LUIS", "Zebo:WinBco", {1, 1, 1, 0});
+  kwd().usuario = "LUIS";
+  kwd().grupo = "G2";
+  for (auto report : {zeboRptCuentas, zeboRptCheques}) {
+    fs::remove(base() + ".kwt");
+    ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() + "\n");
+    testkit::runScripted(driver, report);
+    EXPECT_TRUE(driver.windowsOpened().empty());
+    EXPECT_FALSE(fs::exists(base() + ".kwt"));
+  }
 }
 
 TEST(BankLayouts, TheBundlesGeometryIsTheLayoutsOwn) {
