@@ -52,7 +52,8 @@ Band detail(const RetiredJoinedLine& l) {
   c.push_back(shownValue(1350, 42, [&m] { return Value(m.apenmb.str()); }, "@s35", 2400));
   c.push_back(shownValue(3800, 42, [] { return Value(dict::emp().f_antiguedad); }, "@d6.", 800, Align::Right));
   c.push_back(shownValue(4650, 42, [&l] { return Value(l.t_fecha); }, "@d6.", 800, Align::Right));
-  c.push_back(shownValue(5500, 42, [&l] { return Value(l.salario); }, "@N11.2", 900, Align::Right));
+  // @N15.2 where the form has @N11.2, which prints a million or more as "#".
+  c.push_back(shownValue(5500, 42, [&l] { return Value(l.salario); }, "@N15.2", 900, Align::Right));
   c.push_back(shownValue(6500, 42, [&l] { return Value(l.descripcion1); }, "@s30", 2000));
   c.push_back(shownValue(8550, 42, [] { return Value(dict::cco().descripcion.str()); }, "@s30", 1900));
   c.push_back(shownValue(10450, 42, [&l] { return Value(l.nro); }, "@n1", 50).hide());

@@ -258,6 +258,10 @@ TEST_P(PersonnelStatusTest, JoinedStaffOverASeniorityRangeWithTheirContracts) {
   EXPECT_EQ(column(3), (Codes{"01.02.2024", "01.05.2024"}));
   EXPECT_EQ(column(6), (Codes{"Indefinido", "Fijo"}));
   EXPECT_EQ(column(8), (Codes{"000000000000001", "000000000000001"}));
+  // The monthly salaries print whole.
+  const std::string text = pdfText();
+  EXPECT_NE(text.find("3,000,000.00"), std::string::npos) << text;
+  EXPECT_EQ(text.find("###"), std::string::npos) << text;
 }
 
 TEST_P(PersonnelStatusTest, ARefusedStatementEndsTheRunWithItsMessage) {
