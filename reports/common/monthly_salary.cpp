@@ -73,8 +73,16 @@ void RunMonthlySalary::KeptReads<Row>::keep(const data::KeyReadMemory* open,
   reads_[code] = Read{row, answer};
 }
 
-// The same reads in the same order as monthlySalary().
 double RunMonthlySalary::operator()() {
+  return compute(true);
+}
+
+double RunMonthlySalary::ofSalaryHistoryRow() {
+  return compute(false);
+}
+
+// The same reads in the same order as monthlySalary().
+double RunMonthlySalary::compute(bool readHistory) {
   const data::KeyReadMemory* memory = data::KeyReadMemory::active();
   const dict::Emp& e = dict::emp();
   if (const auto* kept = payrollTypes_.find(memory, e.tipo_nom.str())) {
@@ -83,7 +91,7 @@ double RunMonthlySalary::operator()() {
     readPayrollType();
     payrollTypes_.keep(memory, e.tipo_nom.str(), dict::tnm(), 0);
   }
-  readSalaryHistory();
+  if (readHistory) readSalaryHistory();
   double factor = 0;
   if (const auto* kept = workingDays_.find(memory, e.jornada.str())) {
     dict::jor() = kept->row;

@@ -39,10 +39,14 @@ void readRaiseMotive();
 class RunMonthlySalary {
  public:
   double operator()();
+  // The same with the salary-history row already in HSL (read beside the
+  // records, as a lookup would have found it): no salary-history lookup.
+  double ofSalaryHistoryRow();
   // Forgets the reads: a new run starts from the tables.
   void reset();
 
  private:
+  double compute(bool readHistory);
   // The reads of one table by code, kept while the memory they were made
   // under is open and nothing has been written under it. A run meets a handful of codes; past
   // kCodes the reads kept are dropped and kept again as they are made.

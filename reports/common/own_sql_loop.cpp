@@ -27,6 +27,14 @@ std::string driverWords(const data::DataError& e) {
 
 }  // namespace
 
+std::string statementRefused(const data::TableDef& table, const data::DataError& e) {
+  return "La base de datos no acepta la consulta de la tabla " + table.name + ": " + driverWords(e);
+}
+
+std::string rowsNotRead(const data::TableDef& table, const data::DataError& e) {
+  return "No se pudieron leer las filas de la tabla " + table.name + ": " + driverWords(e);
+}
+
 std::string orderTerm(const data::TableDef& table, const std::string& column,
                       data::Dialect dialect, const std::string& expression) {
   const FieldDef* f = fieldOfColumn(table, column);
@@ -87,8 +95,7 @@ bool OwnSqlLoop::open(const SqlStatement& s) {
       statement_->bind(static_cast<int>(i) + 1, s.params[i]);
     cursor_ = fewRows_ ? statement_->query() : statement_->stream();
   } catch (const data::DataError& e) {
-    failure_ = "La base de datos no acepta la consulta de la tabla " + table_.name + ": " +
-               driverWords(e);
+    failure_ = statementRefused(table_, e);
     cursor_.reset();
     statement_.reset();
     prepared_.clear();
@@ -108,7 +115,7 @@ bool OwnSqlLoop::next() {
     for (std::size_t i = 0; i < r.fields.size(); ++i)
       data::fieldFromColumn(r.fields[i], buffer_, *cursor_, static_cast<int>(i));
   } catch (const data::DataError& e) {
-    failure_ = "No se pudieron leer las filas de la tabla " + table_.name + ": " + driverWords(e);
+    failure_ = rowsNotRead(table_, e);
     cursor_.reset();
     return false;
   }

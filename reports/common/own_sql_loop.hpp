@@ -37,6 +37,11 @@ SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& wh
                              const std::string& shownWhere,
                              const std::vector<std::string>& orderColumns, data::Dialect dialect);
 
+// What a reader of such rows tells of a statement the database refused, and
+// of a read that failed: the driver's first line, never the statement's values.
+std::string statementRefused(const data::TableDef& table, const data::DataError& e);
+std::string rowsNotRead(const data::TableDef& table, const data::DataError& e);
+
 class OwnSqlLoop {
  public:
   // `fewRows`: a statement run again and again for a handful of rows each

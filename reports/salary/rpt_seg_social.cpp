@@ -16,7 +16,6 @@
 #include "platform/dictionary/tables.hpp"
 #include "reports/common/preview_export.hpp"
 #include "reports/common/record_visibility_check.hpp"
-#include "platform/liquidation/sql_text.hpp"
 #include "reports/common/selection_rules.hpp"
 
 namespace qaru::salary {
@@ -38,19 +37,38 @@ std::string cut(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
-                                              data::Dialect dialect) {
+namespace {
+
+std::vector<std::string> orderOf(const reports::SqlCriteria& criteria) {
   std::vector<std::string> order = criteria.order;
   if (order.empty()) order.emplace_back(kDefaultOrder);
-  return reports::selectStatement(dict::empTable(), criteria.condition(dialect),
-                                  criteria.filterText(dialect), order, dialect);
+  return order;
 }
 
-reports::SqlStatement affiliationStatement(const std::string& document, data::Dialect dialect) {
-  reports::SqlCondition where{"ESE.DOCTO_IDENT = ?", {clip(document)}};
-  return reports::selectStatement(dict::eseTable(), where,
-                                  "ESE.DOCTO_IDENT = " + liquidation::sqlLiteral(document, dialect),
-                                  {}, dialect);
+}  // namespace
+
+reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
+                                              data::Dialect dialect) {
+  return reports::selectStatement(dict::empTable(), criteria.condition(dialect),
+                                  criteria.filterText(dialect), orderOf(criteria), dialect);
+}
+
+// The salary-history row the salary lookup finds first, the one dated the
+// employee's last salary change, for all the chosen employees at once.
+reports::SqlStatement salaryInForceStatement(const reports::SqlCriteria& criteria,
+                                             data::Dialect dialect) {
+  return reports::sideStatement(dict::hslTable(), dict::empTable(),
+                                "HSL.EMPLEADO = EMP.EMPLEADO AND HSL.F_AUMENTO = EMP.F_ULT_SALAR",
+                                criteria.condition(dialect), orderOf(criteria), dialect);
+}
+
+// The affiliations of all the chosen employees, by document, in the order
+// of the employees and then of the affiliations' key.
+reports::SqlStatement affiliationsStatement(const reports::SqlCriteria& criteria,
+                                            data::Dialect dialect) {
+  return reports::sideStatement(dict::eseTable(), dict::empTable(),
+                                "ESE.DOCTO_IDENT = EMP.DOCTO_IDENT", criteria.condition(dialect),
+                                orderOf(criteria), dialect);
 }
 
 RptSegSocial::RptSegSocial() = default;
@@ -63,7 +81,12 @@ reports::ReportDef RptSegSocial::setup() const {
   s.relations = relations();
   s.own.table = &dict::empTable();
   s.own.buffer = &dict::emp();
-  s.recordSteps = {reports::employeeVisibility()};
+  // The rows read beside the employees follow every employee, refused or not.
+  s.recordSteps = {[this] {
+                     seekBeside();
+                     return true;
+                   },
+                   reports::employeeVisibility()};
   s.previewExport = [this] { return std::make_unique<reports::PreviewExport>(exportDef()); };
   return s;
 }
@@ -107,7 +130,28 @@ Level RptSegSocial::prepare() {
 }
 
 reports::SqlStatement RptSegSocial::ownStatement() {
-  return socialSecurityStatement(criteria_, dict::database().dialect());
+  data::Connection& db = dict::database();
+  inForce_ = std::make_unique<reports::RowsInStep>(db, dict::hslTable(), &dict::hsl(), dict::empTable(),
+                                                   salaryInForceStatement(criteria_, db.dialect()));
+  affiliations_ = std::make_unique<reports::RowsInStep>(db, dict::eseTable(), &dict::ese(),
+                                                        dict::empTable(),
+                                                        affiliationsStatement(criteria_, db.dialect()));
+  return socialSecurityStatement(criteria_, db.dialect());
+}
+
+void RptSegSocial::seekBeside() const {
+  for (reports::RowsInStep* rows : {inForce_.get(), affiliations_.get()})
+    if (!rows->seek({dict::emp().empleado.str()})) throw reports::RunFailure(rows->failure());
+}
+
+// The salary the caps lists would compare and show for the same employee,
+// on the salary-history row read beside the employee when there is one; the
+// lookup finds an employee's latest row otherwise.
+double RptSegSocial::salary() {
+  dict::hsl() = {};
+  const bool beside = inForce_->next() && dict::emp().f_ult_salar != 0;
+  if (inForce_->failed()) throw reports::RunFailure(inForce_->failure());
+  return beside ? salary_.ofSalaryHistoryRow() : salary_();
 }
 
 // The twelve columns of "Exportacion", from the values the employee's lines show.
@@ -151,8 +195,7 @@ report::TakeResult RptSegSocial::takeRecord() {
   reports::showProgressText(glo().apenmb.clipped());
   if (!reports::retiredEmployeeRule()) return report::TakeResult::Filtered;
   line_.nro = 1;
-  // The salary the caps lists would compare and show for the same employee.
-  const std::optional<double> salary = capped_.admit(salary_());
+  const std::optional<double> salary = capped_.admit(this->salary());
   if (!salary) return report::TakeResult::Filtered;
   line_.salario = *salary;
   affiliations();
@@ -168,12 +211,8 @@ void RptSegSocial::affiliations() {
   line_.salud = line_.pension = line_.arp = line_.centro = "";
   line_.fsal = line_.fpen = line_.farp = 0;
   dict::Ese& a = dict::ese();
-  if (!affiliations_)
-    affiliations_ = std::make_unique<reports::OwnSqlLoop>(dict::database(), dict::eseTable(), &a, true);
-  reports::OwnSqlLoop& rows = *affiliations_;
+  reports::RowsInStep& rows = *affiliations_;
   a = {};
-  if (!rows.open(affiliationStatement(dict::emp().docto_ident.str(), dict::database().dialect())))
-    throw reports::RunFailure(rows.failure());
   while (rows.next()) {
     dict::Ess& entity = dict::ess();
     entity = {};

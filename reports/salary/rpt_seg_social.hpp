@@ -13,15 +13,19 @@
 #include "reports/common/module_report.hpp"
 #include "reports/common/monthly_salary.hpp"
 #include "reports/common/own_sql_loop.hpp"
+#include "reports/common/rows_in_step.hpp"
 #include "reports/common/preview_export.hpp"
 
 namespace qaru::salary {
 
-// The statement that reads the chosen employees, and the one that reads an
-// employee's affiliations.
+// The statement that reads the chosen employees, and the two read beside
+// it: their salaries in force and their affiliations.
 reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
                                               data::Dialect dialect);
-reports::SqlStatement affiliationStatement(const std::string& document, data::Dialect dialect);
+reports::SqlStatement salaryInForceStatement(const reports::SqlCriteria& criteria,
+                                             data::Dialect dialect);
+reports::SqlStatement affiliationsStatement(const reports::SqlCriteria& criteria,
+                                            data::Dialect dialect);
 
 class RptSegSocial : public reports::ModuleReport {
  public:
@@ -42,6 +46,8 @@ class RptSegSocial : public reports::ModuleReport {
   void afterRecords() override;
 
  private:
+  void seekBeside() const;
+  double salary();
   void affiliations();
   reports::PreviewExportDef exportDef() const;
 
@@ -49,7 +55,8 @@ class RptSegSocial : public reports::ModuleReport {
   std::string filter_;  // loc:filter
   std::int32_t csc_ = 0;
   reports::SqlCriteria criteria_;
-  std::unique_ptr<reports::OwnSqlLoop> affiliations_;
+  std::unique_ptr<reports::RowsInStep> inForce_;
+  std::unique_ptr<reports::RowsInStep> affiliations_;
   reports::RunMonthlySalary salary_;
   reports::CappedSalary capped_;
   criteria::EmployeeGroupBreak groupBreak_;
