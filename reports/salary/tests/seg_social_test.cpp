@@ -82,6 +82,42 @@ class LookingDriver : public ScriptDriver {
   const ScriptStep* last_ = nullptr;
 };
 
+// Counts the statements sent through a connection: each one would be a
+// round trip to a server.
+class CountingConnection : public data::Connection {
+ public:
+  explicit CountingConnection(data::Connection& inner) : inner_(inner) {}
+  data::Dialect dialect() const override { return inner_.dialect(); }
+  std::unique_ptr<data::Statement> prepare(const std::string& sql) override {
+    return std::make_unique<Counted>(inner_.prepare(sql), sent);
+  }
+  void begin() override { inner_.begin(); }
+  void commit() override { inner_.commit(); }
+  void rollback() override { inner_.rollback(); }
+  bool inTransaction() const override { return inner_.inTransaction(); }
+  bool mayHoldUncommitted() const override { return inner_.mayHoldUncommitted(); }
+  std::unique_ptr<data::Connection> openSibling() const override { return inner_.openSibling(); }
+  void interrupt() override { inner_.interrupt(); }
+  long sent = 0;
+
+ private:
+  class Counted : public data::Statement {
+   public:
+    Counted(std::unique_ptr<data::Statement> inner, long& sent) : inner_(std::move(inner)), sent_(sent) {}
+    void bind(int index, const data::Param& value) override { inner_->bind(index, value); }
+    void execute() override { ++sent_, inner_->execute(); }
+    std::unique_ptr<data::Cursor> query() override { return ++sent_, inner_->query(); }
+    std::unique_ptr<data::Cursor> stream(int rows) override { return ++sent_, inner_->stream(rows); }
+    std::unique_ptr<data::Cursor> holdStream(int rows) override { return ++sent_, inner_->holdStream(rows); }
+    std::unique_ptr<data::Cursor> streamAlone(int rows) override { return ++sent_, inner_->streamAlone(rows); }
+
+   private:
+    std::unique_ptr<data::Statement> inner_;
+    long& sent_;
+  };
+  data::Connection& inner_;
+};
+
 class SegSocialTest : public liquidation::testing::DictionaryTest {
  protected:
   void SetUp() override {
@@ -361,6 +397,44 @@ TEST_P(SegSocialTest, TheLogoRowRunsTheListingOnce) {
   EXPECT_EQ(runReport("window Zebo:RptSegSocial\nmessage \"Falta la variable del sistema Rpt:Logo en VSV: revise la "
                       "configuración de los informes\" OK\n"),
             Response::Cancelled);
+}
+
+// The salaries and the affiliations come beside the employees: more
+// employees send no more statements. An employee whose last salary change
+// has no history row gets the latest row there is.
+TEST_P(SegSocialTest, MoreEmployeesSendNoMoreStatements) {
+  auto sentByRun = [this] {
+    CountingConnection counting(db());
+    dict::useDatabase(&counting);
+    runReport("window Zebo:RptSegSocial\npreview close\n");
+    dict::useDatabase(&db());
+    return counting.sent;
+  };
+  const long few = sentByRun();
+  EXPECT_EQ(codes(), (std::vector<std::string>{"DE01", "DE02"}));
+  for (int i = 0; i < 40; ++i) {
+    const std::string code = "X" + std::to_string(1000 + i);
+    dict::Emp e;
+    e.empleado = code;
+    e.apellido = "Zuluaga";
+    e.area = "02";
+    e.tipo_nom = "M";
+    e.clase_nom = "01";
+    e.docto_ident = "D" + code;
+    e.f_ult_salar = dateFromYmd(2024, i == 0 ? 3 : 1, 1);
+    put(dict::emp(), dict::empTable(), e);
+    put(dict::hsl(), dict::hslTable(), dict::Hsl{code, dateFromYmd(2023, 1, 1), 900, "01"});
+    put(dict::hsl(), dict::hslTable(), dict::Hsl{code, dateFromYmd(2024, 1, 1), 1200, "01"});
+    affiliate(code.c_str(), "01", "EPS010", dateFromYmd(2022, 1, 1), "");
+  }
+  const long many = sentByRun();
+  const std::vector<std::string> rows = kwt();
+  ASSERT_EQ(rows.size(), 42u);
+  for (const std::string& l : rows)
+    if (l.rfind("DX", 0) == 0) {
+      EXPECT_NE(l.find(",000000000001200,EPS Sura"), std::string::npos) << l;
+    }
+  EXPECT_LE(many - few, 4) << few << " " << many;
 }
 
 // Cancel stops the listing between two employees and keeps what was printed.
