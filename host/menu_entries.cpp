@@ -60,6 +60,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINCOMFAMA", "&Informes", "Comfama"},
     {"ZEBO:WINACU", "&Informes", "Acumulados por Agrupación de Conceptos"},
     {"ZEBO:WINHCC", "&Informes", "Histórico de Centro de Costos"},
+    {"ZEBO:WINEMPACU18", "&Informes", "Empleados con Conceptos Acumulados"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -80,7 +81,7 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND", "ZEBO:MODELO", "ZEBO:RPTCOMFAMA",
       "ZEBO:RPTHCCAMB", "ZEBO:RPTHCCDET", "ZEBO:RPTHCCRES",
       "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES",
-      "ZEBO:ACUAGRUP", "ZEB:ACU685R"};
+      "ZEBO:ACUAGRUP", "ZEB:ACU685R", "ZEBO:RPTEMPACU18"};
   return called.count(name) != 0;
 }
 

@@ -84,7 +84,7 @@ const PayrollPeriodControlsDef& accumulatedConceptsBlock() {
                                           .toTextIsLabel = true,
                                           .firstButton = "?CallLookup",
                                           .lastButton = "?CallLookup:2",
-                                          .at = {12, 10}};
+                                          .at = {21, 27}};
   return d;
 }
 

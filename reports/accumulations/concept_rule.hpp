@@ -11,6 +11,12 @@
 
 namespace qaru::accumulations {
 
+// The period of an accumulation row as one text in SQL, as the window's
+// period globals join (both databases join texts with "||"; a blank part
+// stays blank): compared with periodKey() it orders whole periods.
+inline constexpr const char* kAcuJoinedPeriod =
+    "COALESCE(ACU.ANO, '') || COALESCE(ACU.MES, '') || COALESCE(ACU.PERIODO, '')";
+
 struct ConceptAmounts {
   double devenga = 0;  // the counted amount of an earning (kind "1"), else 0
   double deduce = 0;   // the counted amount of a deduction, else 0

@@ -15,15 +15,6 @@
 
 namespace qaru::accumulations {
 
-namespace {
-
-// The period of a row as one text, as the window's period globals join
-// (both databases join texts with "||"; a blank part stays blank).
-constexpr const char* kJoinedPeriod =
-    "COALESCE(ACU.ANO, '') || COALESCE(ACU.MES, '') || COALESCE(ACU.PERIODO, '')";
-
-}  // namespace
-
 bool RptAcu685r::byConceptRange() const {
   return equalTextNoCase(glo().tipo_inf.clipped(), kByConcepts);
 }
@@ -71,7 +62,7 @@ Level RptAcu685r::prepare() {
 reports::SqlStatement RptAcu685r::statement(data::Dialect dialect) const {
   const ModuleGlobals& g = glo();
   const dict::Globals& d = dict::glo();
-  const std::string period = kJoinedPeriod;
+  const std::string period = kAcuJoinedPeriod;
   const std::string first = periodKey(g.ano_d.str(), g.mes_d.str(), g.prd_d.str());
   auto literal = [dialect](const std::string& v) { return liquidation::sqlLiteral(v, dialect); };
   reports::SqlCondition where;
