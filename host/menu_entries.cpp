@@ -61,6 +61,7 @@ constexpr KnownEntry kKnown[] = {
     {"ZEBO:WINACU", "&Informes", "Acumulados por Agrupación de Conceptos"},
     {"ZEBO:WINHCC", "&Informes", "Histórico de Centro de Costos"},
     {"ZEBO:WINEMPACU18", "&Informes", "Empleados con Conceptos Acumulados"},
+    {"ZEBO:WINEXTRAS", "&Informes", "Horas Extras"},
 };
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
@@ -81,7 +82,7 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTTOPESAL", "ZEBO:RPTTOPESALND", "ZEBO:MODELO", "ZEBO:RPTCOMFAMA",
       "ZEBO:RPTHCCAMB", "ZEBO:RPTHCCDET", "ZEBO:RPTHCCRES",
       "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES",
-      "ZEBO:ACUAGRUP", "ZEB:ACU685R", "ZEBO:RPTEMPACU18"};
+      "ZEBO:ACUAGRUP", "ZEB:ACU685R", "ZEBO:RPTEMPACU18", "ZEBO:RPTEXTRAS"};
   return called.count(name) != 0;
 }
 

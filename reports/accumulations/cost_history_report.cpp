@@ -138,7 +138,7 @@ void CostHistoryReport::bind(expr::Binder& binder) {
 Level CostHistoryReport::prepare() {
   line_ = {};
   dict::cco() = {};
-  periods_ = glo().todos == 1;
+  periods_ = own_.periodsAlways || glo().todos == 1;
   if (own_.summary) conceptList();
   if (own_.ownStatement) {
     reports::SqlCriteriaBuild chosen = reports::sqlCriteriaFromQueue(criteria::costHistoryCatalog());
@@ -156,7 +156,7 @@ bool CostHistoryReport::appendPeriodCriteria() {
   dict::Globals& d = dict::glo();
   std::string filter = d.filtrado.clipped();
   if (periods_) filter += kPeriodFilter;
-  std::string order = d.orden.clipped() + kPeriodOrder;
+  std::string order = d.orden.clipped() + (own_.orderSuffix ? own_.orderSuffix : kPeriodOrder);
   if (charCount(filter) > criteria::kCriteriaTextWidth ||
       charCount(order) > criteria::kCriteriaTextWidth) {
     message(charCount(filter) > criteria::kCriteriaTextWidth ? criteria::kFilterTooLong

@@ -30,6 +30,9 @@ struct CostHistoryOwn {
   bool ownStatement = true;  // else the view over HCC with CCO and CPT
   bool linePerRow = true;    // a ".kwt" line per history row
   bool summary = true;       // the concept list, its totals and their lines
+  bool periodsAlways = false;  // the window's range applies whatever GLO:TODOS holds
+  // What GLO:ORDEN gets after the criteria; none: the period's columns.
+  const char* orderSuffix = nullptr;
 };
 
 class CostHistoryReport : public reports::ModuleReport {

@@ -31,7 +31,8 @@ const PayrollPeriodMembers& winEmpAcu18Members() {
 }
 
 // Overtime: the class disabled after the type; the typed checks wait while
-// the window accepts all its fields.
+// the window accepts all its fields. Its summary reads the range: the
+// payroll and both ends are asked for as by the accumulated concepts.
 const PayrollPeriodMembers& winExtrasMembers() {
   static const PayrollPeriodMembers m{.window = "Zebo:WinExtras",
                                       .controls = layouts::overtimeBlock,
@@ -41,7 +42,8 @@ const PayrollPeriodMembers& winExtrasMembers() {
                                       .disableClassAfterType = true,
                                       .disableEndOnceSet = true,
                                       .keepsDates = true,
-                                      .skipChecksWhileAcceptingAll = true};
+                                      .skipChecksWhileAcceptingAll = true,
+                                      .check = PayrollPeriodCheck::PayrollAndYears};
   return m;
 }
 

@@ -9,6 +9,8 @@
 #include "framework/report/page_file.hpp"
 #include "reports/accumulations/cost_history_report.hpp"
 #include "reports/accumulations/tests/accumulations_fixture.hpp"
+#include "reports/accumulations/rpt_extras.hpp"
+#include "reports/accumulations/win_extras.hpp"
 #include "reports/accumulations/win_hcc.hpp"
 
 namespace qaru::accumulations {
@@ -227,6 +229,131 @@ TEST_P(CostHistoryTest, EachReportWritesItsGeometryLine) {
 }
 
 QARU_DATABASE_TEST_SUITE(CostHistoryTest);
+
+// The overtime summary over the same postings: from its window through the
+// cost-history chooser.
+class OvertimeTest : public CostHistoryTest {
+ protected:
+  void overtime(const std::string& steps = "", const std::string& preview = "") {
+    bool classified = false;
+    criteria::QclQueue& q = dict::glo().qcl;
+    for (std::size_t i = 1; i <= q.records(); ++i) classified = classified || q.row(i).cns > 0;
+    run("window Zebo:WinExtras\n" + steps + "press ?OkButton\nwindow Zebo:WinclaHCC\npress ?Close\n" +
+            (classified ? "" : "message \"No Indico Clasificacion\" OK\n") + "device Archivo " + base() +
+            "\nwindow Zebo:RptExtras\n" + preview + "preview close\nwindow Zebo:WinExtras\npress ?Close\n",
+        zeboWinExtras);
+  }
+  // The concept and value of each posting's first line.
+  std::map<std::string, double> valuesByConcept() const {
+    std::map<std::string, double> out;
+    for (const std::string& l : kwt()) {
+      if (l.rfind(",", 0) != 0) continue;
+      std::vector<std::string> f;
+      for (std::size_t s = 0, e; (e = l.find(',', s)) != std::string::npos; s = e + 1)
+        f.push_back(l.substr(s, e - s));
+      out[f.at(1)] += std::stod(f.at(4));
+    }
+    return out;
+  }
+  // The same postings summed by the database.
+  std::map<std::string, double> groupBy(const std::string& from, const std::string& to) {
+    std::map<std::string, double> out;
+    auto c = db().query(
+        "SELECT CONCEPTO, SUM(VALOR) FROM HCC WHERE ANO || MES || PERIODO >= ? AND "
+        "ANO || MES || PERIODO <= ? GROUP BY CONCEPTO",
+        {from, to});
+    while (c->next()) out[clip(c->text(0))] = c->real(1);
+    return out;
+  }
+};
+
+// Across a year end: the postings of November 2023 to February 2024, two
+// lines each, their totals per concept those of a GROUP BY.
+TEST_P(OvertimeTest, ARangeAcrossAYearEndAndItsTotalsPerConcept) {
+  chooseRange("2023", "11", "01", "2024", "02", "02");
+  choose("Ccosto", "00", "zz");
+  overtime();
+  EXPECT_EQ(kwt(), (std::vector<std::string>{
+                       ",001,Sueldo,8,1000,1,",
+                       "000000000000001,10,001,Sueldo,01,000000000008.00,000000001000.00,",
+                       ",100,Salud,0,50,1,",
+                       "000000000000001,10,100,Salud,01,000000000000.00,000000000050.00,",
+                       ",001,Sueldo,4,2000,1,",
+                       "000000000000001,20,001,Sueldo,02,000000000004.00,000000002000.00,",
+                       ",200,Bono,0,300,1,",
+                       "000000000000001,20,200,Bono,02,000000000000.00,000000000300.00,"}));
+  EXPECT_EQ(valuesByConcept(), groupBy("2023" "11" "01", "2024" "02" "02"));
+  EXPECT_EQ(dict::glo().orden.str(), "HCC:CCOSTO,cco:subgrupo");
+  // A first period number above the last's, in a later month: whole periods.
+  chooseRange("2024", "01", "02", "2024", "03", "01");
+  overtime();
+  EXPECT_EQ(valuesByConcept(), (std::map<std::string, double>{{"001", 10}, {"200", 300}}));
+  EXPECT_EQ(valuesByConcept(), groupBy("20240102", "20240301"));
+  // The payroll the window names does not narrow the postings.
+  const std::vector<std::string> lines = kwt();
+  dict::glo().tipo_nom = "M";
+  overtime();
+  EXPECT_EQ(kwt(), lines);
+}
+
+// The window unticks a page break another window left, and asks for the
+// payroll and both ends of the range before its chooser opens.
+TEST_P(OvertimeTest, TheWindowChecksPayrollAndRange) {
+  glo().salto = 1;
+  dict::glo().clase_nom.clear();
+  chooseRange("2024", "01", "01", "2024", "02", "01");
+  dict::glo().clase_nom.clear();
+  run("window Zebo:WinExtras\npress ?OkButton\nmessage \"Seleccione el tipo de nomina\" OK\n"
+      "press ?Close\n",
+      zeboWinExtras);
+  EXPECT_EQ(glo().salto, 0);
+  chooseRange("2024", "01", "01", "", "", "");
+  run("window Zebo:WinExtras\npress ?OkButton\n"
+      "message \"Seleccione uno de los Tipos de Periodo\" OK\npress ?Close\n",
+      zeboWinExtras);
+  chooseRange("2024", "02", "01", "2024", "01", "01");
+  run("window Zebo:WinExtras\npress ?OkButton\n"
+      "message \"El Periodo Desde es mayor que el Periodo Hasta\" OK\npress ?Close\n",
+      zeboWinExtras);
+  EXPECT_FALSE(std::filesystem::exists(base() + ".kwt"));
+}
+
+// By cost centre and concept: the group changes with either and its sums
+// restart; the page footer holds the whole report's; one export row per
+// posting with the report's columns.
+TEST_P(OvertimeTest, GroupsTheirTotalsAndTheExport) {
+  chooseRange("2024", "01", "01", "2024", "05", "02");
+  choose("Ccosto", "10", "20");
+  choose("Concepto", "001", "200");
+  const std::string file = base() + "-exp";
+  overtime("", "preview export ASCII " + file + "\n");
+  // 10/001 (March's two), 20/001 (January and May's two), 20/200.
+  EXPECT_EQ(kwt().size(), 12u);
+  RptExtras r;
+  runReport(r, "device Pantalla\nwindow Zebo:RptExtras\npreview close\n");
+  const std::vector<std::string> t = texts(r);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "TOTAL HORAS EXTRAS POR"), 3);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "30.50"), 1);    // 10/001's values
+  EXPECT_EQ(std::count(t.begin(), t.end(), "2,065.00"), 1); // 20/001's
+  EXPECT_EQ(std::count(t.begin(), t.end(), "2,395.50"), 1); // the report's
+  EXPECT_EQ(std::count(t.begin(), t.end(), "RESUMEN DE HORAS EXTRAS"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Ref - Zebo:RptExtras"), 1);
+  const std::string exported = fileText(file + ".txt");
+  EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 6) << exported;
+  std::vector<std::string> columns;
+  for (const auto& c : r.exportDef().columns) columns.push_back(c.name + " " + c.picture);
+  EXPECT_EQ(columns, (std::vector<std::string>{"rpmto @s130", "CENTRO DE COSTO @s20", "CONCEPTO @s4",
+                                               "DESCRIPCION @s60", "SUBGRUPO @s2", "HORAS @n10.2",
+                                               "VALOR @n10.2", "nro @n3"}));
+  EXPECT_EQ(r.exportDef().title, "Reporte Horas Extras");
+  // With a page break left set, each group ends its page.
+  glo().salto = 1;
+  RptExtras broken;
+  runReport(broken, "device Pantalla\nwindow Zebo:RptExtras\npreview close\n");
+  EXPECT_EQ(broken.previewPages().size(), 3u);
+}
+
+QARU_DATABASE_TEST_SUITE(OvertimeTest);
 
 }  // namespace
 }  // namespace qaru::accumulations

@@ -250,12 +250,13 @@ TEST_P(BlockMembersTest, TheEmployeesWithAccumulationsRow) {
 }
 
 // The overtime and cost-history rows: the class disabled after the type;
-// a blank end refused before a report over the range; the cost-history
+// a blank end refused before a report over the range (the overtime row's
+// as the accumulated concepts' is, the last year asked for); the cost-history
 // window shows the block, required, or hides it.
 TEST_P(BlockMembersTest, TheOvertimeAndCostHistoryRows) {
   chooseRange("2024", "01", "01", "", "", "");
   EXPECT_EQ(block(winExtrasMembers(), "set ?GLO:TIPO_NOM Q\npress ?Report\n"
-                                      "message \" Parametros no definidos\" OK\n"),
+                                      "message \"Seleccione uno de los Tipos de Periodo\" OK\n"),
             (std::vector<std::string>{"EEE", "DEE", "DEE"}));
   chooseRange("2024", "01", "01", "2024", "01", "02");
   BlockWindow::ready = false;
