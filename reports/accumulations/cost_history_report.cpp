@@ -154,9 +154,15 @@ Level CostHistoryReport::prepare() {
 
 bool CostHistoryReport::appendPeriodCriteria() {
   dict::Globals& d = dict::glo();
+  // Without a chosen criterion the range (and the order's own columns)
+  // stand alone: a leading joiner would make them no expression.
+  auto append = [](const std::string& held, std::string_view more, std::size_t joiner) {
+    return held.empty() ? std::string(more.substr(joiner)) : held + std::string(more);
+  };
   std::string filter = d.filtrado.clipped();
-  if (periods_) filter += kPeriodFilter;
-  std::string order = d.orden.clipped() + (own_.orderSuffix ? own_.orderSuffix : kPeriodOrder);
+  if (periods_) filter = append(filter, kPeriodFilter, 5);  // " and "
+  std::string order =
+      append(d.orden.clipped(), own_.orderSuffix ? own_.orderSuffix : kPeriodOrder, 1);  // ","
   if (charCount(filter) > criteria::kCriteriaTextWidth ||
       charCount(order) > criteria::kCriteriaTextWidth) {
     message(charCount(filter) > criteria::kCriteriaTextWidth ? criteria::kFilterTooLong

@@ -316,6 +316,24 @@ TEST_P(OvertimeTest, TheWindowChecksPayrollAndRange) {
       "message \"El Periodo Desde es mayor que el Periodo Hasta\" OK\npress ?Close\n",
       zeboWinExtras);
   EXPECT_FALSE(std::filesystem::exists(base() + ".kwt"));
+  // Leaving the chooser without a criterion runs no summary.
+  chooseRange("2024", "03", "01", "2024", "04", "02");
+  run("window Zebo:WinExtras\npress ?OkButton\nwindow Zebo:WinclaHCC\npress ?Close\n"
+      "message \"No Indico Clasificacion\" OK\nwindow Zebo:WinExtras\npress ?Close\n",
+      zeboWinExtras);
+  EXPECT_FALSE(std::filesystem::exists(base() + ".kwt"));
+}
+
+// Called with no criterion at all, the summary lists every posting of the
+// range, ordered by subgroup.
+TEST_P(OvertimeTest, WithoutCriteriaTheRangeStandsAlone) {
+  chooseRange("2024", "03", "01", "2024", "04", "02");
+  dict::glo().orden.clear();
+  dict::glo().filtrado.clear();
+  RptExtras r;
+  runReport(r, "device Archivo " + base() + "\nwindow Zebo:RptExtras\npreview close\n");
+  EXPECT_EQ(kwt().size(), 10u);
+  EXPECT_EQ(dict::glo().orden.str(), "cco:subgrupo");
 }
 
 // By cost centre and concept: the group changes with either and its sums

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "criteria/classification_catalog.hpp"
+#include "platform/services/rights_store.hpp"
+#include "reports/accumulations/rpt_extras.hpp"
 #include "reports/accumulations/rpt_emp_acu18.hpp"
 #include "reports/accumulations/tests/accumulations_fixture.hpp"
 #include "reports/accumulations/win_emp_acu18.hpp"
@@ -215,6 +217,38 @@ TEST_P(EmpAcu18Test, TheStatementIsBound) {
   for (const criteria::CatalogRow& row : empAcu18Classification())
     EXPECT_NE(lower(std::string(row.campo)).rfind("hsl:", 0), 0u) << row.label;
   EXPECT_EQ(empAcu18Classification().size(), criteria::classificationCatalog().size() - 2);
+}
+
+// Each report's bundle begins with its geometry line.
+TEST_P(EmpAcu18Test, EachReportWritesItsGeometryLine) {
+  dict::glo().orden.clear();
+  dict::glo().filtrado.clear();
+  RptEmpAcu18 r;
+  runReport(r, "device MetaFile " + base() + "\nwindow Zebo:RptEmpAcu18\npreview close\n");
+  EXPECT_EQ(crlfLines(fileText(base() + ".wkw")).at(0),
+            "#REPORT,AT(240,969,7750,9260),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,146)");
+  put(dict::hcc(), dict::hccTable(), dict::Hcc{"2024", "01", "01", "10", "001", 1, 1});
+  RptExtras x;
+  runReport(x, "device MetaFile " + base() + "\nwindow Zebo:RptExtras\npreview close\n");
+  EXPECT_EQ(crlfLines(fileText(base() + ".wkw")).at(0),
+            "#REPORT,AT(219,1573,7760,6719),PAPER(PAPER:LETTER)#DETAIL,AT(,10,,271)");
+}
+
+// Called directly by the host, as a user who holds the windows' rights only,
+// neither report opens anything or writes anything.
+TEST_P(EmpAcu18Test, EachReportChecksTheRightWhenCalledDirectly) {
+  services::addUser(db(), "LUIS", "Luis", "G2");
+  services::grant(db(), "QARU", "LUIS", "Zebo:WinEmpAcu18", {1, 1, 1, 0});
+  services::grant(db(), "QARU", "LUIS", "Zebo:WinExtras", {1, 1, 1, 0});
+  kwd().usuario = "LUIS";
+  kwd().grupo = "G2";
+  for (auto report : {zeboRptEmpAcu18, zeboRptExtras}) {
+    std::filesystem::remove(base() + ".kwt");
+    ScriptDriver driver = ScriptDriver::fromText("device Archivo " + base() + "\n");
+    testkit::runScripted(driver, report);
+    EXPECT_TRUE(driver.windowsOpened().empty());
+    EXPECT_FALSE(std::filesystem::exists(base() + ".kwt"));
+  }
 }
 
 QARU_DATABASE_TEST_SUITE(EmpAcu18Test);
