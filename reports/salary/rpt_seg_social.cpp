@@ -35,10 +35,6 @@ std::string cut(const std::string& text, std::size_t width) {
   return charCount(out) > width ? clip(leftChars(out, width)) : out;
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<std::string> orderOf(const reports::SqlCriteria& criteria) {
   std::vector<std::string> order = criteria.order;
   if (order.empty()) order.emplace_back(kDefaultOrder);
