@@ -158,6 +158,20 @@ class PeriodPayroll {
       add(e, p, "004", hours, v);
       base += v;
     }
+    // Night overtime at the start of every even month and the Sundays and
+    // holidays of December, for the plant, without a draw of their own (the
+    // rest of the demo stays as it was): every overtime concept is posted.
+    const int month = std::stoi(p.month);
+    if (e.plant && month % 2 == 0 && p.number == "01") {
+      const double v = pesos(e.monthly / 240.0 * 1.75 * 4);
+      add(e, p, "003", 4, v);
+      base += v;
+    }
+    if (e.plant && month == 12) {
+      const double v = pesos(e.monthly / 240.0 * 1.75 * 8);
+      add(e, p, "005", 8, v);
+      base += v;
+    }
     if (e.monthly <= 2.0 * kMinimumWage)
       add(e, p, "010", 0, pesos(kTransportAllowance / 30.0 * days));
     add(e, p, "100", 0, pesos(base * 0.04));
