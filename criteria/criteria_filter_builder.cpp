@@ -76,6 +76,35 @@ BuildResult currentSalaryJoin() {
   return {};
 }
 
+std::string currentSalaryOrNone(const std::string& filter) {
+  // The outer join leaves the salary-history fields blank for an employee
+  // without a row.
+  static const std::string kOrNone = "(emp:f_ult_salar = hsl:f_aumento or hsl:empleado = '')";
+  std::string out = clip(filter);
+  if (std::size_t at = lower(out).find(kCurrentSalary); at != std::string::npos)
+    out.replace(at, std::string_view(kCurrentSalary).size(), kOrNone);
+  return out;
+}
+
+std::string withoutCurrentSalary(const std::string& filter) {
+  std::string out = clip(filter);
+  const std::string folded = lower(out);
+  const std::size_t at = folded.find(kCurrentSalary);
+  if (at == std::string::npos) return out;
+  std::size_t from = at, to = at + std::string_view(kCurrentSalary).size();
+  const std::string joiner = lower(kJoiner);
+  if (from >= joiner.size() && folded.compare(from - joiner.size(), joiner.size(), joiner) == 0)
+    from -= joiner.size();
+  else if (folded.compare(to, joiner.size(), joiner) == 0)
+    to += joiner.size();
+  out.erase(from, to - from);
+  return clip(out);
+}
+
+bool namesSalaryHistory(const std::string& criteria) {
+  return lower(criteria).find("hsl:") != std::string::npos;
+}
+
 BuildResult employeeRangeCondition() {
   dict::Globals& g = dict::glo();
   const std::string filter = g.filtrado.empty() ? std::string(kEmployeeRange)

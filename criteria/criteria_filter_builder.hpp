@@ -45,6 +45,18 @@ BuildResult criteriaFilterBuilder();
 // unless a chosen row is "Fecha del Aumento" (exact letter case).
 BuildResult currentSalaryJoin();
 
+// The criteria of a report over the employees, their salary-history rows
+// outer-joined: the current-salary condition of the filter widened to "the
+// current row, or none", so that an employee with no salary history passes.
+std::string currentSalaryOrNone(const std::string& filter);
+
+// The filter without the current-salary condition, for a report that reads
+// the employees alone (each of them one row).
+std::string withoutCurrentSalary(const std::string& filter);
+
+// Whether a filter or order names a field of the salary history.
+bool namesSalaryHistory(const std::string& criteria);
+
 // The condition that the employee code lies between GLO:E_D and GLO:E_H,
 // naming the bound globals.
 BuildResult employeeRangeCondition();

@@ -159,11 +159,16 @@ void ViewManager::setOrder(std::string_view orderText) {
       descending = name[0] == '-';
       name = trim(name.substr(1));
     }
+    bool folded = false;
+    if (name.size() > 7 && equalTextNoCase(name.substr(0, 6), "upper(") && name.back() == ')') {
+      folded = true;
+      name = trim(name.substr(6, name.size() - 7));
+    }
     auto [t, f] = findField(name);
     if (t < 0) {
       throw DataError("El orden nombra un campo que la vista no tiene: " + name, std::string(orderText));
     }
-    items.push_back({t, f, descending});
+    items.push_back({t, f, descending, folded});
   }
   order_ = std::move(items);
 }
@@ -188,7 +193,7 @@ std::string ViewManager::orderClause() const {
   const Dialect dialect = connection_->dialect();
   std::vector<std::pair<int, int>> used;
   std::string s;
-  auto add = [&](int t, int f, bool descending) {
+  auto add = [&](int t, int f, bool descending, bool folded = false) {
     for (const auto& u : used) {
       if (u.first == t && u.second == f) return;
     }
@@ -198,11 +203,10 @@ std::string ViewManager::orderClause() const {
     s += s.empty() ? " ORDER BY " : ", ";
     // A row missing from an outer join reads as blank and 0 in its buffer,
     // so it sorts as those values do; a blank date is NULL and the lowest.
-    if (tables_[static_cast<std::size_t>(t)].kind == JoinKind::Outer && t > 0 && field.type != FieldType::Date) {
-      s += "COALESCE(" + qualifiedColumn(def, f) + (field.isText() ? ", '')" : ", 0)");
-    } else {
-      s += qualifiedColumn(def, f);
-    }
+    std::string column = qualifiedColumn(def, f);
+    if (tables_[static_cast<std::size_t>(t)].kind == JoinKind::Outer && t > 0 && field.type != FieldType::Date)
+      column = "COALESCE(" + column + (field.isText() ? ", '')" : ", 0)");
+    s += folded && field.isText() ? "UPPER(" + column + ")" : column;
     if (descending) {
       // PostgreSQL puts NULL first when descending; the blank date is the lowest.
       s += " DESC";
@@ -211,7 +215,7 @@ std::string ViewManager::orderClause() const {
       s += nullsFirst(dialect, field);
     }
   };
-  for (const OrderItem& o : order_) add(o.table, o.field, o.descending);
+  for (const OrderItem& o : order_) add(o.table, o.field, o.descending, o.folded);
   if (sortKey_ >= 0) {
     for (int f : tables_[0].def->keys[static_cast<std::size_t>(sortKey_)].fields) add(0, f, false);
   }

@@ -62,7 +62,9 @@ class ViewManager {
   ViewManager& join(ViewJoin join);
   // A key of the primary table ("EMP:EMPLLAVE"); its fields follow the order text.
   void setSortKey(std::string_view keyName);
-  // Throws DataError with a message for a person when a name is unknown.
+  // Names separated by ','; "-name" descending, "UPPER(name)" a text in
+  // any letter case sorting as its upper case. Throws DataError with a
+  // message for a person when a name is unknown.
   void setOrder(std::string_view orderText);
   // Called for every row once the buffers hold it; false passes the row over.
   void setFilter(std::function<bool()> filter) { filter_ = std::move(filter); }
@@ -119,6 +121,7 @@ class ViewManager {
     int table;
     int field;
     bool descending;
+    bool folded = false;  // UPPER(name): letter case does not part the rows
   };
   std::string fromClause() const;
   std::string orderClause() const;

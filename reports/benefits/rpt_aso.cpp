@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kClassifiedName = "Zebo:RptAsoDef";
 constexpr const char* kName = "Zebo:RptAso";
 constexpr const char* kOrder = "ase:asociacion,Emp:apellido,emp:nombre";
-// A member with no salary row meets the current-salary condition too: the
-// outer join leaves the salary-history fields blank for such a member.
-constexpr const char* kCurrentSalaryOrNone =
-    "(emp:f_ult_salar = hsl:f_aumento or hsl:empleado = '')";
 
 // The memberships with their employee and association; the classified
 // report also reaches the link row and the salary history, which its
@@ -55,10 +51,8 @@ void readPayroll() {
 }  // namespace
 
 std::string classifiedFilter(const std::string& windowFilter, bool range) {
-  std::string filter = clip(windowFilter);
-  const std::string current = criteria::kCurrentSalary;
-  if (std::size_t at = lower(filter).find(current); at != std::string::npos)
-    filter.replace(at, current.size(), kCurrentSalaryOrNone);
+  // A member with no salary row meets the current-salary condition too.
+  std::string filter = criteria::currentSalaryOrNone(windowFilter);
   if (range) filter = filter.empty() ? std::string(kAssociationRange)
                                      : filter + " and " + kAssociationRange;
   return filter;

@@ -15,7 +15,7 @@ namespace qaru::reports {
 Level CriteriaStep::apply(data::ViewManager& view, expr::Binder& binder,
                         const std::function<void(const std::string&)>& tell) const {
   if (decl_.useOrder) {
-    std::string order = clip(dict::glo().orden.str()) + decl_.orderSuffix;
+    std::string order = (decl_.order ? clip(*decl_.order) : clip(dict::glo().orden.str())) + decl_.orderSuffix;
     if (!order.empty() && order.front() == ',') order.erase(0, 1);
     view.setOrder(order);
   }

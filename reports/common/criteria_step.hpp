@@ -18,6 +18,7 @@ struct CriteriaDef {
   bool useOrder = true;               // GLO:ORDEN is the view's order
   std::string orderSuffix;            // the report's own fields after it (",EMP:APELLIDO")
   std::optional<std::string> filter;  // replaces CLIP(GLO:FILTRADO) when set
+  std::optional<std::string> order;   // replaces CLIP(GLO:ORDEN) when set
 };
 
 class CriteriaStep {

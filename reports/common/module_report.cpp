@@ -303,7 +303,7 @@ Level ModuleReport::initProcess() {
     progress_->setProcess(process_.get());
     progress_->window().setText("?PROGRESS:USERSTRING", "");
     if (data::ViewManager* v = source_->view()) {
-      const CriteriaStep criteria({decl_.useOrder, decl_.orderSuffix, decl_.filter});
+      const CriteriaStep criteria({decl_.useOrder, decl_.orderSuffix, decl_.filter, decl_.order});
       if (Level l = criteria.apply(*v, binder_, [this](const std::string& t) { tell(t); });
           l != Level::Benign)
         return l;

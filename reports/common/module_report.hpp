@@ -63,6 +63,7 @@ struct ReportDef {
   bool useOrder = true;
   std::string orderSuffix;            // ",EMP:APELLIDO"
   std::optional<std::string> filter;  // replaces CLIP(GLO:FILTRADO) when set
+  std::optional<std::string> order;   // replaces CLIP(GLO:ORDEN) when set
   // Taken in order by every record before takeRecord() (the record
   // visibility check of the reports that print employee rows).
   std::vector<RecordStep> recordSteps;

@@ -3,7 +3,6 @@
 #include "criteria/classification_chooser.hpp"
 #include "criteria/criteria_chain.hpp"
 #include "frame/globals.hpp"
-#include "frame/procedure_call.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
 #include "framework/window/message_box.hpp"
@@ -11,6 +10,7 @@
 #include "platform/dictionary/dictionary_globals.hpp"
 #include "reports/statistics/headcount/headcount_fields.hpp"
 #include "reports/statistics/headcount/rpt_nro_emp.hpp"
+#include "reports/statistics/headcount/rpt_nro_emp_anos.hpp"
 #include "reports/statistics/headcount/win_clase.hpp"
 
 namespace qaru::statistics {
@@ -120,7 +120,10 @@ Level WinNroEmpleados::report() {
   if (g.tipo_inf.clipped() == "Definida") {
     auto classified = [field] {
       listedFieldOrder();
-      callProcedure(byYears(field) ? "ZEBO:RPTNROEMPANOSND" : "ZEBO:RPTNROEMPND");
+      if (byYears(field))
+        zeboRptNroEmpAnosNd();
+      else
+        zeboRptNroEmpNd();
     };
     criteria::ChainDef chain;
     chain.report = classified;
@@ -128,7 +131,7 @@ Level WinNroEmpleados::report() {
   } else {
     listedFieldOrder();
     if (byYears(field))
-      callProcedure("ZEBO:RPTNROEMPANOS");
+      zeboRptNroEmpAnos();
     else
       zeboRptNroEmp();
   }
