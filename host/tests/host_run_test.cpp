@@ -3,14 +3,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/data/sql_ddl.hpp"
 #include "framework/data/testing/test_databases.hpp"
@@ -537,6 +540,39 @@ TEST_P(HostRunTest, TheGroupingsListingsLeaveOutWhomTheUserMayNotSee) {
     EXPECT_LT(seen.size(), admin[k].size()) << "a hidden employee should have an assignment";
     EXPECT_GT(seen.size(), 20u);
     EXPECT_EQ(viewer[k], seen);
+  }
+}
+
+// Every demo script alone, each in a process of its own on a fresh demo
+// database: none may take the chooser's rows or a global that an earlier
+// script left, whatever order the headless demo runs them in.
+TEST_P(HostRunTest, EachDemoScriptRunsAloneOnAFreshDemoDatabase) {
+  createDemo(db(), 300, 1);
+  // Their owners are making these two choose their own classification.
+  const std::set<std::string> pending = {"ZEBO_WINGENERAL", "ZEBO_WINNROHIJOS"};
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(QARU_DEMO_SCRIPTS))
+    if (e.path().extension() == ".script" && !pending.count(e.path().stem().string()))
+      names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_GT(names.size(), 5u);
+  std::string command;
+  for (const std::string& name : names) {
+    std::string procedure = name;
+    procedure[procedure.find('_')] = ':';
+    const std::string folder = quoted((dir() / name).string());
+    command += "mkdir -p " + folder + "/out && (cd " + folder +
+               " && XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data '" + QARU_TEST_HOST + "' run " +
+               procedure + " --db " + quoted(database().url()) + " --script " +
+               quoted(std::string(QARU_DEMO_SCRIPTS) + "/" + name + ".script") +
+               " >log 2>&1; echo $? >rc) & ";
+  }
+  command += "wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const std::string& name : names) {
+    int status = -1;
+    std::ifstream(dir() / name / "rc") >> status;
+    EXPECT_EQ(status, 0) << name << ":\n" << text(dir() / name / "log");
   }
 }
 
