@@ -50,7 +50,7 @@ class EmpAcu18Test : public testing::AccumulationsTest {
     return "";
   }
   void employee(const char* code, const char* surname, const char* name, const char* area,
-                const char* document, const char* status = "") {
+                const char* document, const char* status = "", Date hired = 0) {
     dict::Emp e;
     e.empleado = code;
     e.apellido = surname;
@@ -58,6 +58,7 @@ class EmpAcu18Test : public testing::AccumulationsTest {
     e.area = area;
     e.docto_ident = document;
     e.estado = status;
+    e.f_ingreso = hired;
     e.tipo_nom = "Q";
     e.clase_nom = "01";
     put(dict::emp(), dict::empTable(), e);
@@ -205,7 +206,7 @@ TEST_P(EmpAcu18Test, TheWindowChecksThePayrollAndBothEnds) {
 // Every value reaches the database bound; the shown statement is the one a
 // person reads; the salary-history rows are not offered.
 TEST_P(EmpAcu18Test, TheStatementIsBound) {
-  employee("E07", "O'Neil", "Ana", "03'", "7777");
+  employee("E07", "O'Neil", "Ana", "03'", "7777", "", dateFromYmd(2020, 1, 1));
   accumulation("E07", "001", 2024, 1, "01", 1, 1);
   report("", choose("Area", "03'", "03'"));
   EXPECT_EQ(kwt(), (std::vector<std::string>{"001,000000000001.00,000000000000001,000000000000001,"}));
@@ -214,6 +215,15 @@ TEST_P(EmpAcu18Test, TheStatementIsBound) {
   EXPECT_EQ(st.sql.find("2024"), std::string::npos);
   EXPECT_EQ(st.sql.find("'Q'"), std::string::npos);
   EXPECT_NE(st.shown.find("ACU.TIPO   = 'Q'"), std::string::npos);
+  // "Nomina" compares the payroll type and class joined; a hire date's
+  // limits are the range form's day numbers.
+  dict::glo().qcl.free();
+  report("", choose("Nomina", "Q01", "Q01"));
+  EXPECT_EQ(kwt().size(), 8u);
+  dict::glo().qcl.free();
+  const std::string day = std::to_string(dateFromYmd(2020, 1, 1));
+  report("", choose("Fecha de Ingreso", day.c_str(), day.c_str()));
+  EXPECT_EQ(kwt(), (std::vector<std::string>{"001,000000000001.00,000000000000001,000000000000001,"}));
   for (const criteria::CatalogRow& row : empAcu18Classification())
     EXPECT_NE(lower(std::string(row.campo)).rfind("hsl:", 0), 0u) << row.label;
   EXPECT_EQ(empAcu18Classification().size(), criteria::classificationCatalog().size() - 2);
