@@ -103,13 +103,9 @@ Break classificationBreak(Band footer) {
   Break group;
   group.name = "GLO:RPMTO";
   group.key = [&g] { return Value(g.rpmto.str()); };
-  Band h;
-  h.name = "RPT:GROUPHEADER";
-  h.at.height = 229;
-  h.controls.push_back(shownValue(94, 31, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1400));
-  h.controls.push_back(shownValue(1600, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  h.controls.push_back(shownValue(3100, 31, [&g] { return Value(g.descpmto.str()); }, "@s50", 3900));
-  group.header = std::move(h);
+  group.header = classificationGroupHeader(
+      229, {.y = 31, .fieldsX = 94, .valueX = 1600, .descriptionX = 3100,
+            .fieldsWidth = 1400, .valueWidth = 1400, .descriptionWidth = 3900});
   group.footer = std::move(footer);
   return group;
 }

@@ -27,10 +27,7 @@ Band pageHeader(At at, const char* reference, const char* title) {
   c.push_back(fixedText(3000, 198, title, 3000).aligned(Align::Center));
   c.push_back(shownValue(3500, 365, [&g] { return Value(g.string99.str()); }, "@s20", 2000, Align::Center));
   c.push_back(pageNumberAt(6500, 21, "pPagina <<<#p").sized(1000, kReportLine));
-  c.push_back(fixedText(6000, 198, "Fecha :", 650).aligned(Align::Right));
-  c.push_back(shownValue(6700, 198, [&g] { return Value(g.fecha); }, "@d6.", 900));
-  c.push_back(fixedText(6000, 365, "Hora :", 650).aligned(Align::Right));
-  c.push_back(shownValue(6700, 365, [&g] { return Value(g.hora); }, "@t4.", 900));
+  addRunDateAndTime(c, {.labelX = 6000, .valueX = 6700, .dateY = 198, .timeY = 365, .labelWidth = 650});
   return b;
 }
 
@@ -69,9 +66,9 @@ ReportLayout qaru009(const BudgetLine& line) {
   header.name = "RPT:GROUPHEADER";
   header.at.height = 438;
   std::vector<Control>& h = header.controls;
-  h.push_back(shownValue(100, 21, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1400));
-  h.push_back(shownValue(1600, 21, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  h.push_back(shownValue(3100, 21, [&g] { return Value(g.descpmto.str()); }, "@s50", 3500));
+  addClassificationGroupTexts(
+      h, {.y = 21, .fieldsX = 100, .valueX = 1600, .descriptionX = 3100,
+          .fieldsWidth = 1400, .valueWidth = 1400, .descriptionWidth = 3500});
   h.push_back(fixedText(100, 240, "Empleado", 800));
   h.push_back(fixedText(1000, 240, "Apellidos          Nombres", 2000));
   h.push_back(fixedText(3400, 240, "Contrato de Trabajo", 1500));

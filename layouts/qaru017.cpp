@@ -29,10 +29,7 @@ Band pageHeader() {
   c.push_back(shownValue(5042, 333, [&m] { return Value(m.f_h); }, "@d6.", 650));
   c.push_back(shownValue(3344, 542, [&g] { return Value(g.string99.str()); }, "@s20", 1802, Align::Center));
   c.push_back(pageNumberAt(6438, 10, "pPagina <<<#p").sized(1000, kReportLine));
-  c.push_back(fixedText(5979, 198, "Fecha :", 700).aligned(Align::Right));
-  c.push_back(shownValue(6760, 198, [&g] { return Value(g.fecha); }, "@d6.", 900));
-  c.push_back(fixedText(5979, 365, "Hora :", 700).aligned(Align::Right));
-  c.push_back(shownValue(6760, 365, [&g] { return Value(g.hora); }, "@t4.", 900));
+  addRunDateAndTime(c);
   c.push_back(imageAt(83, 125, 573, 729, "KELDOR.JPG").named("logo"));
   c.push_back(fixedText(250, 865, "APELLIDOS          NOMBRES", 2000));
   c.push_back(fixedText(2677, 865, "DESCRIPCION DEL OFICIO", 2000));
@@ -43,14 +40,10 @@ Band pageHeader() {
 }
 
 Band groupHeader() {
-  const dict::Globals& g = dict::glo();
-  Band b;
-  b.name = "RPT:GROUPHEADER";
-  b.at.height = 281;
-  b.controls.push_back(shownValue(94, 73, [&g] { return Value(g.camrpmto.str()); }, "@s30", 1950));
-  b.controls.push_back(shownValue(2094, 73, [&g] { return Value(g.rpmto.str()); }, "@s30", 1950));
-  b.controls.push_back(shownValue(4073, 73, [&g] { return Value(g.descpmto.str()); }, "@s50", 3900));
-  return b;
+  return classificationGroupHeader(
+      281, {.y = 73, .fieldsX = 94, .valueX = 2094, .descriptionX = 4073,
+            .fieldsWidth = 1950, .valueWidth = 1950, .descriptionWidth = 3900,
+            .fieldsPicture = "@s30", .valuePicture = "@s30"});
 }
 
 Band detail(const IncreaseLine& l) {

@@ -27,10 +27,7 @@ Band pageHeader() {
   c.push_back(fixedText(760, 333, "Ref - Zebo:Rptbonificacion", 1500));
   c.push_back(shownValue(2323, 365, [&g] { return Value(g.usuario.str()); }, "@s12", 800));
   c.push_back(pageNumberAt(6438, 10, "pPagina <<<#p").sized(1000, kReportLine));
-  c.push_back(fixedText(5979, 198, "Fecha :", 700).aligned(Align::Right));
-  c.push_back(shownValue(6760, 198, [&g] { return Value(g.fecha); }, "@d6.", 900));
-  c.push_back(fixedText(5979, 365, "Hora :", 700).aligned(Align::Right));
-  c.push_back(shownValue(6760, 365, [&g] { return Value(g.hora); }, "@t4.", 900));
+  addRunDateAndTime(c);
   c.push_back(imageAt(115, 125, 563, 719, "KELDOR.JPG").named("logo"));
   c.push_back(fixedText(646, 865, "CEDULA", 700));
   c.push_back(fixedText(1813, 865, "APELLIDOS          NOMBRES", 2000));
@@ -42,14 +39,9 @@ Band pageHeader() {
 }
 
 Band groupHeader() {
-  const dict::Globals& g = dict::glo();
-  Band b;
-  b.name = "RPT:GROUPHEADER";
-  b.at.height = 271;
-  b.controls.push_back(shownValue(802, 10, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1250));
-  b.controls.push_back(shownValue(2073, 10, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(3531, 10, [&g] { return Value(g.descpmto.str()); }, "@s50", 3500));
-  return b;
+  return classificationGroupHeader(
+      271, {.y = 10, .fieldsX = 802, .valueX = 2073, .descriptionX = 3531,
+            .fieldsWidth = 1250, .valueWidth = 1400, .descriptionWidth = 3500});
 }
 
 Band detail(const BonusLine& l) {

@@ -54,14 +54,9 @@ Band pageHeader() {
 }
 
 Band groupHeader() {
-  const dict::Globals& g = dict::glo();
-  Band b;
-  b.name = "RPT:GROUPHEADER";
-  b.at.height = 229;
-  b.controls.push_back(shownValue(802, 10, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1250));
-  b.controls.push_back(shownValue(2073, 10, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(3531, 10, [&g] { return Value(g.descpmto.str()); }, "@s50", 3500));
-  return b;
+  return classificationGroupHeader(
+      229, {.y = 10, .fieldsX = 802, .valueX = 2073, .descriptionX = 3531,
+            .fieldsWidth = 1250, .valueWidth = 1400, .descriptionWidth = 3500});
 }
 
 Band detail(const ProjectionLine& l) {

@@ -4,15 +4,30 @@
 
 namespace qaru::layouts {
 
-report::Band classificationGroupHeader(int height) {
+void addClassificationGroupTexts(std::vector<report::Control>& c, const GroupTextsAt& at) {
   const dict::Globals& g = dict::glo();
+  c.push_back(shownValue(at.fieldsX, at.y, [&g] { return Value(g.camrpmto.str()); }, at.fieldsPicture,
+                         at.fieldsWidth));
+  c.push_back(shownValue(at.valueX, at.y, [&g] { return Value(g.rpmto.str()); }, at.valuePicture,
+                         at.valueWidth));
+  c.push_back(shownValue(at.descriptionX, at.y, [&g] { return Value(g.descpmto.str()); }, "@s50",
+                         at.descriptionWidth));
+}
+
+report::Band classificationGroupHeader(int height, const GroupTextsAt& at) {
   report::Band b;
   b.name = "RPT:GROUPHEADER";
   b.at.height = height;
-  b.controls.push_back(shownValue(50, 31, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(1500, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shownValue(3000, 31, [&g] { return Value(g.descpmto.str()); }, "@s50", 3900));
+  addClassificationGroupTexts(b.controls, at);
   return b;
+}
+
+void addRunDateAndTime(std::vector<report::Control>& c, const RunStampAt& at) {
+  const dict::Globals& g = dict::glo();
+  c.push_back(fixedText(at.labelX, at.dateY, "Fecha :", at.labelWidth).aligned(report::Align::Right));
+  c.push_back(shownValue(at.valueX, at.dateY, [&g] { return Value(g.fecha); }, "@d6.", 900));
+  c.push_back(fixedText(at.labelX, at.timeY, "Hora :", at.labelWidth).aligned(report::Align::Right));
+  c.push_back(shownValue(at.valueX, at.timeY, [&g] { return Value(g.hora); }, "@t4.", 900));
 }
 
 }  // namespace qaru::layouts

@@ -3,6 +3,7 @@
 // fixed text and a shown value, each one line of Arial 8 high.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/report/layout.hpp"
 
@@ -21,8 +22,29 @@ inline report::Control shownValue(int x, int y, report::Getter g, std::string pi
       .aligned(a);
 }
 
-// The header of a classification group: the group's fields, its value and
-// the description of that value (GLO:CAMRPMTO, GLO:RPMTO, GLO:DESCPMTO).
-report::Band classificationGroupHeader(int height);
+// Where a classification group's three texts stand: the group's fields, its
+// value and the description of that value (GLO:CAMRPMTO, GLO:RPMTO,
+// GLO:DESCPMTO), one line high.
+struct GroupTextsAt {
+  int y = 31;
+  int fieldsX = 50, valueX = 1500, descriptionX = 3000;
+  int fieldsWidth = 1400, valueWidth = 1400, descriptionWidth = 3900;
+  const char* fieldsPicture = "@s20";
+  const char* valuePicture = "@s20";
+};
+void addClassificationGroupTexts(std::vector<report::Control>& c, const GroupTextsAt& at);
+
+// The header of a classification group: its three texts alone.
+report::Band classificationGroupHeader(int height, const GroupTextsAt& at = {});
+
+// Where the run's date and time stand at the right of a page header:
+// "Fecha :" over "Hora :", right-aligned in the label's width, each followed
+// by GLO:FECHA or GLO:HORA.
+struct RunStampAt {
+  int labelX = 5979, valueX = 6760;
+  int dateY = 198, timeY = 365;
+  int labelWidth = 700;
+};
+void addRunDateAndTime(std::vector<report::Control>& c, const RunStampAt& at = {});
 
 }  // namespace qaru::layouts

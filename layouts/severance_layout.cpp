@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/globals.hpp"
+#include "layouts/report_controls.hpp"
 
 namespace qaru::layouts::severance {
 
@@ -59,14 +60,9 @@ Band pageHeader(const char* title, const char* reference, const std::vector<Colu
 }
 
 Band groupHeader() {
-  const dict::Globals& g = dict::glo();
-  Band b;
-  b.name = "RPT:GROUPHEADER";
-  b.at.height = 229;
-  b.controls.push_back(shown(52, 21, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shown(1500, 21, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(shown(3000, 21, [&g] { return Value(g.descpmto.str()); }, "@s50", 3500));
-  return b;
+  return classificationGroupHeader(
+      229, {.y = 21, .fieldsX = 52, .valueX = 1500, .descriptionX = 3000,
+            .fieldsWidth = 1400, .valueWidth = 1400, .descriptionWidth = 3500});
 }
 
 }  // namespace

@@ -66,20 +66,12 @@ reports::ReportDef RptAumento::setup() const {
 }
 
 void RptAumento::bind(expr::Binder& binder) {
-  for (const std::string& name : bindModuleNames(
-           binder, {"qcls", "glo:f_d", "glo:f_h", "glo:tipo_inf", "glo:apenmb", "glo:tipo_infor",
-                    "glo:salto", "GLO:QCL", "qcli", "GLO:STRING99", "GLO:CAMRPMTO", "GLO:RPMTO",
-                    "GLO:DESCPMTO", "glo:Tip_pr", "glo:todos_anos", "qcll", "glo:retirados",
-                    "loc:descripcion", "loc:f_ingreso", "loc:filter", "loc:nro", "loc:empleado",
-                    "loc:salario", "loc:oficio", "QCL:CLASIFICA", "QCL:DESDE", "QCL:HASTA"})) {
-    const std::string n = lower(name);
-    if (n == "loc:nro")
-      binder.bind(name, &line_.nro);
-    else if (n == "loc:salario")
-      binder.bind(name, &line_.salario);
-    else  // bound for filter expressions; nothing assigns them
-      binder.bind(name, expr::Getter([] { return Value(std::string()); }));
-  }
+  bindLocals(binder,
+             bindModuleNames(binder, kClassifiedReportNames,
+                             {"GLO:STRING99", "glo:todos_anos", "loc:descripcion", "loc:f_ingreso",
+                              "loc:filter", "loc:nro", "loc:empleado", "loc:salario", "loc:oficio",
+                              "QCL:CLASIFICA", "QCL:DESDE", "QCL:HASTA"}),
+             {{"loc:nro", numberAt(&line_.nro)}, {"loc:salario", numberAt(&line_.salario)}});
 }
 
 Level RptAumento::prepare() {

@@ -74,24 +74,16 @@ reports::ReportDef RptBonificacion::setup() const {
 }
 
 void RptBonificacion::bind(expr::Binder& binder) {
-  for (const std::string& name : bindModuleNames(
-           binder, {"qcls", "glo:f_h", "glo:f_d", "glo:tipo_inf", "glo:apenmb", "glo:tipo_infor",
-                    "glo:salto", "GLO:QCL", "qcli", "GLO:STRING99", "GLO:CAMRPMTO", "GLO:RPMTO",
-                    "GLO:DESCPMTO", "glo:Tip_pr", "glo:dias_ano", "qcll", "glo:retirados",
-                    "loc:anos", "loc:bonificacion", "loc:f_ingreso", "loc:filter", "loc:empleado",
-                    "loc:salario", "loc:Edad", "loc:nro", "glo:fec"})) {
-    const std::string n = lower(name);
-    if (n == "loc:nro")
-      binder.bind(name, &line_.nro);
-    else if (n == "loc:salario")
-      binder.bind(name, &line_.salario);
-    else if (n == "loc:anos")
-      binder.bind(name, &line_.anos);
-    else if (n == "loc:bonificacion")
-      binder.bind(name, expr::Getter([this] { return Value(static_cast<long long>(line_.bonificacion)); }));
-    else  // bound for filter expressions; nothing assigns them
-      binder.bind(name, expr::Getter([] { return Value(std::string()); }));
-  }
+  bindLocals(binder,
+             bindModuleNames(binder, kClassifiedReportNames,
+                             {"GLO:STRING99", "glo:dias_ano", "loc:anos", "loc:bonificacion",
+                              "loc:f_ingreso", "loc:filter", "loc:empleado", "loc:salario", "loc:Edad",
+                              "loc:nro", "glo:fec"}),
+             {{"loc:nro", numberAt(&line_.nro)},
+              {"loc:salario", numberAt(&line_.salario)},
+              {"loc:anos", numberAt(&line_.anos)},
+              {"loc:bonificacion",
+               [this] { return Value(static_cast<long long>(line_.bonificacion)); }}});
 }
 
 Level RptBonificacion::prepare() {

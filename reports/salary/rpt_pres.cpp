@@ -68,29 +68,21 @@ reports::ReportDef RptPres::setup() const {
 }
 
 void RptPres::bind(expr::Binder& binder) {
-  const bool classified = kind_ == Kind::Classified;
   const std::vector<std::string> own =
-      classified
-          ? bindModuleNames(binder, {"qcls", "glo:f_d", "glo:f_h", "glo:tipo_inf", "glo:apenmb",
-                                     "glo:tipo_infor", "glo:salto", "GLO:QCL", "qcli", "GLO:STRING99",
-                                     "GLO:CAMRPMTO", "GLO:RPMTO", "GLO:DESCPMTO", "glo:Tip_pr",
-                                     "glo:dias_ano", "qcll", "glo:retirados", "loc:descripcion",
-                                     "loc:f_ingreso", "loc:filter", "loc:empleado", "loc:salario",
-                                     "loc:nro", "loc:oficio", "loc:sala_hor"})
+      kind_ == Kind::Classified
+          ? bindModuleNames(binder, kClassifiedReportNames,
+                            {"GLO:STRING99", "glo:dias_ano", "loc:descripcion", "loc:f_ingreso",
+                             "loc:filter", "loc:empleado", "loc:salario", "loc:nro", "loc:oficio",
+                             "loc:sala_hor"})
           : bindModuleNames(binder, {"glo:apenmb", "glo:retirados", "GLO:TIPO_NOM", "GLO:CLASE_NOM",
                                      "glo:tipo_infor", "glo:f_d", "glo:f_antiguedad", "glo:ccosto_d",
                                      "Glo:tipo", "glo:f_h", "glo:Ccosto_h", "glo:tope", "glo:mot_aum",
                                      "Glo:Rel_lab_h", "Glo:Rel_lab_d", "loc:filter", "loc:salario",
                                      "loc:nro", "loc:sala_hor"});
-  for (const std::string& name : own) {
-    const std::string n = lower(name);
-    if (n == "loc:nro")
-      binder.bind(name, &line_.nro);
-    else if (n == "loc:sala_hor")
-      binder.bind(name, expr::Getter([this] { return Value(static_cast<long long>(line_.sala_hor)); }));
-    else if (n.rfind("loc:", 0) == 0)  // bound for filter expressions; nothing assigns them
-      binder.bind(name, expr::Getter([] { return Value(std::string()); }));
-  }
+  bindLocals(binder, own,
+             {{"loc:nro", numberAt(&line_.nro)},
+              {"loc:sala_hor", [this] { return Value(static_cast<long long>(line_.sala_hor)); }}},
+             Unassigned::LocalsEmpty);
 }
 
 Level RptPres::prepare() {

@@ -55,24 +55,18 @@ reports::ReportDef RptProy::setup() const {
 }
 
 void RptProy::bind(expr::Binder& binder) {
-  for (const std::string& name : bindModuleNames(
-           binder, {"qcls", "GLO:QCL", "qcli", "qcll", "glo:f_d", "glo:f_h", "glo:tipo_inf",
-                    "glo:apenmb", "glo:tipo_infor", "glo:salto", "GLO:CAMRPMTO", "GLO:RPMTO",
-                    "GLO:DESCPMTO", "glo:Tip_pr", "glo:retirados", "glo:dias_ano", "glo:fec",
-                    "glo:porc_increm", "glo:por_proy", "loc:filter", "loc:n_salario", "loc:csc",
-                    "loc:nro", "loc:a_serv", "loc:v_retroactivo", "loc:p_1a", "loc:p_2a",
-                    "loc:p_3a"})) {
-    const std::string n = lower(name);
-    if (n == "loc:nro") binder.bind(name, &line_.nro);
-    else if (n == "loc:n_salario") binder.bind(name, &line_.n_salario);
-    else if (n == "loc:a_serv") binder.bind(name, &line_.a_serv);
-    else if (n == "loc:v_retroactivo") binder.bind(name, &line_.v_retroactivo);
-    else if (n == "loc:p_1a") binder.bind(name, &line_.p_1a);
-    else if (n == "loc:p_2a") binder.bind(name, &line_.p_2a);
-    else if (n == "loc:p_3a") binder.bind(name, &line_.p_3a);
-    else  // bound for filter expressions; nothing assigns them
-      binder.bind(name, expr::Getter([] { return Value(std::string()); }));
-  }
+  bindLocals(binder,
+             bindModuleNames(binder, kClassifiedReportNames,
+                             {"glo:dias_ano", "glo:fec", "glo:porc_increm", "glo:por_proy", "loc:filter",
+                              "loc:n_salario", "loc:csc", "loc:nro", "loc:a_serv", "loc:v_retroactivo",
+                              "loc:p_1a", "loc:p_2a", "loc:p_3a"}),
+             {{"loc:nro", numberAt(&line_.nro)},
+              {"loc:n_salario", numberAt(&line_.n_salario)},
+              {"loc:a_serv", numberAt(&line_.a_serv)},
+              {"loc:v_retroactivo", numberAt(&line_.v_retroactivo)},
+              {"loc:p_1a", numberAt(&line_.p_1a)},
+              {"loc:p_2a", numberAt(&line_.p_2a)},
+              {"loc:p_3a", numberAt(&line_.p_3a)}});
 }
 
 Level RptProy::prepare() {

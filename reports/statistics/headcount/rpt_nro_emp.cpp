@@ -59,19 +59,11 @@ void RptNroEmp::bind(expr::Binder& binder) {
                                      "glo:dias_ano", "glo:f_d", "glo:f_h", "glo:retirados",
                                      "glo:salto", "glo:tipo_inf", "glo:tipo_infor", "qcla", "qcli",
                                      "qcll", "qcls"});
-  for (const std::string& name : locals) {
-    const std::string n = lower(name);
-    if (n == "loc:nro")
-      binder.bind(name, &line_.nro);
-    else if (n == "loc:clase")
-      binder.bind(name, expr::Getter([this] { return Value(line_.clase); }));
-    else if (n == "loc:string")
-      binder.bind(name, expr::Getter([this] { return Value(line_.string); }));
-    else if (n == "loc:descripcion")
-      binder.bind(name, expr::Getter([this] { return Value(line_.descripcion); }));
-    else  // bound for filter expressions; always empty
-      binder.bind(name, expr::Getter([] { return Value(std::string()); }));
-  }
+  bindLocals(binder, locals,
+             {{"loc:nro", numberAt(&line_.nro)},
+              {"loc:clase", [this] { return Value(line_.clase); }},
+              {"loc:string", [this] { return Value(line_.string); }},
+              {"loc:descripcion", [this] { return Value(line_.descripcion); }}});
 }
 
 Level RptNroEmp::prepare() {

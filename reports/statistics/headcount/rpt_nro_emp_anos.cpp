@@ -92,21 +92,13 @@ void RptNroEmpAnos::bind(expr::Binder& binder) {
                          "GLO:DESCPMTO", "glo:Tope_minimo", "glo:tope_maximo", "glo:dias_ano",
                          "qcll", "glo:tope", "glo:retirados", "GLO:CLASE_ANTG", "loc:filter",
                          "loc:nro", "loc:t_anos", "loc:d_anos", "loc:string", "glo:campo", "qcla"});
-  for (const std::string& name : locals) {
-    const std::string n = lower(name);
-    if (n == "loc:nro")
-      binder.bind(name, &line_.nro);
-    else if (n == "loc:t_anos")
-      binder.bind(name, &line_.t_anos);
-    else if (n == "loc:edad")
-      binder.bind(name, &line_.edad);
-    else if (n == "loc:d_anos")
-      binder.bind(name, expr::Getter([this] { return Value(line_.d_anos); }));
-    else if (n == "loc:string")
-      binder.bind(name, expr::Getter([this] { return Value(line_.string); }));
-    else if (n == "loc:filter")  // bound for filter expressions; always empty
-      binder.bind(name, expr::Getter([] { return Value(std::string()); }));
-  }
+  bindLocals(binder, locals,
+             {{"loc:nro", numberAt(&line_.nro)},
+              {"loc:t_anos", numberAt(&line_.t_anos)},
+              {"loc:edad", numberAt(&line_.edad)},
+              {"loc:d_anos", [this] { return Value(line_.d_anos); }},
+              {"loc:string", [this] { return Value(line_.string); }}},
+             Unassigned::LocalsEmpty);
 }
 
 Level RptNroEmpAnos::prepare() {
