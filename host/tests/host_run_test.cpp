@@ -548,11 +548,9 @@ TEST_P(HostRunTest, TheGroupingsListingsLeaveOutWhomTheUserMayNotSee) {
 // script left, whatever order the headless demo runs them in.
 TEST_P(HostRunTest, EachDemoScriptRunsAloneOnAFreshDemoDatabase) {
   createDemo(db(), 300, 1);
-  // Their owners are making these two choose their own classification.
-  const std::set<std::string> pending = {"ZEBO_WINGENERAL", "ZEBO_WINNROHIJOS"};
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(QARU_DEMO_SCRIPTS))
-    if (e.path().extension() == ".script" && !pending.count(e.path().stem().string()))
+    if (e.path().extension() == ".script")
       names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   ASSERT_GT(names.size(), 5u);
