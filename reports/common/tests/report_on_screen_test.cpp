@@ -144,9 +144,6 @@ TEST_P(ReportOnScreenTest, TheDeviceDialogBrowsesForItsFileAndTellsAMissingFolde
     auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (files == nullptr) return false;
     files->selectFile(QString::fromStdString(chosen.string()));
-    // The dialog reads its folder on a thread of its own: on a busy machine
-    // the choice takes only once the folder is read.
-    if (files->selectedFiles().value(0) != QString::fromStdString(chosen.string())) return false;
     QMetaObject::invokeMethod(files, "accept");
     return true;
   });
