@@ -4,6 +4,7 @@
 
 #include "frame/globals.hpp"
 #include "frame/module_queues.hpp"
+#include "layouts/report_controls.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
 
 namespace qaru::layouts {
@@ -161,12 +162,8 @@ ReportLayout costHistoryLayout(const CostHistoryLine& line, const CostHistoryFor
   l.font = Font{};  // Arial 8
   l.pageHeader = pageHeader(form);
   l.pageFooter = pageFooter();
-  Break group;
-  group.name = kCostHistoryGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader(line, form.showsDetail);
-  group.footer = groupFooter(form.showsDetail);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kCostHistoryGroup, groupHeader(line, form.showsDetail),
+                                         groupFooter(form.showsDetail)));
   l.details.push_back(detail(line, form.showsDetail));
   if (form.summary) {
     l.details.push_back(summaryHeading());

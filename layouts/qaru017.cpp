@@ -62,13 +62,6 @@ Band detail(const IncreaseLine& l) {
   return b;
 }
 
-// The count of the lines: the sum of LOC:NRO, 1 on every printed line.
-Control lineCount(int x, int y, const IncreaseLine& l, std::string picture) {
-  Control sum = sumAt(x, y, [&l] { return Value(l.nro); }, std::move(picture));
-  sum.sized(500, kReportLine).tallying({kIncreaseDetail});
-  return sum;
-}
-
 Band groupFooter(const IncreaseLine& l) {
   const dict::Globals& g = dict::glo();
   Band b;
@@ -76,7 +69,7 @@ Band groupFooter(const IncreaseLine& l) {
   b.at.height = 313;
   b.controls.push_back(fixedText(2333, 31, "TOTAL DE EMPLEADOS POR", 1500));
   b.controls.push_back(shownValue(3833, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(lineCount(5260, 31, l, "@n-5"));
+  b.controls.push_back(lineCount(5260, 31, l.nro, kIncreaseDetail, "@n-5"));
   return b;
 }
 
@@ -85,7 +78,7 @@ Band pageFooter(const IncreaseLine& l) {
   b.name = "RPT:PAGEFOOTER";
   b.at = {229, 10260, 8010, 240};
   b.controls.push_back(fixedText(2844, 31, "TOTAL DE EMPLEADOS EN GENERAL:", 2000));
-  b.controls.push_back(lineCount(4854, 31, l, "@n-5").resetOn(TotalReset::Report));
+  b.controls.push_back(lineCount(4854, 31, l.nro, kIncreaseDetail, "@n-5").resetOn(TotalReset::Report));
   return b;
 }
 
@@ -98,12 +91,7 @@ ReportLayout qaru017(const IncreaseLine& line) {
   l.font = Font{};
   l.pageHeader = pageHeader();
   l.pageFooter = pageFooter(line);
-  Break group;
-  group.name = kIncreaseGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter(line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kIncreaseGroup, groupHeader(), groupFooter(line)));
   l.details.push_back(detail(line));
   return l;
 }

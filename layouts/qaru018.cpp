@@ -108,12 +108,7 @@ ReportLayout qaru018(const BonusLine& line) {
   l.font = Font{};
   l.pageHeader = pageHeader();
   l.pageFooter = pageFooter(line);
-  Break group;
-  group.name = kBonusGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter(line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kBonusGroup, groupHeader(), groupFooter(line)));
   l.details.push_back(detail(line));
   return l;
 }

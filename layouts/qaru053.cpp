@@ -81,12 +81,6 @@ Band detail(const ProjectionLine& l) {
   return b;
 }
 
-Control count(int x, int y, const ProjectionLine& l, std::string picture) {
-  Control sum = sumAt(x, y, [&l] { return Value(l.nro); }, std::move(picture));
-  sum.sized(500, kReportLine).tallying({kProjectionDetail});
-  return sum;
-}
-
 Band groupFooter(const ProjectionLine& l) {
   const dict::Globals& g = dict::glo();
   Band b;
@@ -94,7 +88,7 @@ Band groupFooter(const ProjectionLine& l) {
   b.at.height = 219;
   b.controls.push_back(fixedText(2333, 31, "TOTAL DE EMPLEADOS POR", 1500));
   b.controls.push_back(shownValue(3833, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(count(5260, 31, l, "@n-5"));
+  b.controls.push_back(lineCount(5260, 31, l.nro, kProjectionDetail, "@n-5"));
   return b;
 }
 
@@ -103,7 +97,7 @@ Band pageFooter(const ProjectionLine& l) {
   b.name = "RPT:PAGEFOOTER";
   b.at = {240, 10240, 8000, 260};
   b.controls.push_back(fixedText(3271, 42, "Total de Empleados en General:", 1650));
-  b.controls.push_back(count(4948, 42, l, "@n-4").resetOn(TotalReset::Report));
+  b.controls.push_back(lineCount(4948, 42, l.nro, kProjectionDetail, "@n-4").resetOn(TotalReset::Report));
   return b;
 }
 
@@ -116,12 +110,7 @@ ReportLayout qaru053(const ProjectionLine& line) {
   l.font = Font{};
   l.pageHeader = pageHeader();
   l.pageFooter = pageFooter(line);
-  Break group;
-  group.name = kProjectionGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter(line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kProjectionGroup, groupHeader(), groupFooter(line)));
   l.details.push_back(detail(line));
   return l;
 }

@@ -30,4 +30,20 @@ void addRunDateAndTime(std::vector<report::Control>& c, const RunStampAt& at) {
   c.push_back(shownValue(at.valueX, at.timeY, [&g] { return Value(g.hora); }, "@t4.", 900));
 }
 
+report::Break classificationBreak(std::string name, report::Band header, report::Band footer) {
+  report::Break b;
+  b.name = std::move(name);
+  b.key = [] { return Value(dict::glo().rpmto.str()); };
+  b.header = std::move(header);
+  b.footer = std::move(footer);
+  return b;
+}
+
+report::Control lineCount(int x, int y, const std::int32_t& nro, std::string band,
+                          std::string picture) {
+  report::Control sum = report::sumAt(x, y, [&nro] { return Value(nro); }, std::move(picture));
+  sum.sized(500, kReportLine).tallying({std::move(band)});
+  return sum;
+}
+
 }  // namespace qaru::layouts

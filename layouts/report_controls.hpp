@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The two kinds of report control every employee listing places by hand: a
 // fixed text and a shown value, each one line of Arial 8 high.
 #include <string>
@@ -46,5 +47,14 @@ struct RunStampAt {
   int labelWidth = 700;
 };
 void addRunDateAndTime(std::vector<report::Control>& c, const RunStampAt& at = {});
+
+// The group per classification value: a break on GLO:RPMTO, the key the
+// grouping-break procedures leave for each record.
+report::Break classificationBreak(std::string name, report::Band header, report::Band footer);
+
+// The count of a report's printed lines: the sum of LOC:NRO, 1 on every
+// line of the detail band `band`.
+report::Control lineCount(int x, int y, const std::int32_t& nro, std::string band,
+                          std::string picture);
 
 }  // namespace qaru::layouts
