@@ -31,6 +31,12 @@ std::string afterClassification(const std::string& order, const std::string& own
   return chosen.empty() ? own : chosen + "," + own;
 }
 
+void orderByNameAfterClassification(bool classified) {
+  constexpr const char* kNameOrder = "Emp:apellido,emp:nombre";
+  dict::Globals& d = dict::glo();
+  d.orden = classified ? afterClassification(d.orden.str(), kNameOrder) : kNameOrder;
+}
+
 bool salaryCapRule(double s) {
   return salaryCapRule(s, glo().tope.str());
 }

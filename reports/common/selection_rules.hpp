@@ -21,6 +21,10 @@ void employeeNameLine();
 // The order of a classified listing: the classification fields the chooser
 // put in `order`, then the listing's own fields; only its own without them.
 std::string afterClassification(const std::string& order, const std::string& own);
+// GLO:ORDEN of a personnel listing by surname and names: after the chosen
+// classification fields when `classified`, else surname and names alone,
+// whatever the order held.
+void orderByNameAfterClassification(bool classified);
 
 // SalaryCapRule test on the monthly salary with GLO:TOPE and its bounds,
 // both inclusive: "T" at least the minimum, "M" at most the maximum, "A"

@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kClassified = "Zebo:RptLabel";
 constexpr const char* kUnclassified = "Zebo:RptLabelND";
-constexpr const char* kNameOrder = "Emp:apellido,emp:nombre";
 
 // The label's city: the CIU row of the employee's city code; a code no row
 // has leaves the line blank and the label prints all the same.
@@ -99,10 +98,8 @@ Level RptLabel::prepare() {
   dict::emp() = {};
   dict::ofi() = {};
   dict::cco() = {};
-  dict::Globals& d = dict::glo();
-  // The labels follow the classification fields, then surname and names;
-  // without classification only surname and names, whatever the order held.
-  d.orden = classified() ? reports::afterClassification(d.orden.str(), kNameOrder) : kNameOrder;
+  // The labels follow the classification fields, then surname and names.
+  reports::orderByNameAfterClassification(classified());
   return Level::Benign;
 }
 

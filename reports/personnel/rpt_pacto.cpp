@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kClassified = "Zebo:RptPacto";
 constexpr const char* kUnclassified = "Zebo:RptPactoNd";
-constexpr const char* kNameOrder = "Emp:apellido,emp:nombre";
 
 }  // namespace
 
@@ -78,8 +77,7 @@ Level RptPacto::prepare() {
   // and names: a sheet sorted on anything else would cut a group in pieces
   // wherever the classification value comes back. No contract-type
   // condition is added: no window sets the value it would compare with.
-  dict::Globals& d = dict::glo();
-  d.orden = classified() ? reports::afterClassification(d.orden.str(), kNameOrder) : kNameOrder;
+  reports::orderByNameAfterClassification(classified());
   return Level::Benign;
 }
 
