@@ -6,7 +6,8 @@
 #
 # For each size it makes (once, kept in the work folder, with `qaru demo-db`)
 # a SQLite database and, when PostgreSQL is at hand, a PostgreSQL database of
-# that many employees with ten salary-history rows each. Then, for each
+# that many employees with ten salary-history rows each and ten accumulated
+# concepts each in the last month of their payroll. Then, for each
 # family, in turns, it times
 #   (a) the report as a user runs it, headless: `qaru run WINDOW --script FILE`
 #       through its window (and its classification chooser), destination
@@ -21,6 +22,10 @@
 #   aumento    ZEBO:RPTAUMENTO, a framework view with grouping breaks
 #   segsocial  ZEBO:RPTSEGSOCIAL, the report's own statement and its look-ups
 #   nroemp     ZEBO:RPTNROEMP, the headcount by job title
+#   empacu     ZEBO:RPTEMPACU18, the accumulated concepts of the payroll 01/01
+#              in December 2024, classified by Area
+#   cuentas    ZEBO:RPTCUENTAS, the employees' bank accounts classified by
+#              Area, with the rows of its preview's export table exported
 # --pin runs both sides on one core (taskset -c 0): the work each does,
 # rather than what its threads overlap.
 # PostgreSQL: --pg URL (or QARU_BENCH_PG) names a server whose user may create
@@ -35,7 +40,7 @@ rounds=3
 work=${QARU_BENCH_WORK:-/tmp/qaru-bench-$(id -un)}
 pg=${QARU_BENCH_PG:-}
 usePg=1
-families="columnar aumento segsocial nroemp"
+families="columnar aumento segsocial nroemp empacu cuentas"
 pin=""
 
 while [ $# -gt 0 ]; do
@@ -53,7 +58,7 @@ while [ $# -gt 0 ]; do
 done
 for family in $families; do
   case "$family" in
-    columnar | aumento | segsocial | nroemp) ;;
+    columnar | aumento | segsocial | nroemp | empacu | cuentas) ;;
     *) echo "Familia desconocida: $family" >&2; exit 2 ;;
   esac
 done
@@ -88,7 +93,7 @@ makeSqlite() {  # SIZE -> prints the URL
   local file=$work/employees-$1.db
   if [ "$(cat "$file.done" 2>/dev/null)" != "$stamp" ]; then
     rm -f "$file" "$file.done"
-    "$qaru" demo-db "sqlite:$file" --employees "$1" --salary-rows 10 >&2
+    "$qaru" demo-db "sqlite:$file" --employees "$1" --salary-rows 10 --accumulation-rows 10 >&2
     echo "$stamp" >"$file.done"
   fi
   printf 'sqlite:%s' "$file"
@@ -100,7 +105,7 @@ makePostgres() {  # SIZE -> prints the URL
   if [ "$(cat "$work/$name.done" 2>/dev/null)" != "$stamp" ] ||
     ! psql "$url" -XAtqc "SELECT 1 FROM emp LIMIT 1" >/dev/null 2>&1; then
     psql "$pg" -Xq -c "DROP DATABASE IF EXISTS $name" -c "CREATE DATABASE $name" >/dev/null
-    "$qaru" demo-db "$url" --employees "$1" --salary-rows 10 >&2
+    "$qaru" demo-db "$url" --employees "$1" --salary-rows 10 --accumulation-rows 10 >&2
     psql "$url" -Xq -c "ANALYZE" >/dev/null
     echo "$stamp" >"$work/$name.done"
   fi
@@ -195,6 +200,62 @@ press ?Close
 EOF
 }
 
+entry_empacu() { echo ZEBO:WINEMPACU18; }
+script_empacu() {
+  cat <<EOF
+window Zebo:WinEmpAcu18
+set ?GLO:RETIRADOS 1
+press ?CallLookup:5
+window VIN:SLCNOM
+select ?Browse:1 1
+press ?Select
+window Zebo:WinEmpAcu18
+press ?CallLookup
+window VIN:SLCCPR1
+select ?Browse:1 47
+press ?Select
+window Zebo:WinEmpAcu18
+press ?CallLookup:2
+window VIN:SLCCPR1
+select ?Browse:1 48
+press ?Select
+window Zebo:WinEmpAcu18
+press ?OkButton
+$(areasAdmToTec Zebo:wincla "$1")
+window Zebo:RptEmpAcu18
+preview close
+window Zebo:WinEmpAcu18
+press ?Close
+EOF
+}
+
+# The bank chooser ends with its own Close button; the preview's export
+# table is written out as HTML before the preview closes.
+entry_cuentas() { echo ZEBO:WINBCO; }
+script_cuentas() {
+  cat <<EOF
+window Zebo:WinBco
+set ?GLO:RETIRADOS 1
+set ?GLO:TIPO_INF Cuentas
+press ?OkButton
+window Zebo:WinclaBCO
+select ?LIST1 2
+press ?Button3
+window Zebo:FrmQCLBco
+set ?QCL:CNS 1
+set ?QCL:DESDE ADM
+set ?QCL:HASTA TEC
+press ?Button2
+window Zebo:WinclaBCO
+press ?Close
+device Archivo $1
+window Zebo:RptCuentas
+preview export HTML $1-exportacion
+window Zebo:WinBco
+press ?Close
+EOF
+}
+
 # The dialect's pieces of the statements for URL: $collate, $date, $nulls,
 # and `lit TEXT` for a text literal.
 dialectOf() {  # URL
@@ -262,6 +323,35 @@ sql_nroemp() {
   dialectOf "$1"
   cat <<SQL
 SELECT $empColumns FROM EMP ORDER BY EMP.OFICIO, EMP.EMPLEADO;
+SQL
+}
+
+# The accumulation report's own statement, with the employee it reads for
+# each row joined in.
+sql_empacu() {
+  dialectOf "$1"
+  local period="COALESCE(ACU.ANO, '') || COALESCE(ACU.MES, '') || COALESCE(ACU.PERIODO, '')"
+  cat <<SQL
+SELECT ACU.TIPO, ACU.CLASE, ACU.EMPLEADO, ACU.CONCEPTO, ACU.ANO, ACU.MES, ACU.PERIODO, ACU.HORAS,
+  ACU.VALOR, $empColumns
+FROM ACU JOIN EMP ON EMP.EMPLEADO = ACU.EMPLEADO
+WHERE ACU.TIPO = $(lit 01) AND ACU.CLASE = $(lit 01) AND $period >= $(lit 20241201)
+  AND $period <= $(lit 20241202) AND EMP.AREA $collate >= $(lit ADM) AND EMP.AREA $collate <= $(lit TEC)
+ORDER BY EMP.AREA $collate, ACU.EMPLEADO $collate, ACU.CONCEPTO $collate, ACU.ANO $collate,
+  ACU.MES $collate, ACU.PERIODO $collate, ACU.TIPO $collate, ACU.CLASE $collate;
+SQL
+}
+
+# What the accounts report's view sends, its bank and last raise joined.
+sql_cuentas() {
+  dialectOf "$1"
+  cat <<SQL
+SELECT $empColumns, BCO.BANCO, BCO.DESCRIPCION, HSL.EMPLEADO, HSL.F_AUMENTO, HSL.SALARIO, HSL.COD_MOTIVO
+FROM EMP LEFT JOIN BCO ON BCO.BANCO = EMP.BANCO
+  LEFT JOIN HSL ON HSL.EMPLEADO = EMP.EMPLEADO AND HSL.F_AUMENTO = EMP.F_ULT_SALAR
+WHERE $(areasInView)
+ORDER BY EMP.AREA, EMP.CTA_BCO, EMP.EMPLEADO, COALESCE(BCO.BANCO, ''), COALESCE(HSL.EMPLEADO, ''),
+  HSL.F_AUMENTO$nulls;
 SQL
 }
 

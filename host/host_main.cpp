@@ -37,13 +37,14 @@ int listProcedures() {
   return 0;
 }
 
-int makeDemoDatabase(const std::string& url, int employees, unsigned long long seed, int salaryRows) {
+int makeDemoDatabase(const std::string& url, int employees, unsigned long long seed, int salaryRows,
+                     int accumulationRows) {
   if (employees < 1) {
     std::fprintf(stderr, "El número de empleados debe ser mayor que cero\n");
     return 2;
   }
   auto db = data::openConnection(url);
-  createDemo(*db, employees, seed, salaryRows);
+  createDemo(*db, employees, seed, salaryRows, accumulationRows);
   std::printf("Base de datos de demostración creada: %d empleados, usuario %s\n", employees,
               services::kDemoUser);
   return 0;
@@ -190,6 +191,12 @@ int hostMain(int argc, char** argv) {
   demoDb->add_option("--salary-rows", salaryRows, "Filas de historia salarial por empleado (0: variable)")
       ->check(CLI::Range(0, 100).description("de 0 a 100"))
       ->type_name("N");
+  int accumulationRows = 0;
+  demoDb
+      ->add_option("--accumulation-rows", accumulationRows,
+                   "Acumulados por empleado en cada mes de su nómina (0: los de su cargo)")
+      ->check(CLI::Range(0, 15).description("de 0 a 15"))
+      ->type_name("N");
 
   auto* list = app.add_subcommand("list", "Lista los procedimientos exportados");
 
@@ -221,7 +228,7 @@ int hostMain(int argc, char** argv) {
   qt::QtOutputBackend outputs;
   report::OutputBackendScope outputsScope(outputs);
   try {
-    if (*demoDb) return makeDemoDatabase(demoUrl, employees, seed, salaryRows);
+    if (*demoDb) return makeDemoDatabase(demoUrl, employees, seed, salaryRows, accumulationRows);
     if (*list) return listProcedures();
     if (*run) {
       HostSession session(db, user);

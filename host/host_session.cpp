@@ -40,11 +40,13 @@ std::string defaultDatabaseUrl() {
   return "sqlite:" + defaultDemoDatabase().string();
 }
 
-void createDemo(data::Connection& db, int employees, unsigned long long seed, int salaryRows) {
+void createDemo(data::Connection& db, int employees, unsigned long long seed, int salaryRows,
+                int accumulationRows) {
   dict::DemoOptions options;
   options.employees = employees;
   options.seed = seed;
   options.salaryRows = salaryRows;
+  options.accumulationRows = accumulationRows;
   dict::createDemoDatabase(db, options);
   data::Transaction tx(db);
   services::seedDemoRights(db, kApplication);

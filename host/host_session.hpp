@@ -23,7 +23,10 @@ std::string defaultDatabaseUrl();
 // Creates and fills a demo database (which must be empty) with the demo's
 // default user, who has every right. salaryRows 0 gives each employee the
 // salary history of a career (1 to 7 rows); N gives exactly N each.
-void createDemo(data::Connection& db, int employees, unsigned long long seed, int salaryRows = 0);
+// accumulationRows N gives each employee exactly N accumulated concepts in
+// each month worked through (0: the concepts of the job).
+void createDemo(data::Connection& db, int employees, unsigned long long seed, int salaryRows = 0,
+                int accumulationRows = 0);
 
 // The database must have the suite's tables that the module reads and the
 // user must be one of the suite's users (KWDUSR); otherwise throws

@@ -72,7 +72,7 @@ void createDemoDatabase(data::Connection& db, const DemoOptions& options) {
   demo::writeSystemAndColumnar(w);
   std::vector<demo::Period> calendar = demo::writePayrollSetup(w);
   std::vector<demo::EmployeeFacts> staff = demo::writeEmployees(w, rnd, options);
-  demo::writePayrollResults(w, rnd, staff, calendar, months);
+  demo::writePayrollResults(w, rnd, staff, calendar, months, options.accumulationRows);
   w.flushAll();
   for (const data::TableDef* t : allTables()) {
     for (const std::string& sql : data::createIndexSql(*t, db.dialect())) db.execute(sql);

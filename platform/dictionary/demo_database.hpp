@@ -18,6 +18,10 @@ struct DemoOptions {
   // date; -1 chooses 12 for up to 2,000 employees and 1 beyond, so that large
   // benchmark databases stay quick to build.
   int accumulationMonths = -1;
+  // 0: each employee accrues the concepts of the job in each period; N: each
+  // employee at work through a month accrues exactly N accumulated concepts
+  // over that month's periods of the employee's payroll (at most 15 a period).
+  int accumulationRows = 0;
 };
 
 // The last day the demo data covers: 31 December 2024.

@@ -56,6 +56,6 @@ void writeSystemAndColumnar(Writers& w);
 std::vector<Period> writePayrollSetup(Writers& w);
 std::vector<EmployeeFacts> writeEmployees(Writers& w, DemoRandom& rnd, const DemoOptions& options);
 void writePayrollResults(Writers& w, DemoRandom& rnd, const std::vector<EmployeeFacts>& staff,
-                         const std::vector<Period>& calendar, int months);
+                         const std::vector<Period>& calendar, int months, int rowsPerMonth);
 
 }  // namespace qaru::dict::demo

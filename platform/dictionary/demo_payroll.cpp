@@ -3,6 +3,7 @@
 // accumulated concepts per employee, postings per cost centre and cheques.
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -60,6 +61,11 @@ const ConceptDef kConcepts[] = {{"001", "Sueldo básico", "1"},
                                  {"120", "Fondo de empleados", "2"},
                                  {"130", "Cuota sindical", "2"},
                                  {"140", "Préstamo empresa", "2"}};
+
+// The concepts a period accrues when the rows per month are fixed, in the
+// order they are taken: the basic salary and the contributions first.
+const char* const kFixedConcepts[] = {"001", "010", "100", "101", "002", "004", "003", "005",
+                                      "120", "130", "102", "110", "020", "030", "140"};
 
 }  // namespace
 
@@ -132,8 +138,11 @@ class PeriodPayroll {
  public:
   PeriodPayroll(Writers& w, std::map<PostingKey, Posting>& postings) : w_(w), postings_(postings) {}
 
-  // One employee in one period: the concepts accrued, and a cheque when paid so.
-  void run(DemoRandom& rnd, const EmployeeFacts& e, const Period& p, long long& chequeNumber) {
+  // One employee in one period: the concepts accrued, and a cheque when paid
+  // so. `fixedRows` > 0: exactly that many concepts, the first ones of
+  // kFixedConcepts, instead of the ones the employee's job accrues.
+  void run(DemoRandom& rnd, const EmployeeFacts& e, const Period& p, long long& chequeNumber,
+           int fixedRows = 0) {
     const Date from = std::max(p.first, e.hired);
     const Date to = e.retired ? std::min(p.last, e.retired) : p.last;
     if (to < from) return;
@@ -144,6 +153,11 @@ class PeriodPayroll {
     const double days = (from == p.first && to == p.last) ? full : std::min(full, to - from + 1);
     earnings_ = deductions_ = 0;
     const double basic = pesos(e.monthly / 30.0 * days);
+    if (fixedRows > 0) {
+      fixed(e, p, fixedRows, days, basic);
+      cheque(e, p, chequeNumber);
+      return;
+    }
     add(e, p, "001", days * 8, basic);
     double base = basic;
     if (e.plant && rnd.percent(35)) {
@@ -180,6 +194,11 @@ class PeriodPayroll {
     if (e.monthly >= 6.0 * kMinimumWage) add(e, p, "110", 0, pesos(base * 0.06));
     if (e.fundMember) add(e, p, "120", 0, pesos(base * 0.02));
     if (e.unionMember) add(e, p, "130", 0, pesos(base * 0.01));
+    cheque(e, p, chequeNumber);
+  }
+
+ private:
+  void cheque(const EmployeeFacts& e, const Period& p, long long& chequeNumber) {
     if (e.byCheque) {
       Chq c{p.type,
             p.klass,
@@ -194,7 +213,39 @@ class PeriodPayroll {
     }
   }
 
- private:
+  // The first `rows` concepts of kFixedConcepts (all of them at most), each
+  // with the value its rule gives over the basic salary of the days worked.
+  void fixed(const EmployeeFacts& e, const Period& p, int rows, double days, double basic) {
+    const double hour = e.monthly / 240.0;
+    for (int k = 0; k < rows && k < static_cast<int>(std::size(kFixedConcepts)); ++k) {
+      const std::string code = kFixedConcepts[k];
+      double hours = 0, value = 0;
+      if (code == "001") {
+        hours = days * 8;
+        value = basic;
+      } else if (code == "002" || code == "003") {
+        hours = 4;
+        value = pesos(hour * (code == "002" ? 1.25 : 1.75) * hours);
+      } else if (code == "004" || code == "005") {
+        hours = 8;
+        value = pesos(hour * (code == "004" ? 0.35 : 1.75) * hours);
+      } else if (code == "030") {
+        hours = 8;
+        value = pesos(e.monthly / 30.0);
+      } else if (code == "010") {
+        value = pesos(kTransportAllowance / 30.0 * days);
+      } else {
+        // Commissions, contributions, withholding, the fund, the union and
+        // the company loan's instalment: a share of the basic salary.
+        const double share = code == "020" ? 0.03 : code == "100" || code == "101" ? 0.04
+                             : code == "110" ? 0.06 : code == "120" ? 0.02
+                             : code == "140" ? 0.05 : 0.01;
+        value = pesos(basic * share);
+      }
+      add(e, p, code.c_str(), hours, value);
+    }
+  }
+
   void add(const EmployeeFacts& e, const Period& p, const char* code, double hours, double value) {
     Acu a{p.type, p.klass, e.code, code, p.year, p.month, p.number, hours, value};
     w_.put(acuTable(), a);
@@ -212,7 +263,7 @@ class PeriodPayroll {
 }  // namespace
 
 void writePayrollResults(Writers& w, DemoRandom& rnd, const std::vector<EmployeeFacts>& staff,
-                         const std::vector<Period>& calendar, int months) {
+                         const std::vector<Period>& calendar, int months, int rowsPerMonth) {
   if (months <= 0) return;
   const Ymd closing = ymdFromDate(demoClosingDate());
   int startMonth = closing.year * 12 + (closing.month - 1) - (months - 1);
@@ -225,9 +276,26 @@ void writePayrollResults(Writers& w, DemoRandom& rnd, const std::vector<Employee
   std::map<PostingKey, Posting> postings;
   PeriodPayroll payroll(w, postings);
   long long chequeNumber = 10000001;
+  // With the rows per month fixed, a month's rows are shared out over its
+  // periods, the first periods taking one more when they do not divide.
+  std::map<const Period*, int> fixedRows;
+  if (rowsPerMonth > 0) {
+    for (const auto& [payroll, periods] : byPayroll) {
+      for (std::size_t i = 0; i < periods.size();) {
+        std::size_t j = i;
+        while (j < periods.size() && periods[j]->year == periods[i]->year &&
+               periods[j]->month == periods[i]->month)
+          ++j;
+        const int count = static_cast<int>(j - i);
+        for (std::size_t k = i; k < j; ++k)
+          fixedRows[periods[k]] = rowsPerMonth / count + (static_cast<int>(k - i) < rowsPerMonth % count);
+        i = j;
+      }
+    }
+  }
   for (const EmployeeFacts& e : staff) {
     for (const Period* p : byPayroll[{e.payrollType, e.payrollClass}])
-      payroll.run(rnd, e, *p, chequeNumber);
+      payroll.run(rnd, e, *p, chequeNumber, rowsPerMonth > 0 ? fixedRows[p] : 0);
   }
   for (const auto& [key, post] : postings) {
     Hcc h{std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),

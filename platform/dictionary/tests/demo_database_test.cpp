@@ -173,6 +173,49 @@ TEST_P(DemoDatabaseTest, FixedSalaryRowsAndEmptyStaff) {
   EXPECT_GT(scalar(empty.connection(), "SELECT COUNT(*) FROM CIU"), 0);
 }
 
+// Rows of accumulated concepts fixed per month: every employee at work
+// through the months generated has exactly that many each month, on the
+// employee's own payroll, shared out over the month's periods; the postings
+// still add them up.
+TEST_P(DemoDatabaseTest, FixedAccumulationRowsPerMonth) {
+  for (auto [months, rows] : {std::pair{1, 10}, std::pair{2, 7}, std::pair{1, 15}}) {
+    SCOPED_TRACE(std::to_string(months) + " months, " + std::to_string(rows) + " rows");
+    data::testing::TestDatabase base(GetParam());
+    data::Connection& c = base.connection();
+    DemoOptions options{5, 60, 10, months};
+    options.accumulationRows = rows;
+    createDemoDatabase(c, options);
+    const long long atWork = scalar(c, "SELECT COUNT(*) FROM EMP WHERE F_RETIRO IS NULL");
+    ASSERT_GT(atWork, 40);
+    EXPECT_EQ(scalar(c,
+                     "SELECT COUNT(*) FROM (SELECT ACU.EMPLEADO FROM ACU JOIN EMP ON "
+                     "EMP.EMPLEADO = ACU.EMPLEADO AND EMP.TIPO_NOM = ACU.TIPO AND "
+                     "EMP.CLASE_NOM = ACU.CLASE WHERE EMP.F_RETIRO IS NULL GROUP BY ACU.EMPLEADO, "
+                     "ACU.ANO, ACU.MES HAVING COUNT(*) = " +
+                         std::to_string(rows) + ") x"),
+              atWork * months);
+    EXPECT_EQ(scalar(c, "SELECT COUNT(*) FROM (SELECT EMPLEADO FROM ACU GROUP BY EMPLEADO, ANO, "
+                        "MES HAVING COUNT(*) > " +
+                            std::to_string(rows) + ") x"),
+              0);
+    // A fortnight takes half of the month's rows, a week a quarter or one more.
+    EXPECT_EQ(scalar(c, "SELECT COUNT(*) FROM (SELECT ACU.EMPLEADO FROM ACU JOIN EMP ON "
+                        "EMP.EMPLEADO = ACU.EMPLEADO WHERE EMP.F_RETIRO IS NULL GROUP BY "
+                        "ACU.EMPLEADO, ACU.TIPO, ACU.ANO, ACU.MES, ACU.PERIODO HAVING "
+                        "(ACU.TIPO = '01' AND COUNT(*) NOT IN (" +
+                            std::to_string((rows + 1) / 2) + ", " + std::to_string(rows / 2) +
+                            ")) OR (ACU.TIPO = '03' AND COUNT(*) NOT IN (" +
+                            std::to_string((rows + 3) / 4) + ", " + std::to_string(rows / 4) +
+                            "))) x"),
+              0);
+    EXPECT_EQ(scalar(c, "SELECT COUNT(*) FROM ACU WHERE ANO <> '2024' OR MES < '" +
+                            std::string(months == 1 ? "12" : "11") + "'"),
+              0);
+    EXPECT_EQ(scalar(c, "SELECT CAST(SUM(VALOR) AS INTEGER) FROM ACU"),
+              scalar(c, "SELECT CAST(SUM(VALOR) AS INTEGER) FROM HCC WHERE CCOSTO <> '1099'"));
+  }
+}
+
 TEST_P(DemoDatabaseTest, RefusesADatabaseThatAlreadyHasTheTables) {
   createDemoDatabase(db(), DemoOptions{1, 5});
   EXPECT_THROW(createDemoDatabase(db(), DemoOptions{1, 5}), data::DataError);
