@@ -35,38 +35,60 @@ bool lookUpDefinition() {
   return requests().globalResponse == Response::Completed;
 }
 
-// The entries of the module's menu layout, by the procedure each opens.
+// The menus, in the order the menu bar shows them, as a payroll user looks
+// for the reports: by what they are about.
+constexpr const char* kSalary = "&Salarios";
+constexpr const char* kPersonnel = "&Personal";
+constexpr const char* kStatistics = "&Estadísticas";
+constexpr const char* kAccumulations = "&Acumulados";
+constexpr const char* kBenefits = "Prestaciones y &Bancos";
+// A registered window the host does not know yet.
+constexpr const char* kOthers = "&Otros";
+
+// Every window of the module, by the procedure it opens, under its menu. The
+// columnar, increases and pension entries are those of the module's menu
+// layout; the others are the windows' own titles, except where a title names
+// only the window's first step ("Seleccionar Fechas ", "Seleccione Campo de
+// Clasificación", "Parámetros para ...") or is another window's ("Información
+// General del Personal" on the children listing): those entries say what the
+// window lists, so that no two read alike.
 constexpr KnownEntry kKnown[] = {
-    {"ZEBO:WININFCOL", "&Informes", "Informes &Columnarios"},
-    {"ZEBO:WINPRESUPUESTO", "&Informes", "Información para el Presupuesto"},
-    {"ZEBO:WINAUMBON", "&Informes", "Aumentos y Bonificaciones del Personal"},
-    {"ZEBO:WINPROYECCION", "&Informes", "Proyeccion de Pensiones"},
-    {"ZEBO:WINSEGSOCIAL", "&Informes", "Seguridad Social"},
-    {"ZEBO:WINNROEMPLEADOS", "&Estadisticas", "Numero de Empleados por Campo"},
-    {"ZEBO:WINRANGOANOS", "&Estadisticas", "Empleados por Rango de Años"},
-    {"ZEBO:WINPERACT", "&Estadisticas", "Estado del Personal"},
-    {"ZEBO:WINCES", "&Informes", "Cesantías"},
-    {"ZEBO:WINBCO", "&Informes", "Información Bancaria"},
-    {"ZEBO:WINNROHIJOS", "&Informes", "Personal por Nro de Hijos"},
+    {"ZEBO:WININFCOL", kSalary, "Informes &Columnarios"},
     // Exported without a caller in the module: the host offers it itself.
-    {"ZEBO:RPTINFCOLSAL", "&Reportes", "Informe Columnario por &Salario...", true},
-    {"ZEBO:WINASOEP", "&Informes", "Asociaciones de Empleados"},
-    {"ZEBO:WINGENERAL", "&Informes", "Información General del Personal"},
-    {"ZEBO:WINLABEL", "&Informes", "Label de Empleados"},
-    {"ZEBO:WINPACTCOLEC", "&Informes", "Pacto Colectivo"},
-    {"ZEBO:WINOGR", "&Informes", "Agrupaciones de los empleados"},
-    {"ZEBO:WINTOPESAL", "&Informes", "Topes Salariales"},
-    {"ZEBO:WINSAL", "&Informes", "Informe Salarial"},
-    {"ZEBO:WINCOMFAMA", "&Informes", "Comfama"},
-    {"ZEBO:WINACU", "&Informes", "Acumulados por Agrupación de Conceptos"},
-    {"ZEBO:WINHCC", "&Informes", "Histórico de Centro de Costos"},
-    {"ZEBO:WINEMPACU18", "&Informes", "Empleados con Conceptos Acumulados"},
-    {"ZEBO:WINEXTRAS", "&Informes", "Horas Extras"},
+    {"ZEBO:RPTINFCOLSAL", kSalary, "Informe Columnario por &Salario...", true},
+    {"ZEBO:WINSAL", kSalary, "&Informe Salarial"},
+    {"ZEBO:WINTOPESAL", kSalary, "&Topes Salariales"},
+    {"ZEBO:WINAUMBON", kSalary, "&Aumentos y Bonificaciones del Personal"},
+    {"ZEBO:WINPRESUPUESTO", kSalary, "Información para el &Presupuesto"},
+    {"ZEBO:WINPROYECCION", kSalary, "P&royeccion de Pensiones"},
+    {"ZEBO:WINSEGSOCIAL", kSalary, "Se&guridad Social"},
+    {"ZEBO:WINCOMFAMA", kSalary, "Co&mfama"},
+
+    {"ZEBO:WINGENERAL", kPersonnel, "Información &General del Personal"},
+    {"ZEBO:WINLABEL", kPersonnel, "&Label de Empleados"},
+    {"ZEBO:WINOGR", kPersonnel, "&Agrupaciones de los empleados"},
+    {"ZEBO:WINPACTCOLEC", kPersonnel, "&Pacto Colectivo"},
+    {"ZEBO:WINNROHIJOS", kPersonnel, "Personal por Nro de &Hijos"},
+
+    {"ZEBO:WINNROEMPLEADOS", kStatistics, "&Numero de Empleados por Campo"},
+    {"ZEBO:WINRANGOANOS", kStatistics, "Empleados por &Rango de Años"},
+    {"ZEBO:WINPERACT", kStatistics, "&Estado del Personal"},
+
+    {"ZEBO:WINACU", kAccumulations, "&Acumulados por Agrupación de Conceptos"},
+    {"ZEBO:WINEMPACU18", kAccumulations, "&Empleados con Conceptos Acumulados"},
+    {"ZEBO:WINHCC", kAccumulations, "Histórico de &Centro de Costos"},
+    {"ZEBO:WINEXTRAS", kAccumulations, "&Horas Extras"},
+
+    {"ZEBO:WINCES", kBenefits, "&Cesantías"},
+    {"ZEBO:WINASOEP", kBenefits, "&Asociaciones de Empleados"},
+    {"ZEBO:WINBCO", kBenefits, "Información &Bancaria"},
 };
+
+}  // namespace
 
 // Procedures other procedures call (choosers, forms, pick lists, breaks):
 // not menu entries.
-bool calledOnly(const std::string& name) {
+bool calledByTheModule(const std::string& name) {
   static const std::set<std::string> called = {
       "QARU:INIT",      "QARU:KILL",     "ZEBO:WINCLA",    "ZEBO:FRMQCL", "ZEB:WINCLA",
       "ZEBO:WINCLAHCC", "ZEBO:FRMQCLH",  "ZEBO:BRWEMPNOM", "ZEBO:ECIVIL", "ZEBO:SEXO",
@@ -84,10 +106,8 @@ bool calledOnly(const std::string& name) {
       "ZEBO:RPTHCCAMB", "ZEBO:RPTHCCDET", "ZEBO:RPTHCCRES",
       "ZEBO:WINCLABCO", "ZEBO:FRMQCLBCO", "ZEBO:RPTCUENTAS", "ZEBO:RPTCHEQUES",
       "ZEBO:ACUAGRUP", "ZEB:ACU685R", "ZEBO:RPTEMPACU18", "ZEBO:RPTEXTRAS"};
-  return called.count(name) != 0;
+  return called.count(upper(name)) != 0;
 }
-
-}  // namespace
 
 std::vector<MenuEntry> moduleMenu() {
   std::vector<MenuEntry> out;
@@ -101,9 +121,9 @@ std::vector<MenuEntry> moduleMenu() {
   }
   for (const ExportedProcedure* p : exportedProcedures().all()) {
     std::string name = upper(p->name);
-    if (placed.count(name) || calledOnly(name) || !p->procedure) continue;
+    if (placed.count(name) || calledByTheModule(name) || !p->procedure) continue;
     if (name.rfind("ZEBO:WIN", 0) != 0 && name.rfind("ZEBO:RPT", 0) != 0) continue;
-    out.push_back({name, name.rfind("ZEBO:WIN", 0) == 0 ? "&Informes" : "&Reportes", p->name, {}});
+    out.push_back({name, kOthers, p->name, {}});
   }
   return out;
 }
