@@ -8,6 +8,7 @@
 #include "platform/services/system_services.hpp"
 #include "framework/data/connection.hpp"
 #include "framework/runtime/text.hpp"
+#include "framework/window/keyboard_buffer.hpp"
 #include "framework/window/keys.hpp"
 #include "framework/window/message_box.hpp"
 #include "framework/window/window_error.hpp"
@@ -202,6 +203,7 @@ Level ParameterWindow::Kill() {
     filesOpened = false;
   }
   if (opened() && moduleLoaded()) activeIniManager()->Update(decl_.procedureName, window_);
+  if (decl_.keyAtClose != 0) keyboard::push(decl_.keyAtClose);
   if (ErrorManager* e = errorsOrNull()) e->SetProcedureName();
   return Level::Benign;
 }

@@ -54,6 +54,9 @@ struct ParameterWindowDef {
   std::vector<std::pair<int, std::function<void()>>> lookups{};  // numbered lookup procedures
   std::vector<LookupFieldDef> lookupFields{};
   bool fullLookupRun = true;  // false: Run(number, request) is the short form
+  // Pushed into the keyboard buffer when the window closes, for the window
+  // it returns to (keys::alt('i')); 0: none.
+  int keyAtClose = 0;
 };
 
 class ParameterWindow : public WindowManager {

@@ -5,11 +5,17 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
+#include <cctype>
 #include <map>
+#include <optional>
 
 #include "framework/qt/qt_app.hpp"
+#include "framework/window/keyboard_buffer.hpp"
+#include "framework/window/keys.hpp"
 
 namespace qaru::qt {
 
@@ -34,10 +40,28 @@ FrameWindow::FrameWindow(const std::string& title, const std::vector<MenuCommand
         // A procedure that fails leaves the menu usable; the person is told why.
         QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
       }
+      // What the procedure left in the keyboard buffer comes back here, once
+      // the menu that ran it has closed.
+      QTimer::singleShot(0, this, [this] { takePushedKeys(); });
     });
   }
   statusBar();
   resize(800, 500);
+}
+
+void FrameWindow::takePushedKeys() {
+  while (std::optional<int> key = keyboard::take()) {
+    // The frame holds only its menu bar: Alt with a menu's underlined letter
+    // opens that menu; other keys have nothing here to act on.
+    const int letter = *key & 0xFF;
+    if ((*key & ~0xFF) != keys::kAlt || !std::isalnum(letter)) continue;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(std::toupper(letter))));
+    for (QAction* menu : menuBar()->actions()) {
+      if (menu->menu() == nullptr || QKeySequence::mnemonic(menu->text()) != wanted) continue;
+      menuBar()->setActiveAction(menu);
+      break;
+    }
+  }
 }
 
 QAction* FrameWindow::command(const std::string& text) const {

@@ -13,6 +13,9 @@ class FrameWindow : public QMainWindow {
   FrameWindow(const std::string& title, const std::vector<MenuCommand>& commands, QWidget* parent = nullptr);
   // The action of a command by its text without "&" marks (nullptr: none).
   QAction* command(const std::string& text) const;
+  // Acts on the keys a procedure pushed into the keyboard buffer (run after
+  // each menu command): Alt with a menu's mnemonic opens that menu.
+  void takePushedKeys();
 
  private:
   std::vector<MenuCommand> commands_;

@@ -7,6 +7,7 @@
 #include "frame/procedure_call.hpp"
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/runtime/text.hpp"
+#include "framework/window/keys.hpp"
 #include "framework/window/message_box.hpp"
 #include "layouts/accumulations_window.hpp"
 #include "platform/dictionary/payroll_tables.hpp"
@@ -51,6 +52,8 @@ ParameterWindowDef winAcuDef() {
                       "?CallLookup:6",    "?glo:cpt_d",  "?CallLookup:3", "?glo:cpt_h",
                       "?CallLookup:4",    "?glo:ano_h",  "?glo:mes_h"};
   s.closeButtons = {{"?Close", Response::Cancelled}};
+  // Closed, the window sends the person back to the host's "&Informes" menu.
+  s.keyAtClose = keys::alt('i');
   s.tables = {"ACU", "AGC", "NOM", "EMP", "CPR", "CAD", "CPT"};
   const std::function<void()> conceptLookup = procedureCall("RB5:SLCCPT");
   s.lookups = {{1, procedureCall("RB5:BRWAGC")}, {3, conceptLookup}, {4, conceptLookup}};

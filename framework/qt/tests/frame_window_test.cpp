@@ -8,6 +8,8 @@
 #include "framework/qt/frame_window.hpp"
 #include "framework/qt/tests/test_support.hpp"
 #include "framework/runtime/error.hpp"
+#include "framework/window/keyboard_buffer.hpp"
+#include "framework/window/keys.hpp"
 
 namespace qaru::qt {
 namespace {
@@ -40,6 +42,39 @@ TEST(FrameWindowTest, MenusRunTheirCommandsAndAFailureIsShown) {
   EXPECT_EQ(shown, "No se pudo abrir la tabla EMP");
   EXPECT_TRUE(window.isVisible());
   ASSERT_TRUE(window.grab().save(QString::fromStdString(test::outDir() + "/frame_window.png")));
+}
+
+// A procedure that pushes Alt and a menu's letter as it ends sends the person
+// back into that menu; keys no menu answers are taken and do nothing.
+TEST(FrameWindowTest, AKeyAProcedurePushesOpensTheMenuOfItsLetter) {
+  test::offscreenApp();
+  keyboard::clear();
+  const std::vector<MenuCommand> commands = {
+      {"&Estadisticas", "&Numero", [] { keyboard::push(keys::alt('i')); }},
+      {"&Informes", "&Acumulados", [] {
+         keyboard::push(keys::alt('z'));
+         keyboard::push(keys::kEnter);
+       }},
+      {"&Informes", "&Columnarios", nullptr},
+  };
+  FrameWindow window("QARU", commands);
+  window.show();
+  QAction* informes = window.menuBar()->actions()[1];
+  ASSERT_EQ(informes->text(), "&Informes");
+
+  window.command("Acumulados")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+  EXPECT_FALSE(informes->menu()->isVisible());
+  EXPECT_FALSE(keyboard::take().has_value());
+
+  window.command("Numero")->trigger();
+  EXPECT_FALSE(informes->menu()->isVisible());  // not before the command's own menu is gone
+  QApplication::processEvents();
+  EXPECT_EQ(window.menuBar()->activeAction(), informes);
+  EXPECT_TRUE(informes->menu()->isVisible());
+  EXPECT_FALSE(keyboard::take().has_value());
+  informes->menu()->close();
 }
 
 TEST(FrameWindowTest, RunReturnsWhenTheWindowCloses) {

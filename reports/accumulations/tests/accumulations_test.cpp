@@ -5,6 +5,8 @@
 #include <map>
 
 #include "criteria/classification_catalog.hpp"
+#include "framework/window/keyboard_buffer.hpp"
+#include "framework/window/keys.hpp"
 #include "reports/accumulations/concept_rule.hpp"
 #include "reports/accumulations/rpt_acu_685r.hpp"
 #include "reports/accumulations/rpt_acu_agrup.hpp"
@@ -263,6 +265,18 @@ TEST_P(AccumulationsReportTest, TheKindShowsItsControls) {
     driver.finish();
   }
   EXPECT_EQ(driver.seen, (std::vector<std::string>{"VV--", "--VV", "VV--"}));
+}
+
+// Closing the window, and only that, pushes Alt+I for the host's menu; a
+// report run from it in between pushes nothing.
+TEST_P(AccumulationsReportTest, ClosingTheWindowPushesAltI) {
+  keyboard::clear();
+  glo().agrup_cpt_d = "G1";
+  run("window zebo:WinAcu\npress ?Button6\nwindow Zebo:wincla\npress ?Cancel\nwindow zebo:WinAcu\n"
+      "press ?Close\n",
+      zeboWinAcu);
+  EXPECT_EQ(keyboard::take(), std::optional<int>(keys::alt('i')));
+  EXPECT_EQ(keyboard::take(), std::nullopt);
 }
 
 // "Informe": a grouping without a concept, a blank concept range (before the
