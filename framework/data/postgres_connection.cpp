@@ -3,10 +3,11 @@
 #include <libpq-fe.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
+#include <string_view>
+#include <system_error>
 
 #include "framework/data/database_url.hpp"
 #include "framework/runtime/log.hpp"
@@ -147,6 +148,21 @@ struct PgSession {
   }
 };
 
+// A number as the server writes it ("12.5", "-3e-07", "NaN", "Infinity");
+// 0 for anything else.
+double realOf(std::string_view v) {
+  double d = 0;
+  if (std::from_chars(v.data(), v.data() + v.size(), d).ec == std::errc::result_out_of_range) {
+    // Beyond a double (a numeric's digits): its infinity, or 0 for a tiny one.
+    const std::size_t e = v.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < v.size() && v[e + 1] == '-';
+    const bool negative = !v.empty() && v[0] == '-';
+    d = tiny ? 0.0 : HUGE_VAL;
+    if (negative) d = -d;
+  }
+  return d;
+}
+
 // The text rows of one result, read in order.
 class PgResultReader {
  public:
@@ -167,13 +183,19 @@ class PgResultReader {
   std::string_view textView(int i) const {
     return {PQgetvalue(result_.get(), row_, i), static_cast<std::size_t>(PQgetlength(result_.get(), row_, i))};
   }
+  // The server writes numbers the same way whatever the locale this process
+  // runs in (a decimal comma): read them so too.
   std::int64_t integer(int i) const {
-    const char* v = PQgetvalue(result_.get(), row_, i);
-    if (v[0] == 't' && v[1] == 0) return 1;  // booleans
-    if (std::strchr(v, '.') || std::strchr(v, 'e')) return static_cast<std::int64_t>(std::strtod(v, nullptr));
-    return std::strtoll(v, nullptr, 10);
+    const std::string_view v = textView(i);
+    if (v == "t") return 1;  // booleans
+    if (v.find_first_of(".eE") != std::string_view::npos) return static_cast<std::int64_t>(realOf(v));
+    std::int64_t n = 0;
+    if (std::from_chars(v.data(), v.data() + v.size(), n).ec == std::errc::result_out_of_range) {
+      n = !v.empty() && v[0] == '-' ? INT64_MIN : INT64_MAX;
+    }
+    return n;
   }
-  double real(int i) const { return std::strtod(PQgetvalue(result_.get(), row_, i), nullptr); }
+  double real(int i) const { return realOf(textView(i)); }
 
  private:
   Result result_{nullptr, &PQclear};
@@ -476,9 +498,11 @@ class PgStatement : public Statement {
   static std::string realText(double d) {
     if (std::isnan(d)) return "NaN";
     if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    // The shortest text that reads back as the same number, with a point
+    // whatever the locale.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", d);
-    return buffer;
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
+    return std::string(buffer, r.ptr);
   }
   // DECLARE name KIND the statement, with the bound values; checked by the caller.
   Result declare(const std::string& cursorName, const char* kind) {
@@ -506,13 +530,24 @@ class PgStatement : public Statement {
     session_->check(r.get(), sql_);
     name_ = std::move(name);
   }
+  // The first run sends the statement with its values in one exchange; a
+  // statement run again is prepared then, once, and reused from there on. A
+  // statement run once (most are) so costs the server one message and no
+  // DEALLOCATE.
   Result run() {
-    ensurePrepared();
     auto pointers = valuePointers();
-    session_->settle();
-    Result r(PQexecPrepared(session_->conn, name_.c_str(), static_cast<int>(values_.size()), pointers.data(),
-                            nullptr, nullptr, 0),
-             &PQclear);
+    Result r(nullptr, &PQclear);
+    if (name_.empty() && !ranOnce_) {
+      session_->settle();
+      r.reset(PQexecParams(session_->conn, numbered_.c_str(), static_cast<int>(values_.size()), types_.data(),
+                           pointers.data(), nullptr, nullptr, 0));
+      ranOnce_ = true;
+    } else {
+      ensurePrepared();
+      session_->settle();
+      r.reset(PQexecPrepared(session_->conn, name_.c_str(), static_cast<int>(values_.size()), pointers.data(),
+                             nullptr, nullptr, 0));
+    }
     session_->check(r.get(), sql_);
     return r;
   }
@@ -522,6 +557,7 @@ class PgStatement : public Statement {
   std::vector<std::string> values_;
   std::vector<bool> nulls_;
   std::vector<Oid> types_;
+  bool ranOnce_ = false;
 };
 
 class PgConnection : public Connection {
@@ -584,7 +620,11 @@ void ignoreNotice(void*, const char*) {}
 
 std::unique_ptr<Connection> openPostgres(const std::string& url) {
   auto session = std::make_shared<PgSession>();
-  session->conn = PQconnectdb(url.c_str());
+  // The encoding goes with the connection request rather than as a command
+  // after it; it comes after the URL so that the URL cannot change it.
+  const char* keywords[] = {"dbname", "client_encoding", nullptr};
+  const char* values[] = {url.c_str(), "UTF8", nullptr};
+  session->conn = PQconnectdbParams(keywords, values, 1);
   if (PQstatus(session->conn) != CONNECTION_OK) {
     // libpq may repeat the connection text, password and all: what it says
     // goes to the log without it, the user reads why in Spanish.
@@ -595,12 +635,9 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
   PQsetNoticeProcessor(session->conn, ignoreNotice, nullptr);
   session->url = url;
   session->cancel = PQgetCancel(session->conn);
-  if (PQsetClientEncoding(session->conn, "UTF8") != 0) {
-    throw DataError(trimMessage(PQerrorMessage(session->conn)), "SET client_encoding", DataFault::Other);
-  }
-  session->exec("SET DateStyle = ISO, YMD");
-  // Streams are read to their end: plan them for the whole result, not the first rows.
-  session->exec("SET cursor_tuple_fraction = 1.0");
+  // Streams are read to their end: plan them for the whole result, not the
+  // first rows. Both settings in one exchange.
+  session->exec("SET DateStyle = ISO, YMD; SET cursor_tuple_fraction = 1.0");
   return std::make_unique<PgConnection>(std::move(session));
 }
 

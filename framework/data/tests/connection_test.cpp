@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -49,6 +52,80 @@ TEST_P(ConnectionTest, ValuesRoundTripThroughBoundParameters) {
   EXPECT_EQ(c->real(2), 0.0);
   EXPECT_FALSE(c->next());
   EXPECT_FALSE(c->next());
+}
+
+// A locale that writes numbers with a decimal comma, as the desktop of a
+// Spanish-speaking user does (the toolkit takes the locale from the
+// environment), for this test's numeric formatting; the one before is put
+// back at the end. Without one installed, es_CO is compiled into a folder of
+// the test's own when the system can.
+class DecimalCommaLocale {
+ public:
+  DecimalCommaLocale() {
+    before_ = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"es_CO.UTF-8", "es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+      if (use(name)) return;
+    }
+    if (std::system("command -v localedef >/dev/null 2>&1") != 0) return;
+    folder_ = std::filesystem::temp_directory_path() / ("qaru-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    const std::string made = "localedef -i es_CO -f UTF-8 '" + (folder_ / "es_CO.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(made.c_str()) != 0 && !std::filesystem::exists(folder_ / "es_CO.UTF-8")) return;
+    const char* path = std::getenv("LOCPATH");
+    if (path) oldPath_ = path;
+    hadPath_ = path != nullptr;
+    ::setenv("LOCPATH", folder_.c_str(), 1);
+    use("es_CO.UTF-8");
+  }
+  ~DecimalCommaLocale() {
+    std::setlocale(LC_NUMERIC, before_.c_str());
+    if (!folder_.empty()) {
+      if (hadPath_) ::setenv("LOCPATH", oldPath_.c_str(), 1);
+      else ::unsetenv("LOCPATH");
+      std::error_code ignored;
+      std::filesystem::remove_all(folder_, ignored);
+    }
+  }
+  bool active() const { return active_; }
+
+ private:
+  bool use(const char* name) {
+    if (!std::setlocale(LC_NUMERIC, name)) return false;
+    active_ = std::string(std::localeconv()->decimal_point) == ",";
+    if (!active_) std::setlocale(LC_NUMERIC, before_.c_str());
+    return active_;
+  }
+  std::string before_, oldPath_;
+  std::filesystem::path folder_;
+  bool hadPath_ = false, active_ = false;
+};
+
+TEST_P(ConnectionTest, NumbersTravelTheSameUnderADecimalCommaLocale) {
+  makeTable();
+  db().execute("CREATE TABLE N (ID INTEGER, PRICE NUMERIC(14,2))");
+  db().execute("INSERT INTO N (ID, PRICE) VALUES (1, 1500000.75), (2, -0.5)");
+  DecimalCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma at hand";
+  // Bound values reach the database as the numbers they are...
+  db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)", {std::int64_t{1}, std::string("a"), 1234.5});
+  db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)", {std::int64_t{2}, std::string("b"), -1.25e-7});
+  auto c = db().query("SELECT AMOUNT, AMOUNT * 2 FROM T ORDER BY ID");
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->real(0), 1234.5);
+  EXPECT_EQ(c->real(1), 2469.0);
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->real(0), -1.25e-7);
+  // ...and the database's numbers read back whole, as reals and as integers.
+  auto n = db().query("SELECT PRICE FROM N ORDER BY ID");
+  ASSERT_TRUE(n->next());
+  EXPECT_EQ(n->real(0), 1500000.75);
+  EXPECT_EQ(n->integer(0), 1500000);
+  ASSERT_TRUE(n->next());
+  EXPECT_EQ(n->real(0), -0.5);
+  EXPECT_EQ(n->integer(0), 0);
+  auto bound = db().query("SELECT COUNT(*) FROM T WHERE AMOUNT > ?", {Param{1234.25}});
+  ASSERT_TRUE(bound->next());
+  EXPECT_EQ(bound->integer(0), 1);
 }
 
 TEST_P(ConnectionTest, QuotesAndSemicolonsInValuesNeverChangeTheStatement) {
@@ -117,6 +194,34 @@ TEST_P(ConnectionTest, PreparedStatementIsReusedWithNewValues) {
     }
   }
   EXPECT_EQ(count("T"), 50);
+}
+
+// A statement sent once costs the server no prepared statement to keep and
+// drop; one run again is prepared once and kept until the statement goes.
+TEST_P(ConnectionTest, OnlyStatementsRunAgainStayPreparedOnTheServer) {
+  if (dialect() != Dialect::Postgres) GTEST_SKIP() << "the server's prepared statements";
+  makeTable();
+  auto prepared = [&] {
+    auto c = db().query("SELECT COUNT(*) FROM pg_prepared_statements");
+    EXPECT_TRUE(c->next());
+    return c->integer(0);
+  };
+  db().execute("INSERT INTO T (ID, NAME) VALUES (?, ?)", {std::int64_t{1}, std::string("uno")});
+  EXPECT_EQ(db().query("SELECT NAME FROM T WHERE ID = ?", {std::int64_t{1}})->next(), true);
+  EXPECT_EQ(prepared(), 0);
+  {
+    // The value's type comes from the first binding, for a placeholder the
+    // server could not type by itself, on every run.
+    auto plus = db().prepare("SELECT ? + 1");
+    for (std::int64_t i : {1, 2, 40}) {
+      plus->bind(1, i);
+      auto c = plus->query();
+      ASSERT_TRUE(c->next());
+      EXPECT_EQ(c->integer(0), i + 1);
+      EXPECT_EQ(prepared(), i == 1 ? 0 : 1);
+    }
+  }
+  EXPECT_EQ(prepared(), 0);
 }
 
 TEST_P(ConnectionTest, TransactionsCommitAndRollBack) {
