@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <zlib.h>
 
 #include "framework/qt/backend.hpp"
 #include "framework/qt/page_output.hpp"
@@ -277,6 +279,33 @@ TEST_F(PageOutputTest, StreamedPdfHasEveryPageInOrder) {
   writePdf(all, whole);
   EXPECT_EQ(test::capture("pdftotext -layout '" + path + "' -"),
             test::capture("pdftotext -layout '" + whole + "' -"));
+}
+
+// Bytes deflated by deflateInit at LEVEL, as everything else in the program
+// calls zlib.
+std::string deflated(const std::string& text, int level) {
+  z_stream z{};
+  if (deflateInit(&z, level) != Z_OK) return "init failed";
+  std::string out(deflateBound(&z, uLong(text.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = uInt(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = uInt(out.size());
+  const int done = deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return done == Z_STREAM_END ? out : "deflate failed";
+}
+
+TEST_F(PageOutputTest, OnlyThePdfPaintingDeflatesFast) {
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += std::to_string(i * 7919 % 1000) + " 0 Td <00" + std::to_string(i % 90) + "> Tj\n";
+  const std::string standard = deflated(text, Z_DEFAULT_COMPRESSION);
+  ASSERT_NE(standard, deflated(text, 1));  // the levels tell apart on this text
+  EXPECT_EQ(standard, deflated(text, 6));
+  // Painting a PDF on this thread leaves zlib's default as it found it.
+  writePdf(test::samplePages(), test::outDir() + "/deflate.pdf");
+  EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), standard);
 }
 
 TEST_F(PageOutputTest, StreamedPdfPagesKeepTheirOwnSizes) {
