@@ -2,6 +2,8 @@
 
 #include <QTextLayout>
 #include <QTextLine>
+#include <cmath>
+#include <limits>
 
 namespace qaru::qt {
 
@@ -18,22 +20,20 @@ const Shaped& FontShapes::shaped(const std::string& text, const QFont& font,
   auto it = texts_.find(text);
   if (it != texts_.end()) return it->second;
   if (texts_.size() >= 4096) texts_.clear();
-  if (numbers_ != Numbers::LaidOut && isNumber(text)) {
-    if (numbers_ == Numbers::Unknown && ++numbersSeen_ >= kNumbersBeforeLearning) {
-      numbers_ = learnSigns(font, device, faces) ? Numbers::Composed : Numbers::LaidOut;
-    }
-    if (numbers_ == Numbers::Composed) {
-      Shaped s = compose(text);
-      if (numbersChecked_ < kNumbersChecked) {
-        ++numbersChecked_;
-        Shaped laidOut = layOut(QString::fromStdString(text), font, device, faces);
-        if (!same(s, laidOut)) {
-          numbers_ = Numbers::LaidOut;
-          s = std::move(laidOut);
-        }
+  if (composing_ == Composing::NotYet && ++textsSeen_ >= kTextsBeforeComposing)
+    composing_ = Composing::On;
+  std::string codes;
+  Shaped s;
+  if (composing_ == Composing::On && latin1(text, codes) && compose(codes, font, device, faces, s)) {
+    ++composed_;
+    if (composed_ <= kComposedChecked || composed_ % kCheckedOneIn == 0) {
+      Shaped laidOut = layOut(QString::fromStdString(text), font, device, faces);
+      if (!same(s, laidOut)) {
+        composing_ = Composing::Off;
+        s = std::move(laidOut);
       }
-      return texts_.emplace(text, std::move(s)).first->second;
     }
+    return texts_.emplace(text, std::move(s)).first->second;
   }
   return texts_.emplace(text, layOut(QString::fromStdString(text), font, device, faces))
       .first->second;
@@ -59,12 +59,27 @@ Shaped FontShapes::layOut(const QString& text, const QFont& font, const QPaintDe
   return s;
 }
 
-bool FontShapes::isNumber(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (kSigns.find(c) == std::string_view::npos) return false;
+// The text's characters as Latin-1 codes, when all of them are letters,
+// digits or signs of it (no control, no invisible or unbreakable blank) and
+// it does not end in a blank, which the layout leaves out of its advance.
+bool FontShapes::latin1(const std::string& text, std::string& codes) {
+  codes.clear();
+  codes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      // Two bytes of UTF-8 for U+0080..U+00FF.
+      if ((c != 0xC2 && c != 0xC3) || i + 1 >= text.size()) return false;
+      const unsigned char next = static_cast<unsigned char>(text[++i]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = static_cast<unsigned char>(((c & 0x03) << 6) | (next & 0x3F));
+      if (c < 0xA1 || c == 0xAD) return false;
+    } else if (c < 0x20 || c == 0x7F) {
+      return false;
+    }
+    codes.push_back(static_cast<char>(c));
   }
-  return true;
+  return !codes.empty() && codes.back() != ' ';
 }
 
 bool FontShapes::same(const Shaped& a, const Shaped& b) {
@@ -77,47 +92,72 @@ bool FontShapes::same(const Shaped& a, const Shaped& b) {
   return true;
 }
 
-// The signs one after the other, each at the advances and kerning of those
-// before it: all of them multiples of a 64th of a unit, so the sums are exact.
-Shaped FontShapes::compose(const std::string& text) const {
-  Shaped out;
+// A sign on its own must be one glyph of one face, set at the text's start.
+const FontShapes::Sign& FontShapes::sign(unsigned char code, const QFont& font,
+                                         const QPaintDevice* device, FaceList& faces) {
+  Sign& sign = signs_[code];
+  if (sign.state != Sign::State::Unknown) return sign;
+  const char text[] = {static_cast<char>(code)};
+  const Shaped s = layOut(QString::fromLatin1(text, 1), font, device, faces);
+  if (s.pieces.size() != 1 || s.pieces[0].glyphs.size() != 1 || s.pieces[0].positions[0].x() != 0) {
+    sign.state = Sign::State::Unusable;
+    return sign;
+  }
+  sign = {Sign::State::Usable, s.pieces[0].face, s.pieces[0].glyphs[0], s.pieces[0].positions[0].y(),
+          s.advance};
+  return sign;
+}
+
+// A pair must be the two signs' glyphs side by side, in the same face; the
+// step is how far the second stands from the first (its advance and the
+// pair's kerning, all multiples of a 64th of a unit, so the sums are exact).
+double FontShapes::step(unsigned char a, unsigned char b, const QFont& font,
+                        const QPaintDevice* device, FaceList& faces) {
+  const std::uint16_t key = static_cast<std::uint16_t>((a << 8) | b);
+  if (auto it = steps_.find(key); it != steps_.end()) return it->second;
+  double step = std::numeric_limits<double>::quiet_NaN();
+  const Sign& first = sign(a, font, device, faces);
+  const Sign& second = sign(b, font, device, faces);
+  if (first.state == Sign::State::Usable && second.state == Sign::State::Usable &&
+      first.face == second.face) {
+    const char text[] = {static_cast<char>(a), static_cast<char>(b)};
+    const Shaped pair = layOut(QString::fromLatin1(text, 2), font, device, faces);
+    if (pair.pieces.size() == 1 && pair.pieces[0].face == first.face &&
+        pair.pieces[0].glyphs == QList<quint32>{first.glyph, second.glyph} &&
+        pair.pieces[0].positions.size() == 2 &&
+        pair.pieces[0].positions[0] == QPointF(0, first.y) &&
+        pair.pieces[0].positions[1].y() == second.y)
+      step = pair.pieces[0].positions[1].x();
+  }
+  steps_.emplace(key, step);
+  return step;
+}
+
+// The signs one after the other, each a step from the one before; false
+// when a sign or a pair of the text cannot be put together.
+bool FontShapes::compose(const std::string& codes, const QFont& font, const QPaintDevice* device,
+                         FaceList& faces, Shaped& out) {
   Shaped::Piece piece;
-  piece.face = signs_[0].face;
-  piece.glyphs.reserve(qsizetype(text.size()));
-  piece.positions.reserve(qsizetype(text.size()));
+  piece.glyphs.reserve(qsizetype(codes.size()));
+  piece.positions.reserve(qsizetype(codes.size()));
   double x = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t sign = kSigns.find(text[i]);
-    piece.glyphs.append(signs_[sign].glyph);
-    piece.positions.append(QPointF(x, signs_[sign].y));
-    x += signs_[sign].advance;
-    if (i + 1 < text.size()) x += kerning_[sign * kCount + kSigns.find(text[i + 1])];
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const auto code = static_cast<unsigned char>(codes[i]);
+    const Sign& s = sign(code, font, device, faces);
+    if (s.state != Sign::State::Usable || (i > 0 && s.face != piece.face)) return false;
+    piece.face = s.face;
+    piece.glyphs.append(s.glyph);
+    piece.positions.append(QPointF(x, s.y));
+    if (i + 1 < codes.size()) {
+      const double d = step(code, static_cast<unsigned char>(codes[i + 1]), font, device, faces);
+      if (std::isnan(d)) return false;
+      x += d;
+    } else {
+      x += s.advance;
+    }
   }
   out.advance = x;
   out.pieces.push_back(std::move(piece));
-  return out;
-}
-
-// Every sign on its own must be one glyph of one face, and every pair of
-// signs the two glyphs side by side, the second moved by the pair's kerning.
-bool FontShapes::learnSigns(const QFont& font, const QPaintDevice* device, FaceList& faces) {
-  for (std::size_t i = 0; i < kCount; ++i) {
-    const Shaped s = layOut(QString(QChar(kSigns[i])), font, device, faces);
-    if (s.pieces.size() != 1 || s.pieces[0].glyphs.size() != 1 ||
-        s.pieces[0].positions[0].x() != 0)
-      return false;
-    signs_[i] = {s.pieces[0].face, s.pieces[0].glyphs[0], s.pieces[0].positions[0].y(), s.advance};
-    if (signs_[i].face != signs_[0].face) return false;
-  }
-  for (std::size_t a = 0; a < kCount; ++a) {
-    for (std::size_t b = 0; b < kCount; ++b) {
-      const std::string text{kSigns[a], kSigns[b]};
-      const Shaped pair = layOut(QString::fromLatin1(text.data(), 2), font, device, faces);
-      if (pair.pieces.size() != 1 || pair.pieces[0].positions.size() != 2) return false;
-      kerning_[a * kCount + b] = pair.pieces[0].positions[1].x() - signs_[a].advance;
-      if (!same(pair, compose(text))) return false;
-    }
-  }
   return true;
 }
 

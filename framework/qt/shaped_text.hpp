@@ -8,7 +8,7 @@
 #include <QRawFont>
 #include <QString>
 #include <array>
-#include <string_view>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,20 +45,26 @@ class FontShapes {
  public:
   const Shaped& shaped(const std::string& text, const QFont& font, const QPaintDevice* device,
                        FaceList& faces);
+  // Whether texts are put together (false before enough texts came, or
+  // once one came out unlike its layout).
+  bool composing() const { return composing_ == Composing::On; }
 
  private:
-  // Numbers (amounts, counts, page totals) are most of the texts a long run
-  // paints only once. A text font sets its digits and signs by their
-  // advances and the kerning of each pair; once enough numbers have come, a
-  // font's signs and pairs are learnt from the text layout, and a number is
-  // put together from them instead of going through the layout. The first
-  // numbers put together are laid out as well and must come out the same,
-  // or the font goes back to the layout for good.
-  static constexpr std::string_view kSigns = "0123456789.,-";
-  static constexpr std::size_t kCount = kSigns.size();
-  static constexpr int kNumbersBeforeLearning = 200;
-  static constexpr int kNumbersChecked = 64;
+  // Names, amounts and counts are most of the texts a long run paints, each
+  // only once. A text font sets the letters, digits and signs of Latin-1 by
+  // their advances and the kerning of each pair: once a font has shaped
+  // enough texts, such a text is put together from its signs and pairs,
+  // each learnt once from the text layout, instead of going through the
+  // layout. A pair the layout joins or moves in a way of its own (a
+  // ligature) sends the texts holding it back to the layout. The first texts
+  // put together, and one in every so many after them, are laid out as
+  // well and must come out the same, or the font goes back to the layout
+  // for good.
+  static constexpr int kTextsBeforeComposing = 200;
+  static constexpr int kComposedChecked = 64;
+  static constexpr int kCheckedOneIn = 512;
   struct Sign {
+    enum class State : std::uint8_t { Unknown, Usable, Unusable } state = State::Unknown;
     int face = 0;
     quint32 glyph = 0;
     double y = 0;
@@ -66,17 +72,23 @@ class FontShapes {
   };
   static Shaped layOut(const QString& text, const QFont& font, const QPaintDevice* device,
                        FaceList& faces);
-  static bool isNumber(const std::string& text);
+  static bool latin1(const std::string& text, std::string& codes);
   static bool same(const Shaped& a, const Shaped& b);
-  Shaped compose(const std::string& text) const;
-  bool learnSigns(const QFont& font, const QPaintDevice* device, FaceList& faces);
+  bool compose(const std::string& codes, const QFont& font, const QPaintDevice* device,
+               FaceList& faces, Shaped& out);
+  const Sign& sign(unsigned char code, const QFont& font, const QPaintDevice* device,
+                   FaceList& faces);
+  double step(unsigned char a, unsigned char b, const QFont& font, const QPaintDevice* device,
+              FaceList& faces);
 
   std::unordered_map<std::string, Shaped> texts_;
-  enum class Numbers { Unknown, Composed, LaidOut } numbers_ = Numbers::Unknown;
-  int numbersSeen_ = 0;     // before learning
-  int numbersChecked_ = 0;  // after
-  std::array<Sign, kCount> signs_{};
-  std::array<double, kCount * kCount> kerning_{};  // by first sign, then second
+  enum class Composing { NotYet, On, Off } composing_ = Composing::NotYet;
+  int textsSeen_ = 0;  // before composing
+  int composed_ = 0;   // since
+  std::array<Sign, 256> signs_{};
+  // From a sign to the next, by pair (first sign, then second); NaN for a
+  // pair the layout does not set side by side.
+  std::unordered_map<std::uint16_t, double> steps_;
 };
 
 }  // namespace qaru::qt
