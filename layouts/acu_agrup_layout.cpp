@@ -44,20 +44,15 @@ ReportLayout acuAgrupLayout(const AccumulationLine& line) {
        {7420, "", "Hasta", 580}},
       line);
 
-  Break group;
-  group.name = kAccumulationGroup;
-  group.key = [&g] { return Value(g.rpmto.str()); };
   Band gh = classificationGroupHeader(260);
   gh.controls.push_back(lineAt(0, 220, 8010, 220));
-  group.header = std::move(gh);
   Band gf;
   gf.name = kAccumulationGroupFooter;
   gf.at.height = 260;
   gf.controls = {fixedText(0, 31, "TOTAL DE EMPLEADOS POR", 1650),
                  shownValue(1700, 31, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400),
                  total(3150, 31, [l] { return Value(l->nro); }, kLinesTotal, 500, TotalReset::Auto)};
-  group.footer = std::move(gf);
-  r.breaks.push_back(std::move(group));
+  r.breaks.push_back(classificationBreak(kAccumulationGroup, std::move(gh), std::move(gf)));
 
   Break byConcept;
   byConcept.name = kAccumulationConcept;

@@ -146,12 +146,7 @@ ReportLayout associationReport(const AssociationLine& line, bool classified) {
   l.pageHeader = pageHeader(classified);
   l.pageFooter = pageFooter();
   if (classified) {
-    Break group;
-    group.name = "GLO:RPMTO";
-    group.key = [] { return Value(dict::glo().rpmto.str()); };
-    group.header = classHeader();
-    group.footer = classFooter();
-    l.breaks.push_back(std::move(group));
+    l.breaks.push_back(classificationBreak("GLO:RPMTO", classHeader(), classFooter()));
   }
   Break association;
   association.name = "ASE:ASOCIACION";

@@ -104,12 +104,7 @@ ReportLayout frame(const Title& title, Area area, int headerHeight, const BankLi
   l.font = Font{};
   l.pageHeader = pageHeader(title, headerHeight);
   l.pageFooter = pageFooter(line);
-  Break group;
-  group.name = kBankGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter(line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kBankGroup, groupHeader(), groupFooter(line)));
   return l;
 }
 

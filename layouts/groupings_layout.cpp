@@ -87,12 +87,7 @@ ReportLayout frame(const Frame& f, const GroupingLine& line, std::vector<Control
   l.font = Font{};
   l.pageHeader = pageHeader(f);
   l.pageFooter = pageFooter(f, line);
-  Break group;
-  group.name = kGroupingGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader(f);
-  group.footer = groupFooter(f, line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kGroupingGroup, groupHeader(f), groupFooter(f, line)));
   Band b;
   b.name = kGroupingDetail;
   b.at.height = 208;

@@ -99,15 +99,10 @@ Band fieldPageFooter(const HeadcountLine& l, const char* label) {
 }
 
 Break classificationBreak(Band footer) {
-  const dict::Globals& g = dict::glo();
-  Break group;
-  group.name = "GLO:RPMTO";
-  group.key = [&g] { return Value(g.rpmto.str()); };
-  group.header = classificationGroupHeader(
+  Band header = classificationGroupHeader(
       229, {.y = 31, .fieldsX = 94, .valueX = 1600, .descriptionX = 3100,
             .fieldsWidth = 1400, .valueWidth = 1400, .descriptionWidth = 3900});
-  group.footer = std::move(footer);
-  return group;
+  return layouts::classificationBreak("GLO:RPMTO", std::move(header), std::move(footer));
 }
 
 Band yearsPageHeader(const HeadcountYearsLine& l, const char* reference) {

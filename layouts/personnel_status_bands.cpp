@@ -29,12 +29,7 @@ Control statusRunningCount(int x, int y, std::string picture) {
 }
 
 Break statusGroupBreak(int x, int countX) {
-  Break group;
-  group.name = kStatusGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = classificationGroupHeader(229);
-  group.footer = statusGroupFooter(x, countX);
-  return group;
+  return classificationBreak(kStatusGroup, classificationGroupHeader(229), statusGroupFooter(x, countX));
 }
 
 }  // namespace qaru::layouts

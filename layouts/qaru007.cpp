@@ -4,6 +4,7 @@
 #include "frame/globals.hpp"
 #include "layouts/columnar_report_layout.hpp"
 #include "layouts/columnar_report_variant.hpp"
+#include "layouts/report_controls.hpp"
 
 namespace qaru::layouts {
 
@@ -136,11 +137,7 @@ ReportLayout columnarReportLayout(const ColumnarValues& values, const ColumnarVa
   l.font = Font{};  // Arial 8
   l.pageHeader = pageHeader(values, variant);
   l.pageFooter = pageFooter(values, variant);
-  Break grouping;
-  grouping.name = kColumnarBreak;
-  grouping.key = [] { return Value(dict::glo().rpmto.str()); };
-  grouping.footer = groupFooter(values);
-  l.breaks.push_back(std::move(grouping));
+  l.breaks.push_back(classificationBreak(kColumnarBreak, std::nullopt, groupFooter(values)));
   l.details.push_back(detail(values));
   return l;
 }

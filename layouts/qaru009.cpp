@@ -100,12 +100,7 @@ ReportLayout qaru009(const BudgetLine& line) {
   page.controls.push_back(fixedText(5200, 31, "En General", 800));
   figures(page, line, 31, 2200, 4100, "@n-12.2", TotalReset::Report);
   l.pageFooter = std::move(page);
-  Break group;
-  group.name = "GLO:RPMTO";
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = std::move(header);
-  group.footer = std::move(footer);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak("GLO:RPMTO", std::move(header), std::move(footer)));
   l.details.push_back(std::move(detail));
   return l;
 }

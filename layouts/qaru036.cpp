@@ -72,14 +72,10 @@ ReportLayout qaru036(const CostHistoryLine& line) {
   r.area = {219, 1573, 7760, 6719};
   r.pageHeader = pageHeader();
 
-  Break group;
-  group.name = kCostHistoryGroup;
-  group.key = [&g] { return Value(g.rpmto.str()); };
   Band gh;
   gh.name = "RPT:HEADER1";
   gh.at.height = 302;
   gh.controls = {shownValue(1229, 62, [l] { return Value(l->rmpto); }, "@s130", 6031)};
-  group.header = std::move(gh);
   Band gf;
   gf.name = kOvertimeGroupFooter;
   gf.at.height = 292;
@@ -88,8 +84,7 @@ ReportLayout qaru036(const CostHistoryLine& line) {
                  sum(4438, 62, hours(), 1150, report::TotalReset::Auto),
                  fixedText(5688, 62, "TOTAL VALOR", 900),
                  sum(6719, 62, value(), 1050, report::TotalReset::Auto)};
-  group.footer = std::move(gf);
-  r.breaks.push_back(std::move(group));
+  r.breaks.push_back(classificationBreak(kCostHistoryGroup, std::move(gh), std::move(gf)));
 
   Band d;
   d.name = kOvertimeDetail;

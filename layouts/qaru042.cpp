@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/globals.hpp"
+#include "layouts/report_controls.hpp"
 #include "platform/dictionary/dictionary_globals.hpp"
 #include "platform/dictionary/employee_tables.hpp"
 
@@ -187,12 +188,7 @@ ReportLayout qaru042(const PersonnelCard& line) {
   l.font = Font{};  // Arial 8
   l.pageHeader = personnel_sheet::pageHeader(p);
   l.pageFooter = personnel_sheet::pageFooter();
-  Break group;
-  group.name = kPersonnelGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter();
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kPersonnelGroup, groupHeader(), groupFooter()));
   l.details.push_back(personnel_sheet::card(line, p));
   return l;
 }

@@ -111,12 +111,7 @@ Band groupFooter() {
 ReportLayout qaru045(const ChildrenLine& line) {
   ReportLayout l = children_listing::page(
       children_listing::pageHeader(line, "Ref - Zebo:RptNroHijos", true));
-  Break group;
-  group.name = kChildrenGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter();
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kChildrenGroup, groupHeader(), groupFooter()));
   l.details.push_back(children_listing::detail(line, "@n-7"));
   return l;
 }

@@ -122,12 +122,7 @@ ReportLayout qaru054(const SocialSecurityLine& line) {
   l.font = Font{};  // Arial 8
   l.pageHeader = pageHeader(line);
   l.pageFooter = pageFooter();
-  Break group;
-  group.name = kSocialSecurityGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter();
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kSocialSecurityGroup, groupHeader(), groupFooter()));
   Break employee;
   employee.name = kSocialSecurityEmployee;
   employee.key = [] { return Value(glo().apenmb.str()); };

@@ -59,12 +59,7 @@ report::ReportLayout qaru063(const AddressLabel& label) {
   l.pageHeader->controls.push_back(
       shownValue(3521, 354, [&g] { return Value(g.string99.str()); }, "@s20", 1400, Align::Center));
   l.pageFooter = address_labels::pageFooter(label);
-  Break group;
-  group.name = kLabelGroup;
-  group.key = [&g] { return Value(g.rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter(label);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kLabelGroup, groupHeader(), groupFooter(label)));
   l.details.push_back(address_labels::label(label, p));
   return l;
 }

@@ -129,12 +129,7 @@ ReportLayout qaru065(const PactRow& row) {
   l.pageHeader->controls.push_back(
       shownValue(3461, 365, [&g] { return Value(g.string99.str()); }, "@s20", 1400, Align::Center));
   l.pageFooter = pageFooter(row);
-  Break group;
-  group.name = kPactGroup;
-  group.key = [&g] { return Value(g.rpmto.str()); };
-  group.header = groupHeader();
-  group.footer = groupFooter(row);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kPactGroup, groupHeader(), groupFooter(row)));
   l.details.push_back(detail(row));
   return l;
 }

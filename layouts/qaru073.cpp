@@ -106,12 +106,7 @@ Band salaryCapsDetail(const SalaryCapsLine& l, const SalaryCapsColumns& own) {
 ReportLayout qaru073(const SalaryCapsLine& line) {
   // A monthly salary of ten million or more would not fit the form's @n12.2.
   ReportLayout l = salaryCapsLayout(line, [&line] { return Value(line.salario); }, "@n15.2");
-  Break group;
-  group.name = kSalaryCapsGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = classificationGroupHeader(229);
-  group.footer = groupFooter(line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kSalaryCapsGroup, classificationGroupHeader(229), groupFooter(line)));
   const ModuleGlobals& m = glo();
   l.details.push_back(salaryCapsDetail(
       line, {.name = [&m] { return Value(m.apenmb.str()); },

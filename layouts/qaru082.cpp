@@ -99,16 +99,12 @@ ReportLayout qaru082(const EmpAcuLine& line) {
   r.area = {240, 969, kWidth, 9260};
   r.pageHeader = pageHeader();
 
-  Break group;
-  group.name = kEmpAcuGroup;
-  group.key = [&g] { return Value(g.rpmto.str()); };
   Band gh;
   gh.name = "RPT:HEADER1";
   gh.at.height = 220;
   gh.controls = {shownValue(802, 21, [&g] { return Value(g.camrpmto.str()); }, "@s20", 1250),
                  shownValue(2073, 21, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400),
                  shownValue(3531, 21, [&g] { return Value(g.descpmto.str()); }, "@s50", 4200)};
-  group.header = std::move(gh);
   Band gf;
   gf.name = kEmpAcuGroupFooter;
   gf.at.height = 260;
@@ -119,8 +115,7 @@ ReportLayout qaru082(const EmpAcuLine& line) {
                  sum(4596, 42, value(), "@n-17.2", 1050, TotalReset::Auto),
                  fixedText(5688, 42, "POR", 250),
                  shownValue(5958, 42, [&g] { return Value(g.rpmto.str()); }, "@s20", 1700)};
-  group.footer = std::move(gf);
-  r.breaks.push_back(std::move(group));
+  r.breaks.push_back(classificationBreak(kEmpAcuGroup, std::move(gh), std::move(gf)));
 
   Break employee;
   employee.name = kEmpAcuEmployee;

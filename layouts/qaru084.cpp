@@ -89,12 +89,7 @@ ReportLayout qaru084(const SalaryReportLine& line) {
   l.font = Font{};
   l.pageHeader = pageHeader();
   l.pageFooter = pageFooter(line);
-  Break group;
-  group.name = kSalaryReportGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = classificationGroupHeader(229);
-  group.footer = groupFooter(line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kSalaryReportGroup, classificationGroupHeader(229), groupFooter(line)));
   l.details.push_back(detail(line));
   return l;
 }

@@ -101,12 +101,7 @@ ReportLayout qaru085(const CompensationFundLine& line) {
   l.font = Font{};
   l.pageHeader = pageHeader();
   l.pageFooter = pageFooter(line);
-  Break group;
-  group.name = kCompensationFundGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = classificationGroupHeader(302);
-  group.footer = groupFooter(line);
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kCompensationFundGroup, classificationGroupHeader(302), groupFooter(line)));
   l.details.push_back(detail(line));
   return l;
 }

@@ -30,7 +30,8 @@ void addRunDateAndTime(std::vector<report::Control>& c, const RunStampAt& at) {
   c.push_back(shownValue(at.valueX, at.timeY, [&g] { return Value(g.hora); }, "@t4.", 900));
 }
 
-report::Break classificationBreak(std::string name, report::Band header, report::Band footer) {
+report::Break classificationBreak(std::string name, std::optional<report::Band> header,
+                                  std::optional<report::Band> footer) {
   report::Break b;
   b.name = std::move(name);
   b.key = [] { return Value(dict::glo().rpmto.str()); };

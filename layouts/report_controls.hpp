@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 // The two kinds of report control every employee listing places by hand: a
 // fixed text and a shown value, each one line of Arial 8 high.
 #include <string>
@@ -49,8 +50,10 @@ struct RunStampAt {
 void addRunDateAndTime(std::vector<report::Control>& c, const RunStampAt& at = {});
 
 // The group per classification value: a break on GLO:RPMTO, the key the
-// grouping-break procedures leave for each record.
-report::Break classificationBreak(std::string name, report::Band header, report::Band footer);
+// grouping-break procedures leave for each record (a report may print no
+// header or no footer for it).
+report::Break classificationBreak(std::string name, std::optional<report::Band> header,
+                                  std::optional<report::Band> footer);
 
 // The count of a report's printed lines: the sum of LOC:NRO, 1 on every
 // line of the detail band `band`.

@@ -73,11 +73,7 @@ ReportLayout frame(const char* title, const char* reference, const std::vector<C
   l.area = {219, 1573, 7760, 6719};
   l.font = Font{};  // Arial 8
   l.pageHeader = pageHeader(title, reference, columns);
-  Break group;
-  group.name = kSeveranceGroup;
-  group.key = [] { return Value(dict::glo().rpmto.str()); };
-  group.header = groupHeader();
-  l.breaks.push_back(std::move(group));
+  l.breaks.push_back(classificationBreak(kSeveranceGroup, groupHeader(), std::nullopt));
   return l;
 }
 

@@ -139,12 +139,7 @@ Break classificationBreak(const YearRangeLine& l, bool descriptionAfterValue) {
   f.push_back(fixedText(6550, 21, "Por:", 300));
   f.push_back(shownValue(6870, 21, [&g] { return Value(g.rpmto.str()); }, "@s20", 1130));
   f.push_back(line(229));
-  Break b;
-  b.name = "GLO:RPMTO";
-  b.key = [&g] { return Value(g.rpmto.str()); };
-  b.header = std::move(header);
-  b.footer = std::move(footer);
-  return b;
+  return layouts::classificationBreak("GLO:RPMTO", std::move(header), std::move(footer));
 }
 
 Break rangeBreak(const YearRangeLine& l) {
