@@ -67,13 +67,6 @@ Band groupHeader() {
   return b;
 }
 
-// The number of printed lines: LOC:NRO summed.
-Control lineCount(int x, int y, const BankLine& line, const char* picture) {
-  const BankLine* l = &line;
-  Control sum = sumAt(x, y, [l] { return Value(l->nro); }, picture);
-  sum.sized(600, kReportLine).aligned(Align::Right).tallying({kBankDetail});
-  return sum;
-}
 
 Band groupFooter(const BankLine& line) {
   const dict::Globals& g = dict::glo();
@@ -82,7 +75,7 @@ Band groupFooter(const BankLine& line) {
   b.at.height = 198;
   b.controls.push_back(text(2100, 10, "TOTAL DE EMPLEADOS POR", 1700));
   b.controls.push_back(shown(3850, 10, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(lineCount(5300, 10, line, "@n-5"));
+  b.controls.push_back(lineCount(5300, 10, line.nro, kBankDetail, "@n-5", 600));
   return b;
 }
 
@@ -91,7 +84,7 @@ Band pageFooter(const BankLine& line) {
   b.name = "RPT:PAGEFOOTER";
   b.at = {240, 10281, 8000, 219};
   b.controls.push_back(text(2800, 31, "Total de Empleados en General:", 2300));
-  b.controls.push_back(lineCount(5300, 31, line, "@n-4").resetOn(TotalReset::Report));
+  b.controls.push_back(lineCount(5300, 31, line.nro, kBankDetail, "@n-4", 600).resetOn(TotalReset::Report));
   return b;
 }
 

@@ -51,13 +51,6 @@ Band groupHeader(const Frame& f) {
   return b;
 }
 
-// The lines printed: the sum of LOC:NRO over the details.
-Control lineCount(int x, int y, const GroupingLine& l, const char* picture) {
-  Control sum = sumAt(x, y, [&l] { return Value(l.nro); }, picture);
-  sum.sized(600, kReportLine).tallying({kGroupingDetail});
-  return sum;
-}
-
 Band groupFooter(const Frame& f, const GroupingLine& l) {
   const dict::Globals& g = dict::glo();
   Band b;
@@ -65,7 +58,7 @@ Band groupFooter(const Frame& f, const GroupingLine& l) {
   b.at.height = f.groupFooterHeight;
   b.controls.push_back(fixedText(2115, 0, "NUMERO DE EMPLEADOS POR", 1700));
   b.controls.push_back(shownValue(3833, 0, textOf(g.rpmto), "@s20", 1400));
-  b.controls.push_back(lineCount(5260, 0, l, "@n-5"));
+  b.controls.push_back(lineCount(5260, 0, l.nro, kGroupingDetail, "@n-5", 600));
   return b;
 }
 
@@ -74,7 +67,7 @@ Band pageFooter(const Frame& f, const GroupingLine& l) {
   b.name = "RPT:PAGEFOOTER";
   b.at = f.footer;
   b.controls.push_back(fixedText(3271, 31, "Total de Empleados en General:", 1650));
-  b.controls.push_back(lineCount(4948, 31, l, "@n-4").resetOn(TotalReset::Report));
+  b.controls.push_back(lineCount(4948, 31, l.nro, kGroupingDetail, "@n-4", 600).resetOn(TotalReset::Report));
   return b;
 }
 

@@ -67,9 +67,7 @@ Band fieldDetail(const HeadcountLine& l) {
 }
 
 Control fieldCount(int x, int y, const HeadcountLine& l) {
-  Control sum = sumAt(x, y, [&l] { return Value(l.nro); }, "@n-12");
-  sum.sized(900, kReportLine).tallying({kHeadcountDetail});
-  return sum;
+  return lineCount(x, y, l.nro, kHeadcountDetail, "@n-12", 900);
 }
 
 Band codeFooter(const HeadcountLine& l, const char* name) {

@@ -43,8 +43,7 @@ Control hourly(int x, int y, const BudgetLine& l) {
 // The count (the sum of LOC:NRO) and the average hourly salary.
 void figures(Band& b, const BudgetLine& l, int y, int countX, int averageX, const char* picture,
              TotalReset reset) {
-  Control count = sumAt(countX, y, [&l] { return Value(l.nro); }, "@n-5");
-  count.sized(400, kReportLine).tallying({kBudgetDetail}).resetOn(reset);
+  Control count = lineCount(countX, y, l.nro, kBudgetDetail, "@n-5", 400).resetOn(reset);
   Control average =
       averageAt(averageX, y, [&l] { return Value(static_cast<double>(l.sala_hor)); }, picture);
   average.sized(1000, kReportLine).aligned(Align::Right).tallying({kBudgetDetail}).resetOn(reset);

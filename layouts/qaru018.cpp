@@ -64,8 +64,7 @@ Band detail(const BonusLine& l) {
 
 // The count of the lines (the sum of LOC:NRO) and the average bonus.
 void figures(Band& b, const BonusLine& l, int countX, int averageX, TotalReset reset) {
-  Control count = sumAt(countX, 10, [&l] { return Value(l.nro); }, "@n-5");
-  count.sized(400, kReportLine).tallying({kBonusDetail}).resetOn(reset);
+  Control count = lineCount(countX, 10, l.nro, kBonusDetail, "@n-5", 400).resetOn(reset);
   Control average = averageAt(averageX, 10, [&l] { return Value(static_cast<double>(l.bonificacion)); },
                               "@n-13");
   average.sized(900, kReportLine).aligned(Align::Right).tallying({kBonusDetail}).resetOn(reset);

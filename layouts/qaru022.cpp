@@ -17,10 +17,8 @@ report::ReportLayout qaru022(const YearRangeLine& line) {
   footer.name = "RPT:PAGEFOOTER";
   footer.at = {219, 10073, 7750, 250};
   footer.controls.push_back(fixedText(2300, 42, "Nro de Empleados en General", 1900));
-  report::Control count = report::sumAt(4300, 42, [&line] { return Value(line.nro); }, "@n-3");
-  count.sized(500, kReportLine).aligned(report::Align::Right).tallying({kYearRangeEmployee});
-  count.resetOn(report::TotalReset::Report);
-  footer.controls.push_back(std::move(count));
+  footer.controls.push_back(
+      lineCount(4300, 42, line.nro, kYearRangeEmployee, "@n-3").resetOn(report::TotalReset::Report));
   l.pageFooter = std::move(footer);
   l.details.push_back(employeeLine(line, 260, false));
   l.details.push_back(summaryHeading(true));

@@ -77,20 +77,13 @@ Band detail(const PactRow& r) {
   return b;
 }
 
-Control employeesListed(const PactRow& r, int x, int y) {
-  return sumAt(x, y, [&r] { return Value(r.nro); }, "@n-5")
-      .sized(300, kReportLine)
-      .aligned(Align::Right)
-      .tallying({kPactDetail});
-}
-
 Band groupFooter(const PactRow& r) {
   const dict::Globals& g = dict::glo();
   Band b;
   b.name = "RPT:GROUPFOOTER";
   b.at.height = 208;
   b.controls.push_back(fixedText(2802, 21, "NRO DE EMPLEADOS: ", 1150));
-  b.controls.push_back(employeesListed(r, 4000, 21));
+  b.controls.push_back(lineCount(4000, 21, r.nro, kPactDetail, "@n-5", 300));
   b.controls.push_back(fixedText(4406, 21, "POR", 250));
   b.controls.push_back(shownValue(4656, 21, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
   return b;
@@ -101,7 +94,7 @@ Band pageFooter(const PactRow& r) {
   b.name = "RPT:PAGEFOOTER";
   b.at = {229, 10219, 8010, 281};
   b.controls.push_back(fixedText(3083, 42, "TOTAL DE EMPLEADOS EN GENERAL:", 2000));
-  b.controls.push_back(employeesListed(r, 5104, 42).resetOn(TotalReset::Report).aligned(Align::Left));
+  b.controls.push_back(lineCount(5104, 42, r.nro, kPactDetail, "@n-5", 300).resetOn(TotalReset::Report).aligned(Align::Left));
   return b;
 }
 

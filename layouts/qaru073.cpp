@@ -42,18 +42,12 @@ Band pageHeader(const SalaryCapsLine& l) {
   return b;
 }
 
-Control headCount(const SalaryCapsLine& l, int x, int y, const char* picture) {
-  Control sum = sumAt(x, y, [&l] { return Value(l.nro); }, picture);
-  sum.sized(700, kReportLine).aligned(Align::Right).tallying({kSalaryCapsDetail});
-  return sum;
-}
-
 Band pageFooter(const SalaryCapsLine& l, Getter average, const std::string& averagePicture) {
   Band b;
   b.name = "RPT:PAGEFOOTER";
   b.at = {240, 10375, 7760, 271};
   b.controls.push_back(fixedText(300, 50, "TOTAL GENERAL EMPLEADOS", 2000));
-  b.controls.push_back(headCount(l, 2300, 50, "@n9").resetOn(TotalReset::Report));
+  b.controls.push_back(lineCount(2300, 50, l.nro, kSalaryCapsDetail, "@n9", 700).resetOn(TotalReset::Report));
   Control mean = averageAt(5100, 50, std::move(average), averagePicture);
   mean.sized(1100, kReportLine).aligned(Align::Right).tallying({kSalaryCapsDetail}).resetOn(
       TotalReset::Report);
@@ -69,7 +63,7 @@ Band groupFooter(const SalaryCapsLine& l) {
   b.at.height = 219;
   b.controls.push_back(fixedText(1400, 10, "TOTAL DE EMPLEADOS POR", 1700));
   b.controls.push_back(shownValue(3150, 10, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(headCount(l, 4600, 10, "@n-5"));
+  b.controls.push_back(lineCount(4600, 10, l.nro, kSalaryCapsDetail, "@n-5", 700));
   return b;
 }
 

@@ -38,12 +38,6 @@ Band pageHeader() {
   return b;
 }
 
-Control headCount(const SalaryReportLine& l, int x, int y, const char* picture) {
-  Control sum = sumAt(x, y, [&l] { return Value(l.nro); }, picture);
-  sum.sized(600, kReportLine).aligned(Align::Right).tallying({kSalaryReportDetail});
-  return sum;
-}
-
 Band detail(const SalaryReportLine& l) {
   const ModuleGlobals& m = glo();
   Band b;
@@ -67,7 +61,7 @@ Band groupFooter(const SalaryReportLine& l) {
   b.at.height = 229;
   b.controls.push_back(fixedText(1800, 21, "NUMERO DE EMPLEADOS POR", 1900));
   b.controls.push_back(shownValue(3750, 21, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(headCount(l, 5200, 21, "@n-5"));
+  b.controls.push_back(lineCount(5200, 21, l.nro, kSalaryReportDetail, "@n-5", 600));
   return b;
 }
 
@@ -76,7 +70,7 @@ Band pageFooter(const SalaryReportLine& l) {
   b.name = "RPT:PAGEFOOTER";
   b.at = {240, 10281, 8000, 219};
   b.controls.push_back(fixedText(1800, 31, "Total de Empleados en General:", 2400));
-  b.controls.push_back(headCount(l, 4300, 31, "@n-4").resetOn(TotalReset::Report));
+  b.controls.push_back(lineCount(4300, 31, l.nro, kSalaryReportDetail, "@n-4", 600).resetOn(TotalReset::Report));
   return b;
 }
 

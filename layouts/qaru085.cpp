@@ -41,12 +41,6 @@ Band pageHeader() {
   return b;
 }
 
-Control lineCount(const CompensationFundLine& l, int x, int y, const char* picture) {
-  Control sum = sumAt(x, y, [&l] { return Value(l.nro); }, picture);
-  sum.sized(600, kReportLine).aligned(Align::Right).tallying({kCompensationFundDetail});
-  return sum;
-}
-
 Control salaryTotal(const CompensationFundLine& l, int x, int y) {
   Control sum = sumAt(x, y, [&l] { return Value(l.salario); }, "@n17.2");
   sum.sized(1500, kReportLine).aligned(Align::Right).tallying({kCompensationFundDetail});
@@ -75,7 +69,7 @@ Band groupFooter(const CompensationFundLine& l) {
   b.at.height = 292;
   b.controls.push_back(fixedText(600, 63, "TOTAL DE EMPLEADOS POR:  ", 1900));
   b.controls.push_back(shownValue(2500, 63, [&g] { return Value(g.rpmto.str()); }, "@s20", 1400));
-  b.controls.push_back(lineCount(l, 3900, 63, "@n-5"));
+  b.controls.push_back(lineCount(3900, 63, l.nro, kCompensationFundDetail, "@n-5", 600));
   b.controls.push_back(fixedText(4700, 63, "TOTAL SALARIO", 1150));
   b.controls.push_back(salaryTotal(l, 5900, 63));
   return b;
@@ -86,7 +80,7 @@ Band pageFooter(const CompensationFundLine& l) {
   b.name = "RPT:PAGEFOOTER";
   b.at = {219, 8320, 7760, 300};
   b.controls.push_back(fixedText(600, 63, "TOTAL DE EMPLEADOS EN GENERAL", 2400));
-  b.controls.push_back(lineCount(l, 3900, 63, "@n-4").resetOn(TotalReset::Report));
+  b.controls.push_back(lineCount(3900, 63, l.nro, kCompensationFundDetail, "@n-4", 600).resetOn(TotalReset::Report));
   b.controls.push_back(fixedText(4700, 63, "TOTAL SALARIO", 1150));
   b.controls.push_back(salaryTotal(l, 5900, 63).resetOn(TotalReset::Report));
   return b;

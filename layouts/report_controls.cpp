@@ -41,9 +41,9 @@ report::Break classificationBreak(std::string name, std::optional<report::Band> 
 }
 
 report::Control lineCount(int x, int y, const std::int32_t& nro, std::string band,
-                          std::string picture) {
+                          std::string picture, int width) {
   report::Control sum = report::sumAt(x, y, [&nro] { return Value(nro); }, std::move(picture));
-  sum.sized(500, kReportLine).tallying({std::move(band)});
+  sum.sized(width, kReportLine).tallying({std::move(band)});
   return sum;
 }
 

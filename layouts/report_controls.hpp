@@ -56,8 +56,8 @@ report::Break classificationBreak(std::string name, std::optional<report::Band> 
                                   std::optional<report::Band> footer);
 
 // The count of a report's printed lines: the sum of LOC:NRO, 1 on every
-// line of the detail band `band`.
+// line of the detail band `band`, right-aligned in `width`.
 report::Control lineCount(int x, int y, const std::int32_t& nro, std::string band,
-                          std::string picture);
+                          std::string picture, int width = 500);
 
 }  // namespace qaru::layouts

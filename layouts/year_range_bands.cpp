@@ -38,9 +38,7 @@ Control line(int y) { return lineAt(0, y, kWide, y); }
 void figures(std::vector<Control>& c, const YearRangeLine& l, int y, const char* countPicture,
              const char* indemnityPicture, const char* labelPicture, TotalReset reset) {
   c.push_back(fixedText(150, y, "Nro de Empleados", 1100));
-  Control count = sumAt(1300, y, [&l] { return Value(l.nro); }, countPicture);
-  count.sized(450, kReportLine).aligned(Align::Right).tallying({kYearRangeEmployee}).resetOn(reset);
-  c.push_back(std::move(count));
+  c.push_back(lineCount(1300, y, l.nro, kYearRangeEmployee, countPicture, 450).resetOn(reset));
   c.push_back(fixedText(2000, y, "Sal. Promedio", 900));
   Control salary = averageAt(2950, y, [&l] { return Value(l.salario); }, "@n-13.2");
   salary.sized(1000, kReportLine).aligned(Align::Right).tallying({kYearRangeEmployee}).resetOn(reset);
