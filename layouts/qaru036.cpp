@@ -9,7 +9,6 @@ namespace qaru::layouts {
 
 using report::Align;
 using report::Band;
-using report::Break;
 using report::Getter;
 using report::ReportLayout;
 using RControl = report::Control;
