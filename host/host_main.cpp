@@ -91,7 +91,8 @@ int runHeadlessDemo(const std::string& db, const std::string& user) {
   listProcedures();
   HostSession session(db, user);
   int ran = 0, failed = 0;
-  // The demo scripts write their reports' files under out/ of the folder the demo runs in.
+  // The demo scripts write their reports' files under out/ of the folder the demo runs in,
+  // each into a folder of its own there, which its device step makes.
   std::error_code madeOut;
   std::filesystem::create_directories("out", madeOut);
   const std::filesystem::path dir = dataFolder("demo", QARU_DEMO_DIR);

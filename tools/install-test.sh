@@ -25,7 +25,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" 
   "$qaru" >"$work/demo.out" 2>"$work/demo.err" || { cat "$work/demo.out" "$work/demo.err" >&2; fail "the demo failed"; }
 grep -q "^Ejecutando ZEBO:WININFCOL con $(realpath "$prefix")/share/qaru/demo/" "$work/demo.out" \
   || { cat "$work/demo.out" >&2; fail "the demo did not run the installed scripts"; }
-for f in INFCOL.pdf INFCOL.kwt INFCOL001.wmf INFCOL.wkw; do
+for f in WININFCOL/INFCOL.pdf WININFCOL/INFCOL.kwt WININFCOL/INFCOL001.wmf WININFCOL/INFCOL.wkw \
+  WINSEGSOCIAL/SEGSOCIAL.pdf WINSEGSOCIAL/SEGSOCIAL.kwt WINSEGSOCIAL/SEGSOCIAL001.wmf WINSEGSOCIAL/SEGSOCIAL.wkw; do
   [ -s "out/$f" ] || fail "the demo left no out/$f"
 done
 echo "install-test: $qaru ran its demo from $prefix"

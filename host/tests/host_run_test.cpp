@@ -180,7 +180,7 @@ TEST_P(HostRunTest, FourReportsAtOnceCountEveryPage) {
     EXPECT_EQ(status, 0) << text.str();
     EXPECT_EQ(text.str().find("conteo"), std::string::npos) << text.str();
     long files = 0;
-    for (const auto& e : fs::directory_iterator(run / "out"))
+    for (const auto& e : fs::directory_iterator(run / "out" / "WININFCOL"))
       if (e.path().extension() == ".wmf") ++files;
     EXPECT_GT(files, 0);
     pages += 2 * files;  // the script runs the report twice, with as many pages
@@ -191,7 +191,7 @@ TEST_P(HostRunTest, FourReportsAtOnceCountEveryPage) {
   EXPECT_EQ(c->integer(0), pages);
 }
 
-// The demo script in a folder without out/: the run makes it. Where the
+// The demo script in a folder without out/: the run makes out/WININFCOL. Where the
 // comma-separated file cannot be made (a folder stands in its name), the run
 // fails and says why once.
 TEST_P(HostRunTest, AMissingOutputFolderIsMadeAndAFailureIsToldOnce) {
@@ -202,14 +202,14 @@ TEST_P(HostRunTest, AMissingOutputFolderIsMadeAndAFailureIsToldOnce) {
                           " --script " + quoted(demo) + " 2>&1";
   HostResult made = capture(run);
   EXPECT_EQ(made.status, 0) << made.output;
-  EXPECT_TRUE(fs::exists(dir() / "out" / "INFCOL.kwt"));
-  EXPECT_TRUE(fs::exists(dir() / "out" / "INFCOL001.wmf"));
+  EXPECT_TRUE(fs::exists(dir() / "out" / "WININFCOL" / "INFCOL.kwt"));
+  EXPECT_TRUE(fs::exists(dir() / "out" / "WININFCOL" / "INFCOL001.wmf"));
 
   fs::remove_all(dir() / "out");
-  fs::create_directories(dir() / "out" / "INFCOL.kwt");
+  fs::create_directories(dir() / "out" / "WININFCOL" / "INFCOL.kwt");
   HostResult failed = capture(run);
   EXPECT_NE(failed.status, 0);
-  const std::string said = "No se pudo crear el archivo out/INFCOL.kwt";
+  const std::string said = "No se pudo crear el archivo out/WININFCOL/INFCOL.kwt";
   const std::size_t at = failed.output.find(said);
   ASSERT_NE(at, std::string::npos) << failed.output;
   EXPECT_EQ(failed.output.find(said, at + 1), std::string::npos) << failed.output;
@@ -229,7 +229,7 @@ TEST_P(HostRunTest, TheLogoNamedInTheSettingsIsPrinted) {
   const std::string demo = std::string(QARU_DEMO_SCRIPTS) + "/ZEBO_WININFCOL.script";
   std::string command = "cd " + quoted(dir().string()) + " && XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data '" +
                         QARU_TEST_HOST + "' run ZEBO:WININFCOL --db " + quoted(database().url()) + " --script " +
-                        quoted(demo) + " >log 2>&1 && pdfimages -list out/INFCOL.pdf >images";
+                        quoted(demo) + " >log 2>&1 && pdfimages -list out/WININFCOL/INFCOL.pdf >images";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream images(dir() / "images");
   std::string line, page, num, type, width;
@@ -454,10 +454,11 @@ TEST_P(HostRunTest, TheColumnarReportLeavesOutWhomTheUserMayNotSee) {
                                 database().url() + "' --user " + user + " --script col.script >log 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << text(folder / "log");
     Run r;
-    r.lines = linesOf(text(folder / "out" / "INFCOL.kwt")).size();
-    std::system(("pdftotext -layout '" + (folder / "out" / "INFCOL.pdf").string() + "' '" +
-                 (folder / "out" / "INFCOL.txt").string() + "'").c_str());
-    const std::string pdf = text(folder / "out" / "INFCOL.txt");
+    const fs::path out = folder / "out" / "WININFCOL";
+    r.lines = linesOf(text(out / "INFCOL.kwt")).size();
+    std::system(("pdftotext -layout '" + (out / "INFCOL.pdf").string() + "' '" + (out / "INFCOL.txt").string() +
+                 "'").c_str());
+    const std::string pdf = text(out / "INFCOL.txt");
     const std::size_t at = pdf.rfind("Gran Total de las Columnas:");
     if (at == std::string::npos) return r;
     std::stringstream row(pdf.substr(at + 27, pdf.find('\n', at) - at - 27));
@@ -521,7 +522,7 @@ TEST_P(HostRunTest, TheGroupingsListingsLeaveOutWhomTheUserMayNotSee) {
     std::vector<std::vector<std::string>> codes;
     for (const auto& [file, field] : {std::pair{"OGRSAL.kwt", 1}, std::pair{"OGREMP.kwt", 0}}) {
       codes.emplace_back();
-      for (const std::string& line : linesOf(fromWindows1252(text(folder / "out" / file)))) {
+      for (const std::string& line : linesOf(fromWindows1252(text(folder / "out" / "WINOGR" / file)))) {
         std::stringstream in(line);
         std::string value;
         for (int i = 0; i <= field; ++i) std::getline(in, value, ',');
@@ -543,9 +544,31 @@ TEST_P(HostRunTest, TheGroupingsListingsLeaveOutWhomTheUserMayNotSee) {
   }
 }
 
+// What a demo script writes: each base file its device steps name, by
+// destination ("Archivo", "MetaFile"), and the folders those names are in.
+struct DemoOutputs {
+  std::set<std::string> folders, written, paged;
+};
+
+DemoOutputs demoOutputs(const fs::path& script) {
+  DemoOutputs out;
+  std::ifstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    std::stringstream words(line);
+    std::string verb, destination, base;
+    if (!(words >> verb >> destination >> base) || verb != "device") continue;
+    out.folders.insert(fs::path(base).parent_path().string());
+    (destination == "MetaFile" ? out.paged : out.written).insert(base);
+  }
+  return out;
+}
+
 // Every demo script alone, each in a process of its own on a fresh demo
-// database: none may take the chooser's rows or a global that an earlier
-// script left, whatever order the headless demo runs them in.
+// database, in a folder without out/: none may take the chooser's rows or a
+// global that an earlier script left, whatever order the headless demo runs
+// them in. Each writes into out/ and its own folder there, named after its
+// window, the comma-separated file, the PDF, the page files and their
+// bundle of every report it runs.
 TEST_P(HostRunTest, EachDemoScriptRunsAloneOnAFreshDemoDatabase) {
   createDemo(db(), 300, 1);
   std::vector<std::string> names;
@@ -559,7 +582,7 @@ TEST_P(HostRunTest, EachDemoScriptRunsAloneOnAFreshDemoDatabase) {
     std::string procedure = name;
     procedure[procedure.find('_')] = ':';
     const std::string folder = quoted((dir() / name).string());
-    command += "mkdir -p " + folder + "/out && (cd " + folder +
+    command += "mkdir -p " + folder + " && (cd " + folder +
                " && XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data '" + QARU_TEST_HOST + "' run " +
                procedure + " --db " + quoted(database().url()) + " --script " +
                quoted(std::string(QARU_DEMO_SCRIPTS) + "/" + name + ".script") +
@@ -567,11 +590,50 @@ TEST_P(HostRunTest, EachDemoScriptRunsAloneOnAFreshDemoDatabase) {
   }
   command += "wait";
   ASSERT_EQ(std::system(command.c_str()), 0);
+  int reports = 0;
   for (const std::string& name : names) {
+    SCOPED_TRACE(name);
     int status = -1;
     std::ifstream(dir() / name / "rc") >> status;
-    EXPECT_EQ(status, 0) << name << ":\n" << text(dir() / name / "log");
+    EXPECT_EQ(status, 0) << text(dir() / name / "log");
+    const DemoOutputs outputs = demoOutputs(fs::path(QARU_DEMO_SCRIPTS) / (name + ".script"));
+    if (outputs.folders.empty()) continue;  // a lookup, which writes nothing
+    const std::string feature = name.substr(name.find('_') + 1);
+    EXPECT_EQ(outputs.folders, std::set<std::string>{"out/" + feature});
+    EXPECT_EQ(outputs.paged, outputs.written) << "every report also writes its page files";
+    const fs::path run = dir() / name;
+    for (const auto& e : fs::recursive_directory_iterator(run / "out"))
+      if (e.is_regular_file()) {
+        EXPECT_EQ(fs::relative(e.path(), run).parent_path(), "out/" + feature) << e.path();
+      }
+    for (const std::string& base : outputs.paged) {
+      SCOPED_TRACE(base);
+      ++reports;
+      EXPECT_GT(fs::file_size(run / (base + ".kwt")), 0u);
+      const HostResult info = capture("pdfinfo " + quoted((run / (base + ".pdf")).string()) + " 2>&1");
+      const std::size_t at = info.output.find("Pages:");
+      ASSERT_NE(at, std::string::npos) << info.output;
+      const int pages = std::atoi(info.output.c_str() + at + 6);
+      ASSERT_GT(pages, 0);
+      // The bundle: the geometry line, then each page file in order.
+      std::vector<std::string> bundle = linesOf(text(run / (base + ".wkw")));
+      ASSERT_EQ(bundle.size(), static_cast<std::size_t>(pages) + 1);
+      EXPECT_EQ(bundle[0].rfind("#REPORT,AT(", 0), 0u) << bundle[0];
+      for (int page = 1; page <= pages; ++page) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%03d", page);
+        EXPECT_EQ(bundle[static_cast<std::size_t>(page)], base + number + ".wmf\r");
+        EXPECT_GT(fs::file_size(run / (base + number + ".wmf")), 0u);
+      }
+      // The first page reads back as a metafile, with the report's words
+      // (a copy: the reader writes the page's pictures beside it).
+      const fs::path copy = dir() / "leida.wmf";
+      fs::copy_file(run / (base + "001.wmf"), copy, fs::copy_options::overwrite_existing);
+      const HostResult svg = capture("wmf2svg " + quoted(copy.string()) + " 2>/dev/null");
+      EXPECT_NE(svg.output.find("Manufacturas Andinas S.A.S."), std::string::npos);
+    }
   }
+  EXPECT_GT(reports, 40);
 }
 
 QARU_DATABASE_TEST_SUITE(HostRunTest);

@@ -429,7 +429,8 @@ void ModuleReport::askPreview(bool completed) {
   else
     manager_->endCancelled();
   outputs_->end(completed, [this] {
-    return decl_.geometry.empty() ? report::geometryLine(manager_->layout()) : decl_.geometry;
+    // The open report's layout is read, not changed: the const view.
+    return decl_.geometry.empty() ? report::geometryLine(std::as_const(*manager_).layout()) : decl_.geometry;
   });
 }
 

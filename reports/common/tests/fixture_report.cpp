@@ -101,7 +101,7 @@ ReportDef FixtureReport::setup() const {
   };
   s.rightsCheck = rightsCheck;
   s.relations = {"EMP"};
-  s.geometry = kFixtureGeometry;
+  if (ownGeometry) s.geometry = kFixtureGeometry;
   s.recordsPerTick = recordsPerTick;
   if (withExport)
     s.previewExport = [this] { return std::make_unique<RecordingExport>(exportedRows, exportRequests); };

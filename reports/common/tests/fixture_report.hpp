@@ -24,6 +24,8 @@ class FixtureReport : public ModuleReport {
   // With an export: the band and employee of every row it kept, and the
   // script's export requests ("FORMAT FILE").
   bool withExport = false;
+  // Without a geometry line of its own: the bundle's is made from the layout.
+  bool ownGeometry = true;
   mutable std::vector<std::string> exportedRows, exportRequests;
   long lines = 0;
   // The printer as the first record found it.

@@ -171,6 +171,20 @@ TEST_P(ModuleReportTest, MetaFileWritesNumberedPagesAndTheBundle) {
   EXPECT_NE(svg.find("LISTADO DE PRUEBA"), std::string::npos);
 }
 
+// A report without a geometry line of its own: its bundle's line is made
+// from the layout it printed with, after the run opened it.
+TEST_P(ModuleReportTest, MetaFileOfAReportWithoutItsOwnGeometryMakesTheLineFromItsLayout) {
+  FixtureReport r;
+  r.ownGeometry = false;
+  run(r, "device MetaFile " + base() + "\nwindow Zebo:RptFixture\npreview close\n");
+  ASSERT_FALSE(r.mailPageFiles().empty());
+  const std::string bundle = fileText(base() + ".wkw");
+  const std::string first = bundle.substr(0, bundle.find("\r\n"));
+  // The fixture's own line is the one its layout gives.
+  EXPECT_EQ(first, testing::kFixtureGeometry);
+  EXPECT_NE(bundle.find(base() + "001.wmf\r\n"), std::string::npos) << bundle;
+}
+
 TEST_P(ModuleReportTest, EmailSendsThePageFilesToTheLocalServer) {
   output::testing::SmtpSink sink;
   std::ofstream(dir_ / "config" / "qaru" / "QARU.INI")
