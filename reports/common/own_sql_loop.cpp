@@ -46,9 +46,13 @@ std::string orderTerm(const data::TableDef& table, const std::string& column,
 
 SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
                              const std::string& shownWhere,
-                             const std::vector<std::string>& orderColumns, data::Dialect dialect) {
+                             const std::vector<std::string>& orderColumns, data::Dialect dialect,
+                             const std::vector<JoinedRow>& joined) {
   SqlStatement s;
-  s.sql = "SELECT " + data::columnList(table, true) + " FROM " + table.name;
+  s.sql = "SELECT " + data::columnList(table, true);
+  for (const JoinedRow& j : joined) s.sql += ", " + data::columnList(*j.table, true);
+  s.sql += " FROM " + table.name;
+  for (const JoinedRow& j : joined) s.sql += " LEFT JOIN " + j.table->name + " ON " + j.on;
   s.shown = "SELECT * FROM " + table.name;
   if (!where.empty()) {
     s.sql += "  WHERE " + where.sql;
@@ -70,8 +74,12 @@ SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& wh
 }
 
 OwnSqlLoop::OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer,
-                       bool fewRows)
-    : connection_(connection), table_(table), buffer_(buffer), fewRows_(fewRows) {}
+                       bool fewRows, std::vector<JoinedRow> joined)
+    : connection_(connection),
+      table_(table),
+      buffer_(buffer),
+      fewRows_(fewRows),
+      joined_(std::move(joined)) {}
 
 OwnSqlLoop::~OwnSqlLoop() = default;
 
@@ -114,6 +122,17 @@ bool OwnSqlLoop::next() {
     const RecordDef& r = *table_.record;
     for (std::size_t i = 0; i < r.fields.size(); ++i)
       data::fieldFromColumn(r.fields[i], buffer_, *cursor_, static_cast<int>(i));
+    int column = static_cast<int>(r.fields.size());
+    for (const JoinedRow& j : joined_) {
+      // A key column is never NULL in a row of the table: NULL there is the
+      // join's "no row", and every column of it reads blank.
+      const RecordDef& jr = *j.table->record;
+      if (j.found)
+        *j.found = j.table->primaryKey.empty() || !cursor_->isNull(column + j.table->primaryKey.front());
+      for (std::size_t i = 0; i < jr.fields.size(); ++i)
+        data::fieldFromColumn(jr.fields[i], j.buffer, *cursor_, column + static_cast<int>(i));
+      column += static_cast<int>(jr.fields.size());
+    }
   } catch (const data::DataError& e) {
     failure_ = rowsNotRead(table_, e);
     cursor_.reset();

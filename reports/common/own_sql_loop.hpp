@@ -33,9 +33,23 @@ struct SqlStatement {
 std::string orderTerm(const data::TableDef& table, const std::string& column,
                       data::Dialect dialect, const std::string& expression = {});
 
+// A table joined to every row of such a statement by a condition that finds
+// at most one of its rows (on its unique key), so the rows stay one per row
+// of the table read: what a look-up per row would have found comes in the
+// same row, with no statement of its own. Its columns follow the table's
+// own; a row without one reads it blank and says so in *found.
+struct JoinedRow {
+  const data::TableDef* table = nullptr;
+  void* buffer = nullptr;
+  std::string on;  // the join's condition, fixed text over both tables' columns
+  bool* found = nullptr;
+};
+
+// `joined` go in as LEFT JOINs; the statement as shown names the table alone.
 SqlStatement selectStatement(const data::TableDef& table, const SqlCondition& where,
                              const std::string& shownWhere,
-                             const std::vector<std::string>& orderColumns, data::Dialect dialect);
+                             const std::vector<std::string>& orderColumns, data::Dialect dialect,
+                             const std::vector<JoinedRow>& joined = {});
 
 // What a reader of such rows tells of a statement the database refused, and
 // of a read that failed: the driver's first line, never the statement's values.
@@ -46,8 +60,10 @@ class OwnSqlLoop {
  public:
   // `fewRows`: a statement run again and again for a handful of rows each
   // time (an employee's affiliations): prepared once, its rows read at once.
+  // `joined`: the tables the statement joins (selectStatement), read into
+  // their buffers with each row.
   OwnSqlLoop(data::Connection& connection, const data::TableDef& table, void* buffer,
-             bool fewRows = false);
+             bool fewRows = false, std::vector<JoinedRow> joined = {});
   ~OwnSqlLoop();
   OwnSqlLoop(const OwnSqlLoop&) = delete;
   OwnSqlLoop& operator=(const OwnSqlLoop&) = delete;
@@ -66,6 +82,7 @@ class OwnSqlLoop {
   const data::TableDef& table_;
   void* buffer_;
   bool fewRows_;
+  std::vector<JoinedRow> joined_;
   std::string prepared_;  // the text of statement_
   std::unique_ptr<data::Statement> statement_;
   std::unique_ptr<data::Cursor> cursor_;

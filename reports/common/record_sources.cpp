@@ -58,7 +58,7 @@ void OwnRecordSource::beginPass() {
   ++passes_;
   const SqlStatement s = statementOf_();
   statement_ = s.shown.empty() ? s.sql : s.shown;
-  rows_ = std::make_unique<OwnSqlLoop>(db_, *decl_.table, decl_.buffer);
+  rows_ = std::make_unique<OwnSqlLoop>(db_, *decl_.table, decl_.buffer, false, decl_.joined);
   if (!rows_->open(s)) fail(rows_->failure());
 }
 

@@ -39,6 +39,9 @@ struct OwnSourceDef {
   // The table whose buffer receives each row (EMP).
   const data::TableDef* table = nullptr;
   void* buffer = nullptr;
+  // The tables the statement joins to each row (selectStatement's), read
+  // with it into their buffers.
+  std::vector<JoinedRow> joined;
   // The message of a statement the database refused or could not read,
   // from the reader's words (the driver's, which name no value of the
   // statement); the default is those words.

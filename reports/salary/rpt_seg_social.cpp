@@ -43,19 +43,23 @@ std::vector<std::string> orderOf(const reports::SqlCriteria& criteria) {
 
 }  // namespace
 
+// The salary-history row the salary lookup finds first, the one dated the
+// employee's last salary change, joined to each employee's row: at most one,
+// on the history's key.
+constexpr const char* kSalaryInForce =
+    "HSL.EMPLEADO = EMP.EMPLEADO AND HSL.F_AUMENTO = EMP.F_ULT_SALAR";
+
 reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
-                                              data::Dialect dialect) {
+                                              data::Dialect dialect,
+                                              const reports::JoinedRow& salaryInForce) {
   return reports::selectStatement(dict::empTable(), criteria.condition(dialect),
-                                  criteria.filterText(dialect), orderOf(criteria), dialect);
+                                  criteria.filterText(dialect), orderOf(criteria), dialect,
+                                  {salaryInForce});
 }
 
-// The salary-history row the salary lookup finds first, the one dated the
-// employee's last salary change, for all the chosen employees at once.
-reports::SqlStatement salaryInForceStatement(const reports::SqlCriteria& criteria,
-                                             data::Dialect dialect) {
-  return reports::sideStatement(dict::hslTable(), dict::empTable(),
-                                "HSL.EMPLEADO = EMP.EMPLEADO AND HSL.F_AUMENTO = EMP.F_ULT_SALAR",
-                                criteria.condition(dialect), orderOf(criteria), dialect);
+reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
+                                              data::Dialect dialect) {
+  return socialSecurityStatement(criteria, dialect, {&dict::hslTable(), nullptr, kSalaryInForce});
 }
 
 // The affiliations of all the chosen employees, by document, in the order
@@ -77,7 +81,8 @@ reports::ReportDef RptSegSocial::setup() const {
   s.relations = relations();
   s.own.table = &dict::empTable();
   s.own.buffer = &dict::emp();
-  // The rows read beside the employees follow every employee, refused or not.
+  s.own.joined = {inForceJoin()};
+  // The affiliations read beside the employees follow every employee, refused or not.
   s.recordSteps = {[this] {
                      seekBeside();
                      return true;
@@ -125,28 +130,29 @@ Level RptSegSocial::prepare() {
   return Level::Benign;
 }
 
+reports::JoinedRow RptSegSocial::inForceJoin() const {
+  return {&dict::hslTable(), &inForceRow_, kSalaryInForce, &inForceFound_};
+}
+
 reports::SqlStatement RptSegSocial::ownStatement() {
   data::Connection& db = dict::database();
-  inForce_ = std::make_unique<reports::RowsInStep>(db, dict::hslTable(), &dict::hsl(), dict::empTable(),
-                                                   salaryInForceStatement(criteria_, db.dialect()));
   affiliations_ = std::make_unique<reports::RowsInStep>(db, dict::eseTable(), &dict::ese(),
                                                         dict::empTable(),
                                                         affiliationsStatement(criteria_, db.dialect()));
-  return socialSecurityStatement(criteria_, db.dialect());
+  return socialSecurityStatement(criteria_, db.dialect(), inForceJoin());
 }
 
 void RptSegSocial::seekBeside() const {
-  for (reports::RowsInStep* rows : {inForce_.get(), affiliations_.get()})
-    if (!rows->seek({dict::emp().empleado.str()})) throw reports::RunFailure(rows->failure());
+  if (!affiliations_->seek({dict::emp().empleado.str()}))
+    throw reports::RunFailure(affiliations_->failure());
 }
 
 // The salary the caps lists would compare and show for the same employee,
-// on the salary-history row read beside the employee when there is one; the
+// on the salary-history row read with the employee when there is one; the
 // lookup finds an employee's latest row otherwise.
 double RptSegSocial::salary() {
-  dict::hsl() = {};
-  const bool beside = inForce_->next() && dict::emp().f_ult_salar != 0;
-  if (inForce_->failed()) throw reports::RunFailure(inForce_->failure());
+  dict::hsl() = inForceFound_ ? inForceRow_ : dict::Hsl{};
+  const bool beside = inForceFound_ && dict::emp().f_ult_salar != 0;
   return beside ? salary_.ofSalaryHistoryRow() : salary_();
 }
 

@@ -9,6 +9,7 @@
 
 #include "criteria/grouping_break.hpp"
 #include "layouts/qaru054.hpp"
+#include "platform/dictionary/employee_tables.hpp"
 #include "reports/common/capped_salary.hpp"
 #include "reports/common/module_report.hpp"
 #include "reports/common/monthly_salary.hpp"
@@ -18,12 +19,10 @@
 
 namespace qaru::salary {
 
-// The statement that reads the chosen employees, and the two read beside
-// it: their salaries in force and their affiliations.
+// The statement that reads the chosen employees with their salaries in
+// force, and the one read beside it: their affiliations.
 reports::SqlStatement socialSecurityStatement(const reports::SqlCriteria& criteria,
                                               data::Dialect dialect);
-reports::SqlStatement salaryInForceStatement(const reports::SqlCriteria& criteria,
-                                             data::Dialect dialect);
 reports::SqlStatement affiliationsStatement(const reports::SqlCriteria& criteria,
                                             data::Dialect dialect);
 
@@ -46,6 +45,7 @@ class RptSegSocial : public reports::ModuleReport {
   void afterRecords() override;
 
  private:
+  reports::JoinedRow inForceJoin() const;
   void seekBeside() const;
   double salary();
   void affiliations();
@@ -55,7 +55,9 @@ class RptSegSocial : public reports::ModuleReport {
   std::string filter_;  // loc:filter
   std::int32_t csc_ = 0;
   reports::SqlCriteria criteria_;
-  std::unique_ptr<reports::RowsInStep> inForce_;
+  // The employee's salary-history row in force, read with the employee.
+  mutable dict::Hsl inForceRow_;
+  mutable bool inForceFound_ = false;
   std::unique_ptr<reports::RowsInStep> affiliations_;
   reports::RunMonthlySalary salary_;
   reports::CappedSalary capped_;
