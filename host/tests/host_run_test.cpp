@@ -21,6 +21,7 @@
 #include "framework/runtime/text.hpp"
 #include "host/host_session.hpp"
 #include "platform/output/page_count.hpp"
+#include "platform/services/rights_store.hpp"
 
 namespace qaru::host {
 namespace {
@@ -634,6 +635,62 @@ TEST_P(HostRunTest, EachDemoScriptRunsAloneOnAFreshDemoDatabase) {
     }
   }
   EXPECT_GT(reports, 40);
+}
+
+// Every report of the module, called by the host without its window, asks
+// for the output device and then checks the right of the user: one who holds
+// every other entry's right but not the report's gets nothing (no window, no
+// message, no file), while the user with every right gets past the check
+// (the script, which ends after the device, then meets what the report does).
+TEST_P(HostRunTest, EveryReportCalledDirectlyChecksTheUsersRightToItself) {
+  createDemo(db(), 20, 1);
+  std::vector<std::string> entries, reports;
+  {
+    std::ifstream in(QARU_MODULE_ENTRIES);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) entries.push_back(line);
+  }
+  for (const std::string& e : entries)
+    if (e.find(":RPT") != std::string::npos || e == "ZEBO:ACUAGRUP" || e == "ZEB:ACU685R" || e == "ZEBO:MODELO")
+      reports.push_back(e);
+  ASSERT_EQ(reports.size(), 47u);
+  {
+    data::Transaction tx(db());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+      const std::string user = "SINDER" + std::to_string(i);
+      services::addUser(db(), user, "Sin derecho a " + reports[i], "SINDER");
+      for (const std::string& e : entries)
+        if (e != reports[i]) services::grant(db(), kApplication, user, e, {1, 1, 1, 0});
+    }
+    tx.commit();
+  }
+  std::string commands;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    for (const std::string& user : {"SINDER" + std::to_string(i), std::string(services::kDemoUser)}) {
+      const fs::path folder = dir() / (std::to_string(i) + "-" + user);
+      const fs::path out = outDir() / (std::to_string(i) + (user == services::kDemoUser ? "a" : "r"));
+      fs::create_directories(folder);
+      fs::create_directories(out);
+      std::ofstream(folder / "run.script") << "device Archivo " << (out / "R").string() << "\n";
+      commands += "cd " + quoted(folder.string()) + " && XDG_CONFIG_HOME=$PWD/config XDG_DATA_HOME=$PWD/data '" +
+                  QARU_TEST_HOST + "' run " + reports[i] + " --db " + quoted(database().url()) + " --user " + user +
+                  " --script run.script >log 2>&1; echo $? >rc\n";
+    }
+  }
+  std::ofstream(dir() / "runs") << commands;
+  ASSERT_EQ(std::system(("xargs -d '\\n' -P 12 -n 1 sh -c < " + quoted((dir() / "runs").string())).c_str()), 0);
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    const fs::path refused = dir() / (std::to_string(i) + "-SINDER" + std::to_string(i));
+    const fs::path allowed = dir() / (std::to_string(i) + "-" + services::kDemoUser);
+    int status = -1;
+    std::ifstream(refused / "rc") >> status;
+    EXPECT_EQ(status, 0) << reports[i] << " without its right:\n" << text(refused / "log");
+    EXPECT_TRUE(fs::is_empty(outDir() / (std::to_string(i) + "r"))) << reports[i] << " without its right wrote its files";
+    status = -1;
+    std::ifstream(allowed / "rc") >> status;
+    EXPECT_EQ(status, 1) << reports[i] << " with its right ended quietly after the device:\n"
+                         << text(allowed / "log");
+  }
 }
 
 QARU_DATABASE_TEST_SUITE(HostRunTest);
