@@ -143,7 +143,17 @@ TEST_P(ReportOnScreenTest, TheDeviceDialogBrowsesForItsFileAndTellsAMissingFolde
   steps.then([&] {  // Qt's file dialog, in Spanish
     auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (files == nullptr) return false;
-    files->selectFile(QString::fromStdString(chosen.string()));
+    // The name is typed into the dialog's name field, as a person does.
+    // (QFileDialog::selectFile leaves that field alone once the dialog has
+    // put the cursor in it, which it does whenever it gets there first.)
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    if (name == nullptr) {
+      ADD_FAILURE() << "the file dialog has no name field";
+      files->reject();
+      return true;
+    }
+    name->setText(QString::fromStdString(chosen.string()));
+    EXPECT_EQ(files->selectedFiles().value(0).toStdString(), chosen.string());
     QMetaObject::invokeMethod(files, "accept");
     return true;
   });
