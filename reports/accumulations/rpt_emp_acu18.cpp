@@ -22,20 +22,6 @@
 
 namespace qaru::accumulations {
 
-namespace {
-
-// The row's employee into EMP, for the steps, the group texts and the
-// employee's header.
-bool readRowEmployee() {
-  dict::Emp& e = dict::emp();
-  e = {};
-  e.empleado = dict::acu().empleado.clipped();
-  if (!dict::fileOf(dict::empTable()).fetch("EMPLLAVE")) e = {};
-  return true;
-}
-
-}  // namespace
-
 std::span<const criteria::CatalogRow> empAcu18Classification() {
   static const std::vector<criteria::CatalogRow> rows = [] {
     std::vector<criteria::CatalogRow> out;
@@ -55,9 +41,12 @@ reports::ReportDef RptEmpAcu18::setup() const {
                                      "EMP", "HSL"});
   s.own.table = &dict::acuTable();
   s.own.buffer = &dict::acu();
+  // The row's employee comes with it, for the steps, the group texts and
+  // the employee's header: no read of EMP per row.
+  s.own.joined = {{&dict::empTable(), &dict::emp(), "EMP.EMPLEADO = ACU.EMPLEADO", nullptr}};
   s.own.stopText = [](const std::string& failure) { return failure + " ACU "; };
   s.geometry = layouts::kEmpAcuGeometry;
-  s.recordSteps = {readRowEmployee, accumulationVisible, reports::retiredEmployeeRule};
+  s.recordSteps = {accumulationVisible, reports::retiredEmployeeRule};
   return s;
 }
 
@@ -80,6 +69,7 @@ void RptEmpAcu18::bind(expr::Binder& binder) {
 // value; a row the statement cannot read is refused before anything runs.
 Level RptEmpAcu18::prepare() {
   line_ = {};
+  groupBreak_.reset();
   dict::emp() = {};
   dict::acu() = {};
   reports::SqlCriteriaBuild chosen = reports::sqlCriteriaFromQueue(empAcu18Classification());
@@ -102,8 +92,8 @@ reports::SqlStatement RptEmpAcu18::statement(data::Dialect dialect) const {
   const std::string last = periodKey(g.ano_h.str(), g.mes_h.str(), g.prd_h.str());
   auto literal = [dialect](const std::string& v) { return liquidation::sqlLiteral(v, dialect); };
   reports::SqlStatement s;
-  s.sql = "SELECT " + data::columnList(dict::acuTable(), true) +
-          " FROM ACU JOIN EMP ON EMP.EMPLEADO = ACU.EMPLEADO WHERE ACU.TIPO = ? AND ACU.CLASE = ? AND " +
+  s.sql = "SELECT " + data::columnList(dict::acuTable(), true) + ", " +
+          data::columnList(dict::empTable(), true) + " FROM ACU JOIN EMP ON EMP.EMPLEADO = ACU.EMPLEADO WHERE ACU.TIPO = ? AND ACU.CLASE = ? AND " +
           period + " >= ? AND " + period + " <= ?";
   s.params = {d.tipo_nom.clipped(), d.clase_nom.clipped(), first, last};
   s.shown = " SELECT * FROM EMP,ACU  WHERE  EMP.EMPLEADO = ACU.EMPLEADO  AND  ACU.TIPO   = " +
@@ -137,7 +127,7 @@ report::TakeResult RptEmpAcu18::takeRecord() {
   line_.nro = 1;
   reports::employeeNameLine();
   noteRowInProgress();
-  criteria::zebxDisRmpto();
+  groupBreak_.apply();
   print(layouts::kEmpAcuDetail);
   return report::TakeResult::Ok;
 }

@@ -3,7 +3,7 @@
 // employee with accumulated concepts there, one line per concept and period,
 // the employee's block with its totals inside the classification group, the
 // group's and the running totals with the number of employees. Read with its
-// own statement over ACU and EMP.
+// own statement over ACU and EMP, each row with its employee's.
 //
 // The employee's block breaks on the employee's code: two employees of one
 // name are two blocks, each with its own document and totals. A row is
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "criteria/grouping_break.hpp"
 #include "layouts/qaru082.hpp"
 #include "reports/common/module_report.hpp"
 #include "reports/common/sql_criteria.hpp"
@@ -37,6 +38,7 @@ class RptEmpAcu18 : public reports::ModuleReport {
  private:
   layouts::EmpAcuLine line_;
   reports::SqlCriteria classification_;
+  criteria::EmployeeGroupBreak groupBreak_;
 };
 
 // The classification rows the window offers: the chooser's, but for those

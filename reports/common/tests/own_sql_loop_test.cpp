@@ -41,6 +41,34 @@ TEST_P(OwnSqlLoopTest, RowsComeInOneOrderOnBothDatabases) {
   EXPECT_FALSE(loop.next());  // the end stays the end
 }
 
+// A joined table's columns follow the table's own: each row fills both
+// buffers, the joined one with the row it joined (none: blanks, and found
+// says so).
+TEST_P(OwnSqlLoopTest, AJoinedTableFillsItsBufferFromTheSameRow) {
+  for (const auto& [code, bank] : std::vector<std::pair<const char*, const char*>>{
+           {"E1", "07"}, {"E3", "51"}}) {
+    dict::Bco b;
+    b.banco = bank;
+    b.descripcion = std::string("Banco de ") + code;
+    put(dict::bco(), dict::bcoTable(), b);
+    db().execute("UPDATE EMP SET BANCO = '" + std::string(bank) + "' WHERE EMPLEADO = '" + code +
+                 "'");
+  }
+  bool found = false;
+  const JoinedRow bank{&dict::bcoTable(), &dict::bco(), "BCO.BANCO = EMP.BANCO", &found};
+  OwnSqlLoop loop(db(), dict::empTable(), &dict::emp(), false, {bank});
+  const SqlStatement s = selectStatement(dict::empTable(), {}, "", {}, dialect(), {bank});
+  ASSERT_TRUE(loop.open(s)) << loop.failure();
+  std::vector<std::string> rows;
+  while (loop.next())
+    rows.push_back(dict::emp().empleado.clipped() + " " + dict::emp().banco.clipped() + " " +
+                   dict::bco().banco.clipped() + " " + dict::bco().descripcion.clipped() +
+                   (found ? " +" : " -"));
+  EXPECT_EQ(rows, (std::vector<std::string>{"E1 07 07 Banco de E1 +", "E2    -",
+                                            "E3 51 51 Banco de E3 +", "E4    -"}));
+  EXPECT_FALSE(loop.failed());
+}
+
 // A statement the database refuses, and a read that fails half way, are
 // failures with the driver's words, never an end of rows.
 TEST_P(OwnSqlLoopTest, RefusalsAndFailedReadsAreNotTheEnd) {
