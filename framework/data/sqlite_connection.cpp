@@ -312,7 +312,10 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path, bool readOnl
                              : DataError("", "", fault).userText()),
                     "");
   }
-  sqlite3_busy_timeout(db, 5000);
+  // Several users share one file, and a report's long read keeps a writer
+  // (another run's page count, say) waiting until the read ends: a writer
+  // waits up to half a minute before it gives up.
+  sqlite3_busy_timeout(db, 30000);
   sqlite3_extended_result_codes(db, 0);
   return std::make_unique<SqliteConnection>(db, path);
 }
