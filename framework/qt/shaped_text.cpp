@@ -113,9 +113,10 @@ const FontShapes::Sign& FontShapes::sign(unsigned char code, const QFont& font,
 // pair's kerning, all multiples of a 64th of a unit, so the sums are exact).
 double FontShapes::step(unsigned char a, unsigned char b, const QFont& font,
                         const QPaintDevice* device, FaceList& faces) {
-  const std::uint16_t key = static_cast<std::uint16_t>((a << 8) | b);
-  if (auto it = steps_.find(key); it != steps_.end()) return it->second;
-  double step = std::numeric_limits<double>::quiet_NaN();
+  if (steps_.empty()) steps_.assign(256 * 256, std::numeric_limits<double>::infinity());
+  double& step = steps_[std::size_t(a) * 256 + b];
+  if (!std::isinf(step)) return step;
+  step = std::numeric_limits<double>::quiet_NaN();
   const Sign& first = sign(a, font, device, faces);
   const Sign& second = sign(b, font, device, faces);
   if (first.state == Sign::State::Usable && second.state == Sign::State::Usable &&
@@ -129,7 +130,6 @@ double FontShapes::step(unsigned char a, unsigned char b, const QFont& font,
         pair.pieces[0].positions[1].y() == second.y)
       step = pair.pieces[0].positions[1].x();
   }
-  steps_.emplace(key, step);
   return step;
 }
 

@@ -86,9 +86,10 @@ class FontShapes {
   int textsSeen_ = 0;  // before composing
   int composed_ = 0;   // since
   std::array<Sign, 256> signs_{};
-  // From a sign to the next, by pair (first sign, then second); NaN for a
-  // pair the layout does not set side by side.
-  std::unordered_map<std::uint16_t, double> steps_;
+  // From a sign to the next, by pair (first sign, then second): infinity
+  // for a pair not learnt yet, NaN for one the layout does not set side by
+  // side. Made when the font starts putting texts together.
+  std::vector<double> steps_;
 };
 
 }  // namespace qaru::qt
