@@ -10,34 +10,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <zlib.h>
 
 #include "framework/qt/page_painter.hpp"
+#include "framework/qt/pdf_file.hpp"
 #include "framework/qt/qt_app.hpp"
 #include "framework/qt/qt_error.hpp"
 
 namespace qaru::qt {
 namespace {
-
-// Qt's PDF writer deflates every page's content at zlib's default level and
-// offers no setting for it. A report's pages are long runs of glyph
-// placements: a fast level packs them a little less tightly in a third of
-// the time, and deflating was the largest part of painting a run's PDF.
-// Only the threads painting a PDF file of ours ask for it.
-thread_local int pdfDeflateLevel = Z_DEFAULT_COMPRESSION;
-constexpr int kPdfDeflateLevel = 3;
-
-// The PDF writer's deflating, at the fast level, while it lives.
-class FastPdfDeflate {
- public:
-  FastPdfDeflate() : before_(pdfDeflateLevel) { pdfDeflateLevel = kPdfDeflateLevel; }
-  ~FastPdfDeflate() { pdfDeflateLevel = before_; }
-  FastPdfDeflate(const FastPdfDeflate&) = delete;
-  FastPdfDeflate& operator=(const FastPdfDeflate&) = delete;
-
- private:
-  int before_;
-};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -65,11 +45,12 @@ QPageLayout pageLayoutOf(const report::Page& page) {
 // complete: a run stopped half-way (killed, a full disk) leaves no PDF that
 // passes for whole.
 struct PdfPageWriter::State {
-  explicit State(const std::string& p) : path(p), part(p + ".tmp"), writer(qs(part)) {
+  explicit State(const std::string& p) : path(p), part(p + ".tmp"), file(part), writer(&file) {
     writer.setResolution(1200);
     writer.setCreator("QARU");
   }
   std::string path, part;
+  PdfFile file;
   QPdfWriter writer;
   QPainter painter;
   bool begun = false, ended = false;
@@ -84,7 +65,7 @@ PdfPageWriter::~PdfPageWriter() { abandon(); }
 
 void PdfPageWriter::add(const report::Page& page) {
   State& s = *state_;
-  const FastPdfDeflate fast;  // a new page deflates the one before
+  const PdfFile::FastDeflate fast;
   // A file's pages are nearly always of one size: its layout is made once.
   if (!s.begun || page.width != s.width || page.height != s.height) {
     s.writer.setPageLayout(pageLayoutOf(page));
@@ -93,9 +74,12 @@ void PdfPageWriter::add(const report::Page& page) {
     s.paper = fullPage(s.writer, s.writer.resolution());
   }
   if (!s.begun) {
-    if (!s.painter.begin(&s.writer)) throw QtError("No se pudo crear el archivo PDF " + s.path);
+    if (!s.file.open(QIODevice::WriteOnly) || !s.painter.begin(&s.writer))
+      throw QtError("No se pudo crear el archivo PDF " + s.path);
     s.begun = true;
   } else {
+    // A new page deflates the one before.
+    const PdfFile::PageEnd pageEnd(s.file);
     s.writer.newPage();
   }
   paintPage(page, s.painter, s.paper, s.shapes);
@@ -103,10 +87,11 @@ void PdfPageWriter::add(const report::Page& page) {
 
 void PdfPageWriter::finish() {
   State& s = *state_;
-  const FastPdfDeflate fast;  // the last page and the fonts
-  if (!s.begun && !s.painter.begin(&s.writer)) throw QtError("No se pudo crear el archivo PDF " + s.path);
+  const PdfFile::FastDeflate fast;  // the last page and the fonts
+  if (!s.begun && (!s.file.open(QIODevice::WriteOnly) || !s.painter.begin(&s.writer)))
+    throw QtError("No se pudo crear el archivo PDF " + s.path);
   s.begun = true;
-  const bool painted = s.painter.end();
+  const bool painted = s.painter.end() && s.file.finishFile();
   s.ended = true;
   std::error_code ec;
   if (painted && QFileInfo(qs(s.part)).isFile()) std::filesystem::rename(s.part, s.path, ec);
@@ -120,6 +105,7 @@ void PdfPageWriter::abandon() {
   State& s = *state_;
   if (s.ended) return;
   if (s.begun) s.painter.end();
+  s.file.abandonFile();
   s.ended = true;
   std::error_code ec;
   if (std::filesystem::is_regular_file(s.part, ec)) std::filesystem::remove(s.part, ec);
@@ -190,14 +176,3 @@ void printPages(const PageSource& pages, QPrinter& printer, int from, int to) {
 }
 
 }  // namespace qaru::qt
-
-// zlib's own deflateInit, which the PDF writer calls, taken over by the
-// program: the same stream set-up zlib's gives (deflateInit2 with its
-// defaults), at the level asked for, or at the fast one while a PDF of ours
-// is painted on this thread.
-extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize) {
-  if (qaru::qt::pdfDeflateLevel != Z_DEFAULT_COMPRESSION && level == Z_DEFAULT_COMPRESSION)
-    level = qaru::qt::pdfDeflateLevel;
-  return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version,
-                       streamSize);
-}

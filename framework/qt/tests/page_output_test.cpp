@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
+#include <regex>
+#include <sched.h>
+#include <sstream>
 #include <string>
 #include <zlib.h>
 
@@ -306,6 +310,91 @@ TEST_F(PageOutputTest, OnlyThePdfPaintingDeflatesFast) {
   // Painting a PDF on this thread leaves zlib's default as it found it.
   writePdf(test::samplePages(), test::outDir() + "/deflate.pdf");
   EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), standard);
+}
+
+// Whether every object of the cross-reference table starts where the table
+// says, the table where the file's end says, and every stream's length
+// object gives the stream's own length; the first fault found, or "".
+std::string referencesFault(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  const std::string pdf = whole.str();
+  std::smatch m;
+  if (!std::regex_search(pdf, m, std::regex("startxref\n(\\d+) ?\n%%EOF\n?$"))) return "no startxref";
+  const std::size_t table = std::stoul(m[1]);
+  if (pdf.compare(table, 7, "xref\n0 ") != 0) return "startxref does not point at the table";
+  const std::size_t count = std::stoul(pdf.substr(table + 7));
+  std::size_t entry = pdf.find('\n', table + 7) + 1;
+  std::vector<std::size_t> at(count, 0);
+  for (std::size_t i = 0; i < count; ++i, entry += 20) {
+    if (pdf[entry + 17] != 'n') continue;
+    at[i] = std::stoul(pdf.substr(entry, 10));
+    const std::string head = std::to_string(i) + " 0 obj\n";
+    if (pdf.compare(at[i], head.size(), head) != 0) return "object " + std::to_string(i) + " misplaced";
+  }
+  int streams = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (at[i] == 0) continue;
+    const std::size_t end = pdf.find("endobj", at[i]);
+    const std::string object = pdf.substr(at[i], end - at[i]);
+    std::smatch length;
+    if (!std::regex_search(object, length, std::regex("/Length (\\d+) 0 R")) ||
+        object.find("stream\n") == std::string::npos)
+      continue;
+    const std::size_t lengthAt = at[std::stoul(length[1])];
+    const std::size_t value = std::stoul(pdf.substr(pdf.find('\n', lengthAt) + 1));
+    const std::size_t start = pdf.find("stream\n", at[i]) + 7;
+    if (pdf.compare(start + value, 10, "\nendstream") != 0)
+      return "stream " + std::to_string(i) + " is not as long as its length says";
+    ++streams;
+  }
+  return streams > 0 ? "" : "no streams";
+}
+
+// One processor or all of them for the test's while.
+class Processors {
+ public:
+  explicit Processors(bool one) {
+    sched_getaffinity(0, sizeof all_, &all_);
+    if (!one) return;
+    cpu_set_t first;
+    CPU_ZERO(&first);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &all_)) {
+        CPU_SET(cpu, &first);
+        break;
+      }
+    }
+    sched_setaffinity(0, sizeof first, &first);
+  }
+  ~Processors() { sched_setaffinity(0, sizeof all_, &all_); }
+
+ private:
+  cpu_set_t all_;
+};
+
+TEST_F(PageOutputTest, StreamedPdfHasItsObjectsWhereItsTableSays) {
+  // The page contents deflated beside the painting (helpers) and on the
+  // painting thread itself (one processor) come to the same pages.
+  std::vector<report::Page> pages;
+  for (int round = 0; round < 12; ++round)
+    for (const report::Page& p : test::samplePages()) pages.push_back(p);
+  std::string text[2];
+  for (const bool one : {false, true}) {
+    const Processors processors(one);
+    const std::string path = test::outDir() + (one ? "/xref-one.pdf" : "/xref-all.pdf");
+    std::filesystem::remove(path);
+    auto stream = startPdfStream(path, 2);
+    for (const report::Page& p : pages) stream->addPage(p);
+    EXPECT_EQ(stream->finish(), path);
+    EXPECT_EQ(referencesFault(path), "") << path;
+    EXPECT_NE(test::capture("pdfinfo '" + path + "'").find("Pages:           " + std::to_string(pages.size()) + "\n"),
+              std::string::npos);
+    text[one] = test::capture("pdftotext -bbox '" + path + "' - | grep -v CreationDate");
+  }
+  EXPECT_EQ(text[0], text[1]);
+  EXPECT_NE(text[0].find("<word"), std::string::npos);
 }
 
 TEST_F(PageOutputTest, StreamedPdfPagesKeepTheirOwnSizes) {
