@@ -17,24 +17,25 @@ int FaceList::idOf(const QRawFont& face) {
 
 const Shaped& FontShapes::shaped(const std::string& text, const QFont& font,
                                  const QPaintDevice* device, FaceList& faces) {
+  // A text put together is not kept: putting it together again costs no
+  // more than finding it, and most such texts (names, amounts) come once.
+  if (composing_ == Composing::On && latin1(text, codes_) &&
+      compose(codes_, font, device, faces, composed_)) {
+    ++composedCount_;
+    if (composedCount_ <= kComposedChecked || composedCount_ % kCheckedOneIn == 0) {
+      Shaped laidOut = layOut(QString::fromStdString(text), font, device, faces);
+      if (!same(composed_, laidOut)) {
+        composing_ = Composing::Off;
+        composed_ = std::move(laidOut);
+      }
+    }
+    return composed_;
+  }
   auto it = texts_.find(text);
   if (it != texts_.end()) return it->second;
   if (texts_.size() >= 4096) texts_.clear();
   if (composing_ == Composing::NotYet && ++textsSeen_ >= kTextsBeforeComposing)
     composing_ = Composing::On;
-  std::string codes;
-  Shaped s;
-  if (composing_ == Composing::On && latin1(text, codes) && compose(codes, font, device, faces, s)) {
-    ++composed_;
-    if (composed_ <= kComposedChecked || composed_ % kCheckedOneIn == 0) {
-      Shaped laidOut = layOut(QString::fromStdString(text), font, device, faces);
-      if (!same(s, laidOut)) {
-        composing_ = Composing::Off;
-        s = std::move(laidOut);
-      }
-    }
-    return texts_.emplace(text, std::move(s)).first->second;
-  }
   return texts_.emplace(text, layOut(QString::fromStdString(text), font, device, faces))
       .first->second;
 }
@@ -137,9 +138,12 @@ double FontShapes::step(unsigned char a, unsigned char b, const QFont& font,
 // when a sign or a pair of the text cannot be put together.
 bool FontShapes::compose(const std::string& codes, const QFont& font, const QPaintDevice* device,
                          FaceList& faces, Shaped& out) {
-  Shaped::Piece piece;
-  piece.glyphs.reserve(qsizetype(codes.size()));
-  piece.positions.reserve(qsizetype(codes.size()));
+  // The lists of the last text put together are filled again.
+  out.runs.clear();
+  out.pieces.resize(1);
+  Shaped::Piece& piece = out.pieces[0];
+  piece.glyphs.clear();
+  piece.positions.clear();
   double x = 0;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const auto code = static_cast<unsigned char>(codes[i]);
@@ -157,7 +161,6 @@ bool FontShapes::compose(const std::string& codes, const QFont& font, const QPai
     }
   }
   out.advance = x;
-  out.pieces.push_back(std::move(piece));
   return true;
 }
 

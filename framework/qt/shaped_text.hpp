@@ -43,6 +43,7 @@ struct Shaped {
 // The texts of one font shaped on one device.
 class FontShapes {
  public:
+  // The shape stays valid until the next text is shaped.
   const Shaped& shaped(const std::string& text, const QFont& font, const QPaintDevice* device,
                        FaceList& faces);
   // Whether texts are put together (false before enough texts came, or
@@ -81,10 +82,12 @@ class FontShapes {
   double step(unsigned char a, unsigned char b, const QFont& font, const QPaintDevice* device,
               FaceList& faces);
 
-  std::unordered_map<std::string, Shaped> texts_;
+  std::unordered_map<std::string, Shaped> texts_;  // laid out
   enum class Composing { NotYet, On, Off } composing_ = Composing::NotYet;
-  int textsSeen_ = 0;  // before composing
-  int composed_ = 0;   // since
+  int textsSeen_ = 0;      // before composing
+  int composedCount_ = 0;  // since
+  Shaped composed_;        // the last text put together
+  std::string codes_;      // its Latin-1 codes
   std::array<Sign, 256> signs_{};
   // From a sign to the next, by pair (first sign, then second): infinity
   // for a pair not learnt yet, NaN for one the layout does not set side by
