@@ -75,6 +75,7 @@ std::string messageFor(const std::exception& error) {
 std::unique_ptr<Cursor> Statement::stream(int /*batchRows*/) { return query(); }
 std::unique_ptr<Cursor> Statement::holdStream(int batchRows) { return stream(batchRows); }
 std::unique_ptr<Cursor> Statement::streamAlone(int batchRows) { return stream(batchRows); }
+std::unique_ptr<Cursor> Statement::streamBeside(int batchRows) { return stream(batchRows); }
 
 void Connection::execute(const std::string& sql, const Params& params) {
   auto statement = prepare(sql);

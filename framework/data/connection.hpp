@@ -107,6 +107,13 @@ class Statement {
   // the server may plan in parallel, where a server-side cursor may not.
   // Leaving it early reads what is left unless the connection is interrupted.
   virtual std::unique_ptr<Cursor> streamAlone(int batchRows = 1000);
+  // A stream read by a thread on a connection of its own while the caller
+  // works on the rows before (a report's own long statement): the database's
+  // work runs beside the caller's, and this connection stays free for other
+  // commands. Where this connection may hold rows not yet committed, which
+  // another connection would not see, or where no other connection is to be
+  // had, it is stream(). A statement the database refuses is told here.
+  virtual std::unique_ptr<Cursor> streamBeside(int batchRows = 1000);
   // A cursor reads from its statement: re-executing or destroying the
   // statement ends the cursor.
 };

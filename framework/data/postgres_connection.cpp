@@ -2,7 +2,14 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -63,6 +70,10 @@ DataFault pgFault(const PGresult* r, const PGconn* conn) {
 
 class PgStreamCursor;
 class PgRowCursor;
+struct PgSession;
+
+// A new connection to url, set up as every connection of this module is.
+std::shared_ptr<PgSession> openSession(const std::string& url);
 
 // What statements and cursors of one connection share. Streaming cursors
 // read through server-side cursors, which live inside a transaction: when
@@ -85,6 +96,13 @@ struct PgSession {
   // The query whose rows come one by one, holding the connection until its
   // last row (a stream that has the connection to itself).
   PgRowCursor* alone = nullptr;
+  // Connections of the same login whose stream read beside this one ended
+  // cleanly, kept for the next such stream.
+  std::vector<std::shared_ptr<PgSession>> idle;
+  // The queries running beside this connection now: interrupt() stops them
+  // too. The one part of a session another thread touches.
+  std::mutex besideLock;
+  std::vector<PGcancel*> beside;
 
   ~PgSession() {
     if (cancel) PQfreeCancel(cancel);
@@ -402,6 +420,202 @@ class PgRowCursor : public PgReaderCursor {
   std::string error_;
 };
 
+// A plain query read row by row by a thread of its own, on a connection of
+// its own, and handed over in chunks of rows: the server plans it like any
+// query (in parallel) and makes its rows while the caller works on the ones
+// before, and the caller's connection stays free for other commands. The
+// rows stay the server's results, so they read as any other cursor's do.
+class PgBesideCursor : public PgReaderCursor {
+ public:
+  struct Query {
+    std::string sql, numbered;
+    std::vector<std::string> values;
+    std::vector<bool> nulls;
+    std::vector<Oid> types;
+  };
+  PgBesideCursor(std::shared_ptr<PgSession> owner, std::shared_ptr<PgSession> sibling, Query query)
+      : owner_(std::move(owner)), sibling_(std::move(sibling)), query_(std::move(query)) {
+    {
+      std::lock_guard lock(owner_->besideLock);
+      owner_->beside.push_back(sibling_->cancel);
+    }
+    thread_ = std::thread([this] { run(); });
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return opened_ || finished_; });
+    if (!opened_ && error_) {
+      DataError refused = *error_;
+      lock.unlock();
+      end();
+      throw refused;
+    }
+  }
+  ~PgBesideCursor() override { end(); }
+  PgBesideCursor(const PgBesideCursor&) = delete;
+  PgBesideCursor& operator=(const PgBesideCursor&) = delete;
+
+  bool next() override {
+    if (taken_ < current_.size()) {
+      reader_.reset(std::move(current_[taken_++]));
+      return reader_.advance();
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !ready_.empty() || finished_; });
+    if (ready_.empty()) {
+      current_.clear();
+      taken_ = 0;
+      reader_.reset(Result(nullptr, &PQclear));
+      if (error_) throw DataError(*error_);
+      return false;
+    }
+    current_ = std::move(ready_.front());
+    ready_.pop_front();
+    lock.unlock();
+    changed_.notify_all();
+    taken_ = 1;
+    reader_.reset(std::move(current_[0]));
+    return reader_.advance();
+  }
+  int columnCount() const override { return static_cast<int>(names_.size()); }
+  std::string columnName(int i) const override { return names_.at(static_cast<std::size_t>(i)); }
+
+ private:
+  using Chunk = std::vector<Result>;
+  static constexpr std::size_t kRowsPerChunk = 128;
+  static constexpr std::size_t kChunksAhead = 8;
+
+  // Errors before the first row the database gives for the statement itself
+  // (its words, its tables, the user's rights) are told by the constructor,
+  // as a refused statement; the others, met while making rows, by next().
+  static bool refusesStatement(const PGresult* r) {
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    if (!state || !*state) return true;
+    return std::strncmp(state, "42", 2) == 0 || std::strncmp(state, "0A", 2) == 0;
+  }
+
+  void run() {
+    PGconn* conn = sibling_->conn;
+    std::vector<const char*> pointers(query_.values.size());
+    for (std::size_t i = 0; i < pointers.size(); ++i)
+      pointers[i] = query_.nulls[i] ? nullptr : query_.values[i].c_str();
+    if (PQsendQueryParams(conn, query_.numbered.c_str(), static_cast<int>(pointers.size()), query_.types.data(),
+                          pointers.data(), nullptr, nullptr, 0) != 1 ||
+        PQsetSingleRowMode(conn) != 1) {
+      fail(DataError(trimMessage(PQerrorMessage(conn)), query_.sql, pgFault(nullptr, conn)), true);
+      drain();
+      return;
+    }
+    Chunk chunk;
+    bool first = true, going = true;
+    while (PGresult* raw = PQgetResult(conn)) {
+      Result r(raw, &PQclear);
+      const ExecStatusType st = PQresultStatus(raw);
+      if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK) {
+        std::string text = trimMessage(PQresultErrorMessage(raw));
+        if (text.empty()) text = trimMessage(PQerrorMessage(conn));
+        fail(DataError(text, query_.sql, pgFault(raw, conn)), first && refusesStatement(raw));
+        going = false;
+        break;
+      }
+      if (first) {
+        first = false;
+        open(raw);
+      }
+      if (st == PGRES_SINGLE_TUPLE) {
+        chunk.push_back(std::move(r));
+        if (chunk.size() == kRowsPerChunk) {
+          going = hand(chunk);
+          if (!going) break;
+        }
+      }
+    }
+    if (going && !chunk.empty()) going = hand(chunk);
+    if (going) clean_ = PQstatus(conn) == CONNECTION_OK;
+    drain();
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    changed_.notify_all();
+  }
+  // The columns, from the first result; the constructor may return.
+  void open(const PGresult* r) {
+    std::vector<std::string> names;
+    for (int i = 0; i < PQnfields(r); ++i) names.emplace_back(PQfname(r, i));
+    {
+      std::lock_guard lock(mutex_);
+      names_ = std::move(names);
+      opened_ = true;
+    }
+    changed_.notify_all();
+  }
+  void fail(DataError error, bool refused) {
+    std::lock_guard lock(mutex_);
+    error_.emplace(std::move(error));
+    if (!refused) opened_ = true;
+  }
+  // What is left of the results: the connection is free again after it.
+  void drain() {
+    while (PGresult* r = PQgetResult(sibling_->conn)) PQclear(r);
+    std::lock_guard lock(mutex_);
+    finished_ = true;
+    changed_.notify_all();
+  }
+  bool hand(Chunk& chunk) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return ready_.size() < kChunksAhead || stop_; });
+    if (stop_) return false;
+    ready_.push_back(std::move(chunk));
+    chunk = Chunk();
+    chunk.reserve(kRowsPerChunk);
+    lock.unlock();
+    changed_.notify_all();
+    return true;
+  }
+  // Stops the thread (the server's work with it, when it is still making
+  // rows) and gives the connection back to its owner for the next stream
+  // when its query ended cleanly.
+  void end() {
+    bool running;
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+      running = !finished_;
+    }
+    changed_.notify_all();
+    if (running && sibling_->cancel) {
+      char message[256];
+      PQcancel(sibling_->cancel, message, sizeof message);
+    }
+    if (thread_.joinable()) thread_.join();
+    {
+      std::lock_guard lock(owner_->besideLock);
+      auto& list = owner_->beside;
+      list.erase(std::remove(list.begin(), list.end(), sibling_->cancel), list.end());
+    }
+    ready_.clear();
+    current_.clear();
+    constexpr std::size_t kIdleKept = 4;
+    if (clean_ && !running && PQtransactionStatus(sibling_->conn) == PQTRANS_IDLE &&
+        owner_->idle.size() < kIdleKept) {
+      owner_->idle.push_back(std::move(sibling_));
+    }
+    sibling_.reset();
+  }
+
+  std::shared_ptr<PgSession> owner_, sibling_;
+  const Query query_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Chunk> ready_;
+  std::vector<std::string> names_;
+  bool opened_ = false, finished_ = false, stop_ = false;
+  bool clean_ = false;  // every row came and the connection is sound
+  std::optional<DataError> error_;
+  Chunk current_;
+  std::size_t taken_ = 0;  // rows of current_ handed to the reader
+  std::thread thread_;
+};
+
 void PgSession::settle() {
   if (ahead) ahead->settleAhead();
   if (alone) alone->abandon();
@@ -483,6 +697,23 @@ class PgStatement : public Statement {
       throw DataError(text, sql_, pgFault(nullptr, session_->conn));
     }
     return std::make_unique<PgRowCursor>(session_, sql_);
+  }
+  std::unique_ptr<Cursor> streamBeside(int batchRows) override {
+    if (!isSelect(sql_) || session_->owner != PgSession::Owner::None || session_->url.empty())
+      return stream(batchRows);
+    std::shared_ptr<PgSession> sibling;
+    if (!session_->idle.empty()) {
+      sibling = std::move(session_->idle.back());
+      session_->idle.pop_back();
+    } else {
+      try {
+        sibling = openSession(session_->url);
+      } catch (const DataError&) {
+        return stream(batchRows);  // the server would rather not: the rows are read here
+      }
+    }
+    return std::make_unique<PgBesideCursor>(session_, std::move(sibling),
+                                            PgBesideCursor::Query{sql_, numbered_, values_, nulls_, types_});
   }
   // With no transaction open, a cursor WITH HOLD: the server computes the
   // rows at once and keeps them for later fetches, holding no transaction.
@@ -592,6 +823,8 @@ class PgConnection : public Connection {
   void interrupt() override {
     char message[256];
     if (s_->cancel) PQcancel(s_->cancel, message, sizeof message);
+    std::lock_guard lock(s_->besideLock);
+    for (PGcancel* beside : s_->beside) PQcancel(beside, message, sizeof message);
   }
 
  private:
@@ -616,9 +849,7 @@ class PgConnection : public Connection {
 
 void ignoreNotice(void*, const char*) {}
 
-}  // namespace
-
-std::unique_ptr<Connection> openPostgres(const std::string& url) {
+std::shared_ptr<PgSession> openSession(const std::string& url) {
   auto session = std::make_shared<PgSession>();
   // The encoding goes with the connection request rather than as a command
   // after it; it comes after the URL so that the URL cannot change it.
@@ -638,7 +869,13 @@ std::unique_ptr<Connection> openPostgres(const std::string& url) {
   // Streams are read to their end: plan them for the whole result, not the
   // first rows. Both settings in one exchange.
   session->exec("SET DateStyle = ISO, YMD; SET cursor_tuple_fraction = 1.0");
-  return std::make_unique<PgConnection>(std::move(session));
+  return session;
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> openPostgres(const std::string& url) {
+  return std::make_unique<PgConnection>(openSession(url));
 }
 
 }  // namespace qaru::data

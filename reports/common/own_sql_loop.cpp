@@ -101,7 +101,7 @@ bool OwnSqlLoop::open(const SqlStatement& s) {
     }
     for (std::size_t i = 0; i < s.params.size(); ++i)
       statement_->bind(static_cast<int>(i) + 1, s.params[i]);
-    cursor_ = fewRows_ ? statement_->query() : statement_->stream();
+    cursor_ = fewRows_ ? statement_->query() : statement_->streamBeside();
   } catch (const data::DataError& e) {
     failure_ = statementRefused(table_, e);
     cursor_.reset();

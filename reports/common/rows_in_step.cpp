@@ -45,7 +45,7 @@ void RowsInStep::open() {
     statement_ = connection_.prepare(s.sql);
     for (std::size_t i = 0; i < s.params.size(); ++i)
       statement_->bind(static_cast<int>(i) + 1, s.params[i]);
-    cursor_ = statement_->stream();
+    cursor_ = statement_->streamBeside();
   } catch (const data::DataError& e) {
     failure_ = statementRefused(side_, e);
     cursor_.reset();

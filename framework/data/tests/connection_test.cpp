@@ -387,6 +387,143 @@ TEST_P(ConnectionTest, AStreamAloneReadsEveryRowAndNamesItsColumns) {
   EXPECT_EQ(count("T"), 2500);  // the connection is free again
 }
 
+// Two streams read beside the connection, in turns, while it writes: every
+// row comes in order, and on a server what is written is committed at once,
+// as no transaction of the streams holds it.
+TEST_P(ConnectionTest, StreamsBesideReadInTurnsWhileTheConnectionWrites) {
+  makeTable();
+  for (int i = 1; i <= 2500; ++i)
+    db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)",
+                 {std::int64_t{i}, i % 5 ? Param{std::string("N").append(std::to_string(i))} : Param{}, i * 0.5});
+  auto up = db().prepare("SELECT ID, NAME, AMOUNT FROM T WHERE ID > ? ORDER BY ID");
+  up->bind(1, std::int64_t{500});
+  auto down = db().prepare("SELECT ID FROM T ORDER BY ID DESC");
+  auto a = up->streamBeside(100);
+  auto b = down->streamBeside();
+  ASSERT_EQ(a->columnCount(), 3);  // before the first row
+  EXPECT_EQ(upper(a->columnName(1)), "NAME");
+  auto other = database().openAnother();
+  int n = 0, m = 0;
+  bool aGoing = true, bGoing = true;
+  while (aGoing || bGoing) {
+    if (aGoing && (aGoing = a->next())) {
+      ++n;
+      ASSERT_EQ(a->integer(0), 500 + n);
+      ASSERT_EQ(a->isNull(1), (500 + n) % 5 == 0);
+      if ((500 + n) % 5) {
+        ASSERT_EQ(a->text(1), "N" + std::to_string(500 + n));
+      }
+      ASSERT_DOUBLE_EQ(a->real(2), (500 + n) * 0.5);
+    }
+    if (bGoing && (bGoing = b->next())) {
+      ++m;
+      ASSERT_EQ(b->integer(0), 2501 - m);
+    }
+    if ((n + m) % 400 == 0 && aGoing) {
+      db().execute("INSERT INTO X (A) VALUES (?)", {std::int64_t{n}});
+      if (dialect() == Dialect::Postgres) {
+        EXPECT_FALSE(db().mayHoldUncommitted());
+        auto c = other->query("SELECT COUNT(*) FROM X");
+        ASSERT_TRUE(c->next());
+        EXPECT_EQ(c->integer(0), count("X"));
+      }
+    }
+  }
+  EXPECT_EQ(n, 2000);
+  EXPECT_EQ(m, 2500);
+  EXPECT_FALSE(a->next());
+  a.reset();
+  b.reset();
+  EXPECT_EQ(count("T"), 2500);
+}
+
+TEST_P(ConnectionTest, AStreamBesideRefusedCutOrLeftEarlyLeavesTheConnectionUsable) {
+  makeTable();
+  for (int i = 1; i <= 300; ++i) db().execute("INSERT INTO T (ID) VALUES (?)", {std::int64_t{i}});
+  // Refused: told when prepared or opened, never among the rows.
+  try {
+    auto bad = db().prepare("SELECT NO_SUCH_COLUMN FROM T");
+    auto c = bad->streamBeside();
+    ADD_FAILURE() << "a refused statement opened";
+  } catch (const DataError& e) {
+    if (dialect() == Dialect::Postgres) {
+      EXPECT_EQ(e.fault(), DataFault::MissingObject);
+    }
+  }
+  // Left after a few rows of very many: the database stops making them.
+  const auto started = std::chrono::steady_clock::now();
+  {
+    auto many = db().prepare(dialect() == Dialect::Postgres
+                                 ? "SELECT generate_series(1, 200000000)"
+                                 : "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c "
+                                   "WHERE n < 200000000) SELECT n FROM c");
+    auto c = many->streamBeside();
+    for (int i = 1; i <= 3; ++i) {
+      ASSERT_TRUE(c->next());
+      EXPECT_EQ(c->integer(0), i);
+    }
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+  EXPECT_EQ(count("T"), 300);
+  if (dialect() == Dialect::Postgres) {
+    // A failure met while making the rows is told by the reading, as one.
+    auto cut = db().prepare("SELECT 10 / (ID - 150) FROM T ORDER BY ID");
+    auto c = cut->streamBeside();
+    EXPECT_THROW(
+        {
+          while (c->next()) {
+          }
+        },
+        DataError);
+    EXPECT_THROW(c->next(), DataError);
+  }
+  // The next stream reads every row.
+  auto all = db().prepare("SELECT ID FROM T ORDER BY ID");
+  for (int round = 0; round < 2; ++round) {
+    auto c = all->streamBeside();
+    int n = 0;
+    while (c->next()) ASSERT_EQ(c->integer(0), ++n);
+    EXPECT_EQ(n, 300);
+  }
+  // Inside a transaction the rows are read here, uncommitted ones with them.
+  db().begin();
+  db().execute("INSERT INTO X (A) VALUES (1)");
+  {
+    auto c = db().prepare("SELECT COUNT(*) FROM X")->streamBeside();
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->integer(0), 1);
+  }
+  db().rollback();
+  EXPECT_EQ(count("X"), 0);
+}
+
+TEST_P(ConnectionTest, AnInterruptStopsAStreamBeside) {
+  if (dialect() != Dialect::Postgres) GTEST_SKIP() << "a server's long query";
+  const auto started = std::chrono::steady_clock::now();
+  // Told again and again until the query has stopped: however long the
+  // second connection takes to open, one call comes while it runs.
+  std::atomic<bool> stopped = false;
+  std::thread stopper([&] {
+    while (!stopped) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (!stopped) db().interrupt();
+    }
+  });
+  try {
+    auto slow = db().prepare("SELECT 1 FROM pg_sleep(60)");
+    auto c = slow->streamBeside();
+    c->next();
+    ADD_FAILURE() << "the long query ran to its end";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.fault(), DataFault::Cancelled) << e.what();
+  }
+  stopped = true;
+  stopper.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+  auto c = db().query("SELECT 1");
+  EXPECT_TRUE(c->next());
+}
+
 TEST_P(ConnectionTest, AStreamAloneLeftEarlyOrRefusedLeavesTheConnectionUsable) {
   makeTable();
   for (int i = 1; i <= 300; ++i) db().execute("INSERT INTO T (ID) VALUES (?)", {std::int64_t{i}});
