@@ -14,14 +14,24 @@
 namespace qaru::services {
 namespace {
 
-// A row is its value count, then each value's byte length and bytes; counts
-// and lengths as base-128 numbers, one byte for any value under 128.
-void putCount(std::string& out, std::size_t n) {
+// A row is its byte length, then its value count, then each value's byte
+// length and bytes; counts and lengths as base-128 numbers, one byte for
+// any value under 128.
+constexpr std::size_t kCountBytes = 10;
+
+std::size_t putCount(char* out, std::size_t n) {
+  std::size_t k = 0;
   while (n >= 0x80) {
-    out.push_back(static_cast<char>((n & 0x7f) | 0x80));
+    out[k++] = static_cast<char>((n & 0x7f) | 0x80);
     n >>= 7;
   }
-  out.push_back(static_cast<char>(n));
+  out[k++] = static_cast<char>(n);
+  return k;
+}
+
+void putCount(std::string& out, std::size_t n) {
+  char bytes[kCountBytes];
+  out.append(bytes, putCount(bytes, n));
 }
 
 std::size_t getCount(const char*& p, const char* end) {
@@ -42,23 +52,21 @@ ExportTable::~ExportTable() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-ExportTable::ExportTable(ExportTable&& o) noexcept
-    : index_(std::move(o.index_)),
-      buffer_(std::move(o.buffer_)),
-      flushed_(std::exchange(o.flushed_, 0)),
-      fd_(std::exchange(o.fd_, -1)),
-      noFile_(std::exchange(o.noFile_, false)),
-      failed_(std::exchange(o.failed_, 0)) {}
+ExportTable::ExportTable(ExportTable&& o) noexcept { *this = std::move(o); }
 
 ExportTable& ExportTable::operator=(ExportTable&& o) noexcept {
   if (this != &o) {
     if (fd_ >= 0) ::close(fd_);
     index_ = std::move(o.index_);
+    records_ = std::exchange(o.records_, 0);
     buffer_ = std::move(o.buffer_);
+    row_ = std::move(o.row_);
     flushed_ = std::exchange(o.flushed_, 0);
     fd_ = std::exchange(o.fd_, -1);
     noFile_ = std::exchange(o.noFile_, false);
     failed_ = std::exchange(o.failed_, 0);
+    lastRead_ = std::exchange(o.lastRead_, 0);
+    nextStart_ = std::exchange(o.nextStart_, 0);
   }
   return *this;
 }
@@ -81,22 +89,47 @@ void ExportTable::add(std::initializer_list<std::string_view> values) {
 }
 
 void ExportTable::addEncoded(const std::string_view* values, std::size_t n) {
-  const std::size_t before = buffer_.size();
+  bool indexed = false;
+  std::size_t before = buffer_.size();
   try {
-    index_.push_back(flushed_ + before);
-    putCount(buffer_, n);
+    row_.clear();
+    putCount(row_, n);
     for (std::size_t i = 0; i < n; ++i) {
       const std::string_view v = values[i].substr(0, leftCharsLength(values[i], kExportValueChars));
-      putCount(buffer_, v.size());
-      buffer_.append(v);
+      putCount(row_, v.size());
+      row_.append(v);
     }
+    char head[kCountBytes];
+    const std::size_t headBytes = putCount(head, row_.size());
+    const std::size_t need = headBytes + row_.size();
+    // The rows in memory go to the file before they would pass the limit,
+    // and memory grows no further than the limit while there is a file.
+    if (!noFile_ && !buffer_.empty() && buffer_.size() + need > kMemoryLimit) spill();
+    before = buffer_.size();
+    if (records_ % kIndexStep == 0) {
+      index_.push_back(end());
+      indexed = true;
+    }
+    if (buffer_.capacity() < before + need) {
+      if (noFile_ || 2 * buffer_.capacity() < kMemoryLimit || before + need > kMemoryLimit) {
+        buffer_.reserve(before + need);  // doubles
+      } else {
+        // Exactly the limit: a reserve on the string itself would double it.
+        std::string grown;
+        grown.reserve(kMemoryLimit);
+        grown.append(buffer_);
+        buffer_.swap(grown);
+      }
+    }
+    buffer_.append(head, headBytes);
+    buffer_.append(row_);
   } catch (const std::bad_alloc&) {
-    if (index_.size() > 0 && index_.back() == flushed_ + before) index_.pop_back();
-    buffer_.resize(before);
+    if (indexed) index_.pop_back();
+    buffer_.resize(std::min(before, buffer_.size()));
     ++failed_;
     return;
   }
-  if (buffer_.size() >= kMemoryLimit && !noFile_) spill();
+  ++records_;
 }
 
 // Moves the rows held in memory to the end of the temporary file.
@@ -151,29 +184,52 @@ void ExportTable::readAt(std::uint64_t offset, char* into, std::size_t n) const 
   }
 }
 
+void ExportTable::readBytes(std::uint64_t offset, char* into, std::size_t n) const {
+  if (offset + n > end()) throw RuntimeError("La tabla de exportación está dañada");
+  if (offset < flushed_) {
+    const auto inFile = static_cast<std::size_t>(std::min<std::uint64_t>(n, flushed_ - offset));
+    readAt(offset, into, inFile);
+    into += inFile;
+    offset += inFile;
+    n -= inFile;
+  }
+  if (n > 0) std::copy_n(buffer_.data() + (offset - flushed_), n, into);
+}
+
+std::pair<std::size_t, std::size_t> ExportTable::rowLength(std::uint64_t offset) const {
+  char head[kCountBytes];
+  const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kCountBytes, end() - offset));
+  readBytes(offset, head, n);
+  const char* p = head;
+  const std::size_t length = getCount(p, head + n);
+  return {length, static_cast<std::size_t>(p - head)};
+}
+
 std::vector<std::string> ExportTable::row(std::size_t i) const {
-  if (i < 1 || i > index_.size())
+  if (i < 1 || i > records_)
     throw RuntimeError("Posición " + std::to_string(i) +
                        " fuera de rango en la tabla de exportación (" +
-                       std::to_string(index_.size()) + " registros)");
-  const std::uint64_t start = index_[i - 1];
-  const std::uint64_t end = i < index_.size() ? index_[i] : flushed_ + buffer_.size();
-  std::string bytes;
-  const char* p;
-  const char* stop;
-  if (start >= flushed_) {
-    p = buffer_.data() + (start - flushed_);
-    stop = buffer_.data() + (end - flushed_);
-  } else {
-    // Its part in the file, then (after a write that stopped halfway) the
-    // rest still in memory.
-    const std::uint64_t inFile = std::min(end, flushed_);
-    bytes.resize(static_cast<std::size_t>(inFile - start));
-    readAt(start, bytes.data(), bytes.size());
-    if (end > flushed_) bytes.append(buffer_.data(), static_cast<std::size_t>(end - flushed_));
-    p = bytes.data();
-    stop = p + bytes.size();
+                       std::to_string(records_) + " registros)");
+  // From the row kept before it, or from the last one read when that is
+  // nearer: read in order, each row is where the last one ended.
+  const std::size_t block = (i - 1) / kIndexStep;
+  std::size_t at = block * kIndexStep + 1;
+  std::uint64_t offset = index_[block];
+  if (lastRead_ >= at && lastRead_ < i) {
+    at = lastRead_ + 1;
+    offset = nextStart_;
   }
+  for (; at < i; ++at) {
+    const auto [length, headBytes] = rowLength(offset);
+    offset += headBytes + length;
+  }
+  const auto [length, headBytes] = rowLength(offset);
+  std::string bytes(length, '\0');
+  readBytes(offset + headBytes, bytes.data(), length);
+  lastRead_ = i;
+  nextStart_ = offset + headBytes + length;
+  const char* p = bytes.data();
+  const char* stop = p + bytes.size();
   const std::size_t n = getCount(p, stop);
   std::vector<std::string> values;
   values.reserve(n);
@@ -190,8 +246,13 @@ std::vector<std::string> ExportTable::row(std::size_t i) const {
 void ExportTable::free() {
   index_.clear();
   index_.shrink_to_fit();
+  records_ = 0;
   buffer_.clear();
   buffer_.shrink_to_fit();
+  row_.clear();
+  row_.shrink_to_fit();
+  lastRead_ = 0;
+  nextStart_ = 0;
   flushed_ = 0;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

@@ -7,15 +7,17 @@
 //   Q:FIELDPAR  the option rows
 //
 // QDAT is kept compactly: a row takes the bytes of its values and a few
-// bytes of lengths, not 140 fixed fields. Past a few megabytes the rows go
-// on to a private temporary file (unlinked at once, so nothing is left on
-// the disk whatever happens), and a report of many thousand lines keeps its
-// memory flat while its preview is open.
+// bytes of lengths, not 140 fixed fields. Past a megabyte the rows go on to
+// a private temporary file (unlinked at once, so nothing is left on the
+// disk whatever happens), and only every 64th row's position is kept, so
+// that a report of many thousand lines keeps its memory flat while its
+// preview is open. Rows read in order cost one read each.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/runtime/queue.hpp"
@@ -58,8 +60,8 @@ class ExportTable {
   void add(std::span<const std::string> values);
   void add(std::initializer_list<std::string_view> values);
 
-  std::size_t records() const { return index_.size(); }
-  bool empty() const { return index_.empty(); }
+  std::size_t records() const { return records_; }
+  bool empty() const { return records_ == 0; }
   // Row i, from 1: as many values as were given (never more than 140).
   // Throws RuntimeError for a position out of range or an unreadable file.
   std::vector<std::string> row(std::size_t i) const;
@@ -68,24 +70,36 @@ class ExportTable {
   std::size_t failedAppends() const { return failed_; }
   // Bytes of rows held in memory, and whether some went to the file.
   std::size_t memoryBytes() const {
-    return buffer_.capacity() + index_.capacity() * sizeof(std::uint64_t);
+    return buffer_.capacity() + row_.capacity() + index_.capacity() * sizeof(std::uint64_t);
   }
   bool spilled() const { return fd_ >= 0; }
 
   // Rows kept in memory before they go to the temporary file.
-  static constexpr std::size_t kMemoryLimit = 4u << 20;
+  static constexpr std::size_t kMemoryLimit = 1u << 20;
+  // One row's position kept for this many rows.
+  static constexpr std::size_t kIndexStep = 64;
 
  private:
   void addEncoded(const std::string_view* values, std::size_t n);
   void spill();
   void readAt(std::uint64_t offset, char* into, std::size_t n) const;
+  // Bytes from `offset` on, from the file and then from memory.
+  void readBytes(std::uint64_t offset, char* into, std::size_t n) const;
+  // The length of the row at `offset` and the bytes that tell it.
+  std::pair<std::size_t, std::size_t> rowLength(std::uint64_t offset) const;
+  std::uint64_t end() const { return flushed_ + buffer_.size(); }
 
-  std::vector<std::uint64_t> index_;  // where each row starts
+  std::vector<std::uint64_t> index_;  // where rows 1, 1 + kIndexStep, ... start
+  std::size_t records_ = 0;
   std::string buffer_;                // the rows not yet in the file
+  std::string row_;                   // the row being added
   std::uint64_t flushed_ = 0;         // bytes already in the file
   int fd_ = -1;
   bool noFile_ = false;  // the temporary file could not be used: all in memory
   std::size_t failed_ = 0;
+  // The last row read and where the one after it starts.
+  mutable std::size_t lastRead_ = 0;
+  mutable std::uint64_t nextStart_ = 0;
 };
 
 }  // namespace qaru::services

@@ -39,15 +39,39 @@ TEST(ExportTableTest, RowsPastTheMemoryLimitGoToTheFileAndReadBackTheSame) {
   for (std::size_t i = 1; i <= n; ++i) t.add(rowOf(i));
   ASSERT_TRUE(t.spilled());
   EXPECT_EQ(t.records(), n);
-  // Memory holds at most the unwritten rows and the index of positions.
-  EXPECT_LT(t.memoryBytes(), ExportTable::kMemoryLimit * 2 + n * 16);
-  for (std::size_t i : {std::size_t{1}, std::size_t{2}, n / 3, n / 2, n - 1, n})
+  // Memory holds at most the unwritten rows and every 64th row's position:
+  // it does not grow with the rows.
+  EXPECT_LT(t.memoryBytes(), ExportTable::kMemoryLimit + n / 4 + 4096);
+  for (std::size_t i : {std::size_t{1}, std::size_t{2}, n / 3, n / 2, n - 1, n, std::size_t{64},
+                        std::size_t{65}, std::size_t{63}, std::size_t{129}})
     EXPECT_EQ(t.row(i), rowOf(i)) << "row " << i;
+  // In order, as the writers read them, and backwards.
+  for (std::size_t i = 1; i <= n; ++i)
+    if (t.row(i) != rowOf(i)) {
+      ADD_FAILURE() << "row " << i;
+      break;
+    }
+  for (std::size_t i = n; i > n - 300; --i) ASSERT_EQ(t.row(i), rowOf(i)) << "row " << i;
   t.free();
   EXPECT_EQ(t.records(), 0u);
   EXPECT_FALSE(t.spilled());
   t.add({"otra"});
   EXPECT_EQ(t.row(1), std::vector<std::string>{"otra"});
+}
+
+// A table that never reaches the limit stays in memory, every row readable
+// wherever the last read left off.
+TEST(ExportTableTest, ASmallTableStaysInMemory) {
+  ExportTable t;
+  for (int i = 1; i <= 200; ++i) t.add({std::to_string(i), i % 3 ? "" : "tres"});
+  EXPECT_FALSE(t.spilled());
+  for (std::size_t i : {std::size_t{200}, std::size_t{1}, std::size_t{130}, std::size_t{129},
+                        std::size_t{131}, std::size_t{66}})
+    EXPECT_EQ(t.row(i), (std::vector<std::string>{std::to_string(i), i % 3 ? "" : "tres"})) << i;
+  ExportTable moved(std::move(t));
+  EXPECT_EQ(moved.records(), 200u);
+  EXPECT_EQ(moved.row(199)[0], "199");
+  EXPECT_EQ(t.records(), 0u);
 }
 
 }  // namespace
