@@ -480,8 +480,10 @@ class PgBesideCursor : public PgReaderCursor {
 
  private:
   using Chunk = std::vector<Result>;
-  static constexpr std::size_t kRowsPerChunk = 128;
-  static constexpr std::size_t kChunksAhead = 8;
+  // A row's result holds the column descriptions too (some kilobytes for a
+  // wide row): a few hundred rows ahead keep the server busy enough.
+  static constexpr std::size_t kRowsPerChunk = 64;
+  static constexpr std::size_t kChunksAhead = 4;
 
   // Errors before the first row the database gives for the statement itself
   // (its words, its tables, the user's rights) are told by the constructor,
