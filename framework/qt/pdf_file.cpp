@@ -62,7 +62,7 @@ void pack(Job& job) {
   zlibDeflateEnd()(&z);
   job.failed = result != Z_STREAM_END;
   job.size = job.packed.size();
-  job.raw = std::string();
+  std::string().swap(job.raw);  // its memory goes back now (assigning an empty one would keep it)
 }
 
 // The processors this process may run on: one alone gets no helpers, as
@@ -225,7 +225,7 @@ struct PdfFile::State {
         case Segment::Kind::Packed:
           if (s.job->failed) failed = true;
           write(s.job->packed.data(), s.job->packed.size());
-          s.job->packed = std::string();
+          std::string().swap(s.job->packed);
           --packing;
           break;
         case Segment::Kind::Length: {
