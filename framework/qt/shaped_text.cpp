@@ -20,7 +20,7 @@ const Shaped& FontShapes::shaped(const std::string& text, const QFont& font,
   // A text put together is not kept: putting it together again costs no
   // more than finding it, and most such texts (names, amounts) come once.
   if (composing_ == Composing::On && latin1(text, codes_) &&
-      compose(codes_, font, device, faces, composed_)) {
+      compose(font, device, faces)) {
     ++composedCount_;
     if (composedCount_ <= kComposedChecked || composedCount_ % kCheckedOneIn == 0) {
       Shaped laidOut = layOut(QString::fromStdString(text), font, device, faces);
@@ -114,7 +114,6 @@ const FontShapes::Sign& FontShapes::sign(unsigned char code, const QFont& font,
 // pair's kerning, all multiples of a 64th of a unit, so the sums are exact).
 double FontShapes::step(unsigned char a, unsigned char b, const QFont& font,
                         const QPaintDevice* device, FaceList& faces) {
-  if (steps_.empty()) steps_.assign(256 * 256, std::numeric_limits<double>::infinity());
   double& step = steps_[std::size_t(a) * 256 + b];
   if (!std::isinf(step)) return step;
   step = std::numeric_limits<double>::quiet_NaN();
@@ -136,28 +135,33 @@ double FontShapes::step(unsigned char a, unsigned char b, const QFont& font,
 
 // The signs one after the other, each a step from the one before; false
 // when a sign or a pair of the text cannot be put together.
-bool FontShapes::compose(const std::string& codes, const QFont& font, const QPaintDevice* device,
-                         FaceList& faces, Shaped& out) {
+bool FontShapes::compose(const QFont& font, const QPaintDevice* device, FaceList& faces) {
   // The lists of the last text put together are filled again.
+  Shaped& out = composed_;
   out.runs.clear();
   out.pieces.resize(1);
   Shaped::Piece& piece = out.pieces[0];
-  piece.glyphs.clear();
-  piece.positions.clear();
+  piece.glyphs.resize(qsizetype(codes_.size()));
+  piece.positions.resize(qsizetype(codes_.size()));
+  quint32* glyph = piece.glyphs.data();
+  QPointF* position = piece.positions.data();
+  if (steps_.empty()) steps_.assign(256 * 256, std::numeric_limits<double>::infinity());
   double x = 0;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const auto code = static_cast<unsigned char>(codes[i]);
-    const Sign& s = sign(code, font, device, faces);
+  const auto* code = reinterpret_cast<const unsigned char*>(codes_.data());
+  const std::size_t last = codes_.size() - 1;
+  for (std::size_t i = 0; i <= last; ++i) {
+    const Sign& s = sign(code[i], font, device, faces);
     if (s.state != Sign::State::Usable || (i > 0 && s.face != piece.face)) return false;
     piece.face = s.face;
-    piece.glyphs.append(s.glyph);
-    piece.positions.append(QPointF(x, s.y));
-    if (i + 1 < codes.size()) {
-      const double d = step(code, static_cast<unsigned char>(codes[i + 1]), font, device, faces);
+    glyph[i] = s.glyph;
+    position[i] = QPointF(x, s.y);
+    if (i == last) {
+      x += s.advance;
+    } else {
+      double d = steps_[std::size_t(code[i]) * 256 + code[i + 1]];
+      if (std::isinf(d)) d = step(code[i], code[i + 1], font, device, faces);
       if (std::isnan(d)) return false;
       x += d;
-    } else {
-      x += s.advance;
     }
   }
   out.advance = x;

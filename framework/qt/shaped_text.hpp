@@ -75,8 +75,7 @@ class FontShapes {
                        FaceList& faces);
   static bool latin1(const std::string& text, std::string& codes);
   static bool same(const Shaped& a, const Shaped& b);
-  bool compose(const std::string& codes, const QFont& font, const QPaintDevice* device,
-               FaceList& faces, Shaped& out);
+  bool compose(const QFont& font, const QPaintDevice* device, FaceList& faces);
   const Sign& sign(unsigned char code, const QFont& font, const QPaintDevice* device,
                    FaceList& faces);
   double step(unsigned char a, unsigned char b, const QFont& font, const QPaintDevice* device,
@@ -91,7 +90,7 @@ class FontShapes {
   std::array<Sign, 256> signs_{};
   // From a sign to the next, by pair (first sign, then second): infinity
   // for a pair not learnt yet, NaN for one the layout does not set side by
-  // side. Made when the font starts putting texts together.
+  // side. Made when the font puts its first text together.
   std::vector<double> steps_;
 };
 
