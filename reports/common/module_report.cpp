@@ -327,6 +327,11 @@ Level ModuleReport::initProcess() {
   return Level::Benign;
 }
 
+const data::Cursor* ModuleReport::ownRow() const {
+  const auto* own = dynamic_cast<const OwnRecordSource*>(source_.get());
+  return own ? own->row() : nullptr;
+}
+
 // A framework view under the calling window's criteria, the report's own
 // statement over the logo row, or rows of the report's own making.
 void ModuleReport::makeSource() {

@@ -149,6 +149,9 @@ class ModuleReport {
   expr::Binder& binder() { return binder_; }
   // The view of a report that reads one (nullptr for an own statement).
   data::ViewManager* view() { return source_ ? source_->view() : nullptr; }
+  // A report with its own statement: the row just read, as the database
+  // gave it (what rows read beside it are kept in step with); else nullptr.
+  const data::Cursor* ownRow() const;
   const std::string& procedureName() const { return name_; }
   // Gives the band a page break after it when GLO:SALTO is 1.
   static void pageBreakAfterWhenSalto(report::ReportLayout& layout, std::string_view band);

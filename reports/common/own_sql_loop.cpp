@@ -8,10 +8,8 @@ namespace qaru::reports {
 namespace {
 
 const FieldDef* fieldOfColumn(const data::TableDef& table, const std::string& qualified) {
-  for (std::size_t i = 0; i < table.columns.size(); ++i)
-    if (equalTextNoCase(table.name + "." + table.columns[i], qualified))
-      return &table.record->fields[i];
-  return nullptr;
+  const int i = columnIndex(table, qualified);
+  return i < 0 ? nullptr : &table.record->fields[static_cast<std::size_t>(i)];
 }
 
 bool isText(const FieldDef* f) {
@@ -26,6 +24,12 @@ std::string driverWords(const data::DataError& e) {
 }
 
 }  // namespace
+
+int columnIndex(const data::TableDef& table, const std::string& qualified) {
+  for (std::size_t i = 0; i < table.columns.size(); ++i)
+    if (equalTextNoCase(table.name + "." + table.columns[i], qualified)) return static_cast<int>(i);
+  return -1;
+}
 
 std::string statementRefused(const data::TableDef& table, const data::DataError& e) {
   return "La base de datos no acepta la consulta de la tabla " + table.name + ": " + driverWords(e);

@@ -24,6 +24,10 @@ struct SqlStatement {
   std::string shown;  // the same as a person reads it: literals written by FNSQLFMT
 };
 
+// The column ("EMP.AREA", any letter case) of the table's columns, which
+// are its record's fields in order; -1 for none.
+int columnIndex(const data::TableDef& table, const std::string& qualified);
+
 // "SELECT <the table's columns> FROM T  WHERE <condition> ORDER BY <columns>":
 // texts in the order compare byte by byte and the table's primary key ends
 // the order, so both databases give the rows in one order.
@@ -76,6 +80,8 @@ class OwnSqlLoop {
   bool next();
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
+  // The row next() read, as the database gave it; nullptr after the last.
+  const data::Cursor* row() const { return cursor_.get(); }
 
  private:
   data::Connection& connection_;

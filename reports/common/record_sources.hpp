@@ -113,6 +113,8 @@ class OwnRecordSource : public ReportRecordSource {
   // The passes made (0 or 1) and the statement sent, as a person reads it.
   int passes() const { return passes_; }
   const std::string& lastStatement() const { return statement_; }
+  // The row next() read, as the database gave it (see OwnSqlLoop::row).
+  const data::Cursor* row() const { return rows_ ? rows_->row() : nullptr; }
 
  private:
   void beginPass();

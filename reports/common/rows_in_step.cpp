@@ -5,11 +5,37 @@
 
 namespace qaru::reports {
 
+namespace {
+
+constexpr int kText = 0;
+constexpr int kDate = 1;
+constexpr int kNumber = 2;
+constexpr int kUnknown = -1;
+
+int kindOf(const data::TableDef& table, int column) {
+  if (column < 0) return kUnknown;
+  switch (table.record->fields[static_cast<std::size_t>(column)].type) {
+    case FieldType::CString:
+    case FieldType::String:
+      return kText;
+    case FieldType::Date:
+    case FieldType::Time:
+      return kDate;
+    default:
+      return kNumber;
+  }
+}
+
+}  // namespace
+
 SqlStatement sideStatement(const data::TableDef& side, const data::TableDef& main,
                            const std::string& on, const SqlCondition& where,
                            const std::vector<std::string>& mainOrder, data::Dialect dialect) {
   SqlStatement s;
   s.sql = "SELECT " + data::columnList(side, true);
+  // The main row's place: its order columns (known ones), then its key.
+  for (const std::string& c : mainOrder)
+    if (columnIndex(main, c) >= 0) s.sql += ", " + c;
   for (int k : main.primaryKey) s.sql += ", " + data::qualifiedColumn(main, k);
   s.sql += " FROM " + side.name + " JOIN " + main.name + " ON " + on;
   s.shown = "SELECT * FROM " + side.name + " JOIN " + main.name + " ON " + on;
@@ -29,12 +55,27 @@ SqlStatement sideStatement(const data::TableDef& side, const data::TableDef& mai
 }
 
 RowsInStep::RowsInStep(data::Connection& connection, const data::TableDef& side, void* buffer,
-                       const data::TableDef& main, SqlStatement statement)
+                       const data::TableDef& main, const std::vector<std::string>& mainOrder,
+                       SqlStatement statement)
     : connection_(connection),
       side_(side),
       buffer_(buffer),
-      keyColumns_(main.primaryKey.size()),
-      sql_(std::move(statement)) {}
+      keyCells_(main.primaryKey.size()),
+      sql_(std::move(statement)) {
+  int sideColumn = static_cast<int>(side.record->fields.size());
+  for (const std::string& c : mainOrder) {
+    const int column = columnIndex(main, c);
+    kinds_.push_back(kindOf(main, column));
+    mainColumns_.push_back(column);
+    // An order column of no field is not among the side statement's columns.
+    sideColumns_.push_back(column < 0 ? -1 : sideColumn++);
+  }
+  for (int k : main.primaryKey) {
+    kinds_.push_back(kindOf(main, k));
+    mainColumns_.push_back(k);
+    sideColumns_.push_back(sideColumn++);
+  }
+}
 
 RowsInStep::~RowsInStep() = default;
 
@@ -55,6 +96,23 @@ void RowsInStep::open() {
   advance();
 }
 
+void RowsInStep::readPlace(const data::Cursor& row, const std::vector<int>& columns,
+                           Place& out) const {
+  out.resize(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    Cell& c = out[i];
+    const int column = columns[i];
+    c.null = column < 0 || row.isNull(column);
+    c.text.clear();
+    c.number = 0;
+    if (c.null) continue;
+    if (kinds_[i] == kNumber)
+      c.number = row.real(column);
+    else
+      c.text = row.textView(column);
+  }
+}
+
 void RowsInStep::advance() {
   if (!cursor_) return;
   try {
@@ -62,27 +120,64 @@ void RowsInStep::advance() {
       cursor_.reset();
       return;
     }
-    const std::size_t first = side_.record->fields.size();
-    pendingKey_.resize(keyColumns_);
-    for (std::size_t k = 0; k < keyColumns_; ++k)
-      pendingKey_[k] = clip(cursor_->textView(static_cast<int>(first + k)));
+    readPlace(*cursor_, sideColumns_, pending_);
   } catch (const data::DataError& e) {
     failure_ = rowsNotRead(side_, e);
     cursor_.reset();
   }
 }
 
-bool RowsInStep::seek(std::vector<std::string> key) {
+// The statements order texts byte by byte, and put a blank date or number
+// first; a NULL text goes first on one database and last on the other.
+RowsInStep::Order RowsInStep::compare(const Place& a, const Place& b) const {
+  for (std::size_t i = 0; i < kinds_.size(); ++i) {
+    const Cell& x = a[i];
+    const Cell& y = b[i];
+    if (kinds_[i] == kUnknown) return Order::Unknown;
+    if (x.null || y.null) {
+      if (x.null && y.null) continue;
+      if (kinds_[i] == kText) return Order::Unknown;
+      return x.null ? Order::Before : Order::After;
+    }
+    if (kinds_[i] == kNumber) {
+      if (x.number != y.number) return x.number < y.number ? Order::Before : Order::After;
+      continue;
+    }
+    const int c = x.text.compare(y.text);
+    if (c != 0) return c < 0 ? Order::Before : Order::After;
+  }
+  return Order::Same;
+}
+
+bool RowsInStep::sameKey(const Place& a, const Place& b) const {
+  for (std::size_t i = kinds_.size() - keyCells_; i < kinds_.size(); ++i)
+    if (a[i].null != b[i].null || clip(a[i].text) != clip(b[i].text) || a[i].number != b[i].number)
+      return false;
+  return true;
+}
+
+bool RowsInStep::seek(const data::Cursor& mainRow) {
   if (!sent_) open();
-  // The rows of the main row sought before, which its reader left unread.
-  while (cursor_ && !sought_.empty() && pendingKey_ == sought_) advance();
-  for (std::string& k : key) k = clip(k);
-  sought_ = std::move(key);
+  const bool before = seeking_;
+  previous_.swap(sought_);
+  readPlace(mainRow, mainColumns_, sought_);
+  seeking_ = true;
+  // The rows placed before this main row: those of the main rows before it
+  // left unread, and those of rows the main statement does not hold there.
+  // Where the order cannot be told, the rows of the main row sought before.
+  while (cursor_) {
+    const Order o = compare(pending_, sought_);
+    if (o == Order::Before || (o == Order::Unknown && before && sameKey(pending_, previous_)))
+      advance();
+    else
+      break;
+  }
   return !failed();
 }
 
 bool RowsInStep::next() {
-  if (!cursor_ || pendingKey_ != sought_) return false;
+  if (!cursor_ || !seeking_ || !sameKey(pending_, sought_)) return false;
+  if (const Order o = compare(pending_, sought_); o != Order::Same && o != Order::Unknown) return false;
   try {
     const RecordDef& r = *side_.record;
     for (std::size_t i = 0; i < r.fields.size(); ++i)

@@ -16,32 +16,39 @@
 
 namespace qaru::reports {
 
-// "SELECT <side's columns>, <main's key> FROM SIDE JOIN MAIN ON <on> WHERE
-// <where> ORDER BY <mainOrder>, <main's key>, <side's key>": `where` and
-// `mainOrder` are the main statement's own (see selectStatement), so the
-// side rows come grouped by main row in the main rows' order, and within one
-// main row in the side table's key order. `on` is the join's fixed text.
+// "SELECT <side's columns>, <mainOrder>, <main's key> FROM SIDE JOIN MAIN ON
+// <on> WHERE <where> ORDER BY <mainOrder>, <main's key>, <side's key>":
+// `where` and `mainOrder` are the main statement's own (see selectStatement),
+// so the side rows come grouped by main row in the main rows' order, and
+// within one main row in the side table's key order. Each carries its main
+// row's place in that order. `on` is the join's fixed text.
 SqlStatement sideStatement(const data::TableDef& side, const data::TableDef& main,
                            const std::string& on, const SqlCondition& where,
                            const std::vector<std::string>& mainOrder, data::Dialect dialect);
 
 class RowsInStep {
  public:
-  // `statement`, a sideStatement(), is sent at the first seek(): once the
-  // main statement has given a row, so that a main statement the database
-  // refuses is told as itself and no side statement goes with it.
+  // `statement`, a sideStatement() over `mainOrder`, is sent at the first
+  // seek(): once the main statement has given a row, so that a main
+  // statement the database refuses is told as itself and no side statement
+  // goes with it.
   RowsInStep(data::Connection& connection, const data::TableDef& side, void* buffer,
-             const data::TableDef& main, SqlStatement statement);
+             const data::TableDef& main, const std::vector<std::string>& mainOrder,
+             SqlStatement statement);
   ~RowsInStep();
   RowsInStep(const RowsInStep&) = delete;
   RowsInStep& operator=(const RowsInStep&) = delete;
 
-  // To the side rows of the main row whose key (the main table's key
-  // columns, as clipped texts) is `key`. Called for every main row, in the
-  // main statement's order, whether or not its side rows are wanted: side
-  // rows of a main row left unread are passed over at the next call. False,
-  // with failure(), when the database refused the statement or a read failed.
-  bool seek(std::vector<std::string> key);
+  // To the side rows of the main row `mainRow` is on (a row of the main
+  // table's selectStatement()). Called for every main row, in the main
+  // statement's order, whether or not its side rows are wanted: side rows
+  // of a main row left unread are passed over at the next call. The two
+  // statements go a moment apart: a side row whose main row the main
+  // statement does not hold, or holds in another place of the order (a row
+  // that changed in between), is passed over too, never handed to another
+  // row nor left to hold back the rows after it. False, with failure(),
+  // when the database refused the statement or a read failed.
+  bool seek(const data::Cursor& mainRow);
   // The next side row of the main row sought into the buffer; false after
   // its last one, or when the read failed (failure() then says why).
   bool next();
@@ -49,20 +56,43 @@ class RowsInStep {
   const std::string& failure() const { return failure_; }
 
  private:
+  // A main row's place in the order: its order columns and key, as the
+  // database gave them.
+  struct Cell {
+    bool null = false;
+    std::string text;
+    double number = 0;
+  };
+  using Place = std::vector<Cell>;
+  enum class Order { Before, Same, After, Unknown };
+
   void open();
-  // Moves the cursor to the following row and notes its main key.
+  // Moves the cursor to the following row and notes its main row's place.
   void advance();
+  void readPlace(const data::Cursor& row, const std::vector<int>& columns, Place& out) const;
+  // Where place `a` stands against `b` in the statements' order; Unknown
+  // where the order cannot be told here (a NULL text, an order column of
+  // no field), which then goes by the key alone.
+  Order compare(const Place& a, const Place& b) const;
+  bool sameKey(const Place& a, const Place& b) const;
 
   data::Connection& connection_;
   const data::TableDef& side_;
   void* buffer_;
-  std::size_t keyColumns_;
+  // Per place cell: how it compares (0 text byte by byte, 1 date or time,
+  // 2 number, -1 not known), and its column in the main and the side rows.
+  std::vector<int> kinds_;
+  std::vector<int> mainColumns_;
+  std::vector<int> sideColumns_;
+  std::size_t keyCells_;
   SqlStatement sql_;
   bool sent_ = false;
   std::unique_ptr<data::Statement> statement_;
   std::unique_ptr<data::Cursor> cursor_;  // on the row not handed out yet, when there is one
-  std::vector<std::string> pendingKey_;    // that row's main key
-  std::vector<std::string> sought_;
+  Place pending_;  // that row's main row's place
+  Place sought_;
+  Place previous_;  // the main row sought before
+  bool seeking_ = false;
   std::string failure_;
 };
 

@@ -136,14 +136,15 @@ reports::JoinedRow RptSegSocial::inForceJoin() const {
 
 reports::SqlStatement RptSegSocial::ownStatement() {
   data::Connection& db = dict::database();
-  affiliations_ = std::make_unique<reports::RowsInStep>(db, dict::eseTable(), &dict::ese(),
-                                                        dict::empTable(),
-                                                        affiliationsStatement(criteria_, db.dialect()));
+  affiliations_ = std::make_unique<reports::RowsInStep>(
+      db, dict::eseTable(), &dict::ese(), dict::empTable(), orderOf(criteria_),
+      affiliationsStatement(criteria_, db.dialect()));
   return socialSecurityStatement(criteria_, db.dialect(), inForceJoin());
 }
 
 void RptSegSocial::seekBeside() const {
-  if (!affiliations_->seek({dict::emp().empleado.str()}))
+  const data::Cursor* employee = ownRow();
+  if (!employee || !affiliations_->seek(*employee))
     throw reports::RunFailure(affiliations_->failure());
 }
 
