@@ -55,20 +55,18 @@ void createDemo(data::Connection& db, int employees, unsigned long long seed, in
 
 namespace {
 
-// The tables the module reads, the dictionary's and the rights tables.
-std::vector<const data::TableDef*> suiteTables() {
+// The names of the tables the module reads, the dictionary's and the rights tables.
+std::vector<std::string> suiteTables() {
   std::vector<const data::TableDef*> tables = dict::allTables();
   for (const data::TableDef* t : {&services::kwdUsrTable(), &services::kwdDerTable(),
                                   &services::kwdSprTable(), &services::kwdSccTable()})
     tables.push_back(t);
-  return tables;
+  std::vector<std::string> names;
+  for (const data::TableDef* t : tables) names.push_back(t->name);
+  return names;
 }
 
-bool demoIsStale(data::Connection& db) {
-  for (const data::TableDef* t : suiteTables())
-    if (!data::tableExists(db, t->name)) return true;
-  return false;
-}
+bool demoIsStale(data::Connection& db) { return !data::missingTables(db, suiteTables()).empty(); }
 
 std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
   if (!url.empty()) {
@@ -107,9 +105,7 @@ std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
 }  // namespace
 
 void checkSuiteDatabase(data::Connection& db, const std::string& user) {
-  std::vector<std::string> missing;
-  for (const data::TableDef* t : suiteTables())
-    if (!data::tableExists(db, t->name)) missing.push_back(t->name);
+  const std::vector<std::string> missing = data::missingTables(db, suiteTables());
   if (!missing.empty()) {
     std::string names;
     const std::size_t shown = std::min<std::size_t>(missing.size(), 6);

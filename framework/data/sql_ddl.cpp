@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "framework/data/record_io.hpp"
 
@@ -68,6 +69,30 @@ bool tableExists(Connection& db, const std::string& table) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   auto c = db.query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = ?", {name});
   return c->next();
+}
+
+std::vector<std::string> missingTables(Connection& db, const std::vector<std::string>& tables) {
+  std::vector<std::string> missing;
+  if (tables.empty()) return missing;
+  if (db.dialect() == Dialect::Postgres) {
+    std::string names;
+    for (const std::string& t : tables) names += (names.empty() ? "" : ",") + t;
+    auto c = db.query(
+        "SELECT x.n FROM unnest(string_to_array(?, ',')) WITH ORDINALITY AS x(n, i) "
+        "WHERE to_regclass(x.n) IS NULL ORDER BY x.i",
+        {names});
+    while (c->next()) missing.push_back(c->text(0));
+    return missing;
+  }
+  std::set<std::string> present;
+  auto c = db.query("SELECT upper(name) FROM sqlite_master WHERE type = 'table'");
+  while (c->next()) present.insert(c->text(0));
+  for (const std::string& t : tables) {
+    std::string name = t;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (!present.count(name)) missing.push_back(t);
+  }
+  return missing;
 }
 
 }  // namespace qaru::data

@@ -22,6 +22,9 @@ void createTable(Connection& connection, const TableDef& table);
 // catalogue, so that it also works inside a transaction: on PostgreSQL a
 // failed probe would abort the transaction around it.
 bool tableExists(Connection& connection, const std::string& table);
+// Those of tables the database lacks (any letter case), in their order:
+// one question to the catalogue for all of them.
+std::vector<std::string> missingTables(Connection& connection, const std::vector<std::string>& tables);
 // Drops the table when it exists.
 void dropTable(Connection& connection, const TableDef& table);
 

@@ -84,6 +84,22 @@ TEST_P(DdlTest, TablesAreCreatedAndTextsStoredClipped) {
   EXPECT_THROW(db().query("SELECT * FROM HSL")->next(), DataError);
 }
 
+// The tables a database lacks, asked all at once: in the order asked, in any
+// letter case, also inside a transaction, which the question leaves usable.
+TEST_P(DdlTest, MissingTablesAreToldInTheirOrder) {
+  createTable(db(), empTable());
+  db().execute("CREATE TABLE Bb (A INTEGER)");
+  EXPECT_TRUE(missingTables(db(), {}).empty());
+  EXPECT_TRUE(missingTables(db(), {"EMP", "bb", "emp"}).empty());
+  Transaction t(db());
+  EXPECT_EQ(missingTables(db(), {"ZZZ", "EMP", "HSL", "BB", "AAA"}),
+            (std::vector<std::string>{"ZZZ", "HSL", "AAA"}));
+  EXPECT_TRUE(tableExists(db(), "emp"));
+  EXPECT_FALSE(tableExists(db(), "HSL"));
+  db().execute("INSERT INTO Bb (A) VALUES (1)");
+  t.commit();
+}
+
 QARU_DATABASE_TEST_SUITE(DdlTest);
 
 }  // namespace
