@@ -313,9 +313,15 @@ bool PdfFile::open(OpenMode mode) {
 qint64 PdfFile::writeData(const char* data, qint64 size) {
   State& s = *state_;
   if (size <= 0) return 0;
+  s.received += size;
+  // Without helpers nothing is taken from the writer: what it writes goes
+  // straight to the file.
+  if (!s.hasHelpers()) {
+    s.write(data, std::size_t(size));
+    return size;
+  }
   if (s.stream != nullptr) s.failed = true;  // nothing else comes amid a page's content
   s.open.append(data, std::size_t(size));
-  s.received += size;
   return size;
 }
 
