@@ -77,6 +77,13 @@ class Cursor {
   }
   virtual std::int64_t integer(int i) const = 0;
   virtual double real(int i) const = 0;
+  // textView(i) into text, or false for NULL: a row read column by column
+  // asks the driver once per text instead of twice.
+  virtual bool textUnlessNull(int i, std::string_view& text) const {
+    if (isNull(i)) return false;
+    text = textView(i);
+    return true;
+  }
 
  private:
   mutable std::string scratch_;

@@ -72,26 +72,34 @@ void ReadAheadCursor::run(std::string sql, Params params, int batchRows) {
 }
 
 void ReadAheadCursor::add(const Cursor& row, Chunk& chunk) const {
-  for (std::size_t i = 0; i < kinds_.size(); ++i) {
+  // Every column of every row passes here: the chunk's cells get their room
+  // once, and a text asks the driver once for its bytes and NULL together.
+  const std::size_t columns = kinds_.size();
+  if (chunk.cells.capacity() < kRowsPerChunk * columns) chunk.cells.reserve(kRowsPerChunk * columns);
+  const std::size_t first = chunk.cells.size();
+  chunk.cells.resize(first + columns);
+  Cell* cells = chunk.cells.data() + first;
+  for (std::size_t i = 0; i < columns; ++i) {
     const int col = static_cast<int>(i);
-    Cell c;
-    c.null = row.isNull(col);
+    Cell& c = cells[i];
     switch (kinds_[i]) {
       case Kind::Text: {
-        const std::string_view t = c.null ? std::string_view() : row.textView(col);
+        std::string_view t;
+        c.null = !row.textUnlessNull(col, t);
         c.offset = static_cast<std::uint32_t>(chunk.bytes.size());
         c.length = static_cast<std::uint32_t>(t.size());
         chunk.bytes.append(t);
         break;
       }
       case Kind::Integer:
+        c.null = row.isNull(col);
         if (!c.null) c.integer = row.integer(col);
         break;
       case Kind::Real:
+        c.null = row.isNull(col);
         if (!c.null) c.real = row.real(col);
         break;
     }
-    chunk.cells.push_back(c);
   }
   ++chunk.rows;
 }
@@ -137,10 +145,6 @@ bool ReadAheadCursor::next() {
   changed_.notify_all();
   row_ = 1;
   return true;
-}
-
-const ReadAheadCursor::Cell& ReadAheadCursor::cell(int i) const {
-  return current_.cells[(row_ - 1) * kinds_.size() + static_cast<std::size_t>(i)];
 }
 
 std::string ReadAheadCursor::columnName(int i) const {

@@ -43,6 +43,14 @@ class ReadAheadCursor : public Cursor {
   std::string_view textView(int i) const override;
   std::int64_t integer(int i) const override;
   double real(int i) const override;
+  // The row's column i read in place, without a call through the cursor's
+  // table: a view's own loop reads every column of every row this way.
+  // textAt is for a column kept as Kind::Text.
+  bool nullAt(int i) const { return cell(i).null; }
+  std::string_view textAt(int i) const {
+    const Cell& c = cell(i);
+    return {current_.bytes.data() + c.offset, c.length};
+  }
 
  private:
   struct Cell {
@@ -64,7 +72,9 @@ class ReadAheadCursor : public Cursor {
   void run(std::string sql, Params params, int batchRows);
   void add(const Cursor& row, Chunk& chunk) const;
   bool hand(Chunk& chunk);  // false when the reader is told to stop; chunk becomes a spare one
-  const Cell& cell(int i) const;
+  const Cell& cell(int i) const {
+    return current_.cells[(row_ - 1) * kinds_.size() + static_cast<std::size_t>(i)];
+  }
 
   std::unique_ptr<Connection> connection_;
   const std::vector<Kind> kinds_;

@@ -132,6 +132,19 @@ class SqliteCursor : public Cursor {
     const int n = buffered_ ? sqlite3_value_bytes(value(i)) : sqlite3_column_bytes(s_->stmt, i);
     return {reinterpret_cast<const char*>(t), static_cast<std::size_t>(n)};
   }
+  bool textUnlessNull(int i, std::string_view& text) const override {
+    if (buffered_) return Cursor::textUnlessNull(i, text);
+    // The column's value asked for once, and its type, text and length then
+    // read from it: each call by column pays the statement's checks again.
+    // The value is read on this cursor's thread only, as it must be.
+    sqlite3_value* v = sqlite3_column_value(s_->stmt, i);
+    if (sqlite3_value_type(v) == SQLITE_NULL) return false;
+    // A text the library had no memory for reads as empty, as before.
+    const unsigned char* t = sqlite3_value_text(v);
+    text = t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+             : std::string_view();
+    return true;
+  }
   std::int64_t integer(int i) const override {
     return buffered_ ? sqlite3_value_int64(value(i)) : sqlite3_column_int64(s_->stmt, i);
   }

@@ -263,8 +263,10 @@ void ViewManager::open() {
                                                                   : Kind::Integer);
         }
       }
-      cursor_ = std::make_unique<ReadAheadCursor>(std::move(sibling), selectSql(), sqlParams_,
-                                                  std::move(kinds), batchRows_);
+      auto ahead = std::make_unique<ReadAheadCursor>(std::move(sibling), selectSql(), sqlParams_,
+                                                     std::move(kinds), batchRows_);
+      ahead_ = ahead.get();
+      cursor_ = std::move(ahead);
       return;
     }
   }
@@ -281,6 +283,7 @@ void ViewManager::close() {
     countIfReady();
     sideCount_.reset();
   }
+  ahead_ = nullptr;
   cursor_.reset();
   statement_.reset();
 }
@@ -295,7 +298,18 @@ void ViewManager::readRow() {
     int unreadable = -1;
     std::string text;
     for (const FieldDef& f : m.def->record->fields) {
-      if (memory && allNull && !cursor_->isNull(col)) allNull = false;
+      // Rows read ahead give their texts in place (every text field of
+      // every row comes this way); the others go through the cursor.
+      if (ahead_) {
+        if (memory && allNull && !ahead_->nullAt(col)) allNull = false;
+        if (f.setText) {
+          f.setText(m.buffer, ahead_->textAt(col));
+          ++col;
+          continue;
+        }
+      } else if (memory && allNull && !cursor_->isNull(col)) {
+        allNull = false;
+      }
       if (!fieldFromColumn(f, m.buffer, *cursor_, col) && unreadable < 0) {
         unreadable = col - first;
         text = cursor_->text(col);

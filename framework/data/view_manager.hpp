@@ -31,6 +31,8 @@
 
 namespace qaru::data {
 
+class ReadAheadCursor;
+
 enum class JoinKind { Inner, Outer };
 
 struct ViewJoin {
@@ -138,6 +140,7 @@ class ViewManager {
   bool readAhead_ = false;
   std::unique_ptr<Statement> statement_;
   std::unique_ptr<Cursor> cursor_;
+  ReadAheadCursor* ahead_ = nullptr;  // cursor_, when its rows are read ahead
   long long rowsRead_ = 0;
   bool ended_ = false;
   class SideCount;
