@@ -2,6 +2,7 @@
 // The one small database interface: a connection, statements with bound
 // parameters, forward-only cursors and transactions. Implementations on the
 // databases' own client libraries (SQLite, libpq) live beside this file.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -151,6 +152,19 @@ class Connection {
   // Makes the statement this connection runs now stop soon with an error.
   // The one call that may come from any thread.
   virtual void interrupt() {}
+
+  // A query's rows counted as the database makes them, for a progress bar:
+  // a select item to add after the query's own (its value is NULL) that
+  // counts into *rows each row it is made for, on this connection. Empty,
+  // and rows left null, where the database has no such thing.
+  virtual std::string rowCountingItem(std::shared_ptr<std::atomic<long long>>& rows) {
+    rows.reset();
+    return {};
+  }
+  // Whether this connection makes every row of the query (and sorts them:
+  // the order is no index's) before it gives the first, so that the rows
+  // counted are all of them once the first row is read. False when unsure.
+  virtual bool makesAllRowsFirst(const std::string& /*sql*/, const Params& /*params*/) { return false; }
 };
 
 // begin() now, rollback() when left without commit(): a failed batch leaves

@@ -51,6 +51,17 @@ DataError sqliteError(sqlite3* db, const std::string& sql) {
 
 class SqliteCursor;
 
+int bindParam(sqlite3_stmt* stmt, int index, const Param& value) {
+  if (std::holds_alternative<std::monostate>(value)) return sqlite3_bind_null(stmt, index);
+  if (auto* i = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(stmt, index, *i);
+  if (auto* d = std::get_if<double>(&value)) return sqlite3_bind_double(stmt, index, *d);
+  const std::string& t = std::get<std::string>(value);
+  return sqlite3_bind_text(stmt, index, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
+
+// The function a view's query counts its rows with (rowCountingItem).
+constexpr const char* kRowCounter = "qaru_row_counter";
+
 // The positioned reads (hold streams) open on one connection: a write
 // transaction takes their rows left into memory first, so that no read of
 // this connection holds the lock every other connection's writer waits for.
@@ -204,18 +215,7 @@ class SqliteStatement : public Statement {
   explicit SqliteStatement(std::shared_ptr<SqliteStmt> s) : s_(std::move(s)) {}
   void bind(int index, const Param& value) override {
     s_->reset();
-    int rc = SQLITE_OK;
-    if (std::holds_alternative<std::monostate>(value)) {
-      rc = sqlite3_bind_null(s_->stmt, index);
-    } else if (auto* i = std::get_if<std::int64_t>(&value)) {
-      rc = sqlite3_bind_int64(s_->stmt, index, *i);
-    } else if (auto* d = std::get_if<double>(&value)) {
-      rc = sqlite3_bind_double(s_->stmt, index, *d);
-    } else {
-      const std::string& t = std::get<std::string>(value);
-      rc = sqlite3_bind_text(s_->stmt, index, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-    }
-    if (rc != SQLITE_OK) s_->fail();
+    if (bindParam(s_->stmt, index, value) != SQLITE_OK) s_->fail();
   }
   void execute() override {
     start();
@@ -289,6 +289,53 @@ class SqliteConnection : public Connection {
     return openSqliteFile(path_, true);
   }
   void interrupt() override { sqlite3_interrupt(db_); }
+
+  std::string rowCountingItem(std::shared_ptr<std::atomic<long long>>& rows) override {
+    rows = std::make_shared<std::atomic<long long>>(0);
+    // The function holds its count while the connection has it; a later
+    // one of the same name takes its place and lets it go.
+    auto* held = new std::shared_ptr<std::atomic<long long>>(rows);
+    const int rc = sqlite3_create_function_v2(
+        db_, kRowCounter, 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, held,
+        [](sqlite3_context* context, int, sqlite3_value**) {
+          auto* count = static_cast<std::shared_ptr<std::atomic<long long>>*>(sqlite3_user_data(context));
+          (*count)->fetch_add(1, std::memory_order_relaxed);
+          sqlite3_result_null(context);
+        },
+        nullptr, nullptr, [](void* p) { delete static_cast<std::shared_ptr<std::atomic<long long>>*>(p); });
+    if (rc != SQLITE_OK) {  // the library called the destructor already
+      rows.reset();
+      return {};
+    }
+    return std::string(kRowCounter) + "()";
+  }
+
+  // SQLite's plan tells it: one temporary tree for the whole ORDER BY is
+  // filled with every row before the first comes out. A tree for only the
+  // last terms of the order is filled a group at a time, and no tree means
+  // the rows stream as they are found.
+  bool makesAllRowsFirst(const std::string& sql, const Params& params) override {
+    sqlite3_stmt* plan = nullptr;
+    const std::string text = "EXPLAIN QUERY PLAN " + sql;
+    if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &plan, nullptr) != SQLITE_OK || !plan) {
+      sqlite3_finalize(plan);
+      return false;
+    }
+    bool wholeOrder = false, partOrder = false;
+    int index = 1;
+    for (const Param& p : params) bindParam(plan, index++, p);
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+      const unsigned char* detail = sqlite3_column_text(plan, 3);
+      const std::string_view d = detail ? reinterpret_cast<const char*>(detail) : "";
+      if (d == "USE TEMP B-TREE FOR ORDER BY")
+        wholeOrder = true;
+      else if (d.find("ORDER BY") != std::string_view::npos || d.find("GROUP BY") != std::string_view::npos ||
+               d.find("DISTINCT") != std::string_view::npos)
+        partOrder = true;
+    }
+    sqlite3_finalize(plan);
+    return wholeOrder && !partOrder;
+  }
 
  private:
   void run(const char* sql) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
 
 #include "framework/data/key_read_memory.hpp"
 #include "framework/data/read_ahead.hpp"
@@ -228,12 +229,15 @@ std::string ViewManager::orderClause() const {
   return s;
 }
 
-std::string ViewManager::selectSql() const {
+std::string ViewManager::selectSql() const { return selectSql({}); }
+
+std::string ViewManager::selectSql(std::string_view extraItem) const {
   std::string s = "SELECT ";
   for (std::size_t t = 0; t < tables_.size(); ++t) {
     if (t) s += ", ";
     s += columnList(*tables_[t].def, true);
   }
+  if (!extraItem.empty()) s.append(", ").append(extraItem);
   return s + fromClause() + orderClause();
 }
 
@@ -252,8 +256,22 @@ void ViewManager::open() {
   beginUnreadableDateRun();
   rowsRead_ = 0;
   ended_ = false;
+  // A count asked for before a read ahead opened is made here: with the
+  // rows where their database counts them as it sorts, else beside them.
+  const bool countNow = std::exchange(countAtOpen_, false);
   if (readAhead_) {
     if (auto sibling = siblingOf(*connection_)) {
+      std::string sql = selectSql();
+      std::shared_ptr<std::atomic<long long>> counted;
+      if (countNow) {
+        const std::string item = sibling->rowCountingItem(counted);
+        std::string counting = item.empty() ? std::string() : selectSql(item);
+        if (counted && sibling->makesAllRowsFirst(counting, sqlParams_))
+          sql = std::move(counting);
+        else
+          counted.reset();
+        if (!counted) startCount();
+      }
       std::vector<ReadAheadCursor::Kind> kinds;
       for (const Member& m : tables_) {
         for (const FieldDef& f : m.def->record->fields) {
@@ -263,13 +281,17 @@ void ViewManager::open() {
                                                                   : Kind::Integer);
         }
       }
-      auto ahead = std::make_unique<ReadAheadCursor>(std::move(sibling), selectSql(), sqlParams_,
+      // The reader keeps the view's columns only (kinds), not the counter's.
+      auto ahead = std::make_unique<ReadAheadCursor>(std::move(sibling), std::move(sql), sqlParams_,
                                                      std::move(kinds), batchRows_);
+      // Its first row is read: every row has passed the counter by now.
+      if (counted) counted_ = counted->load();
       ahead_ = ahead.get();
       cursor_ = std::move(ahead);
       return;
     }
   }
+  if (countNow) startCount();
   statement_ = connection_->prepare(selectSql());
   for (std::size_t i = 0; i < sqlParams_.size(); ++i) statement_->bind(static_cast<int>(i) + 1, sqlParams_[i]);
   cursor_ = statement_->stream(batchRows_);
@@ -345,6 +367,16 @@ long long ViewManager::count() {
 void ViewManager::countBeside() {
   sideCount_.reset();
   counted_.reset();
+  countAtOpen_ = false;
+  // Rows to be read ahead may bring their count with them: open() sees.
+  if (readAhead_ && !cursor_) {
+    countAtOpen_ = true;
+    return;
+  }
+  startCount();
+}
+
+void ViewManager::startCount() {
   std::unique_ptr<Connection> sibling = siblingOf(*connection_);
   if (!sibling) {
     counted_ = count();

@@ -96,9 +96,13 @@ class ViewManager {
   // database counts while this view's rows are sorted and read (a progress
   // bar needs it, the rows do not wait for it). Where this connection may
   // hold rows not yet committed, or no second connection is to be had, it
-  // counts here and now. countIfReady() gives the count once it is
-  // known; a count that failed, or that was still running when the rows
-  // were over (close()), stays unknown.
+  // counts here and now. Asked for after setReadAhead(true) and before
+  // open(), it is made at open(): where the database makes and sorts every
+  // row before the first (the order is no index's), it counts them as it
+  // goes and the count is known once open() returns, with no second
+  // statement; else beside, as above. countIfReady() gives the count once
+  // it is known; a count that failed, or that was still running when the
+  // rows were over (close()), stays unknown.
   void countBeside();
   std::optional<long long> countIfReady();
   long long rowsRead() const { return rowsRead_; }
@@ -125,6 +129,8 @@ class ViewManager {
     bool descending;
     bool folded = false;  // UPPER(name): letter case does not part the rows
   };
+  std::string selectSql(std::string_view extraItem) const;
+  void startCount();
   std::string fromClause() const;
   std::string orderClause() const;
   void readRow();
@@ -146,6 +152,7 @@ class ViewManager {
   class SideCount;
   std::unique_ptr<SideCount> sideCount_;
   std::optional<long long> counted_;
+  bool countAtOpen_ = false;  // countBeside() before a read ahead opened
 };
 
 }  // namespace qaru::data

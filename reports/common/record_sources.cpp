@@ -15,8 +15,8 @@ ViewRecordSource::ViewRecordSource(data::Connection& db, const ViewDef& decl,
 void ViewRecordSource::open() {
   // The count a progress bar needs is made beside the rows, which are read
   // ahead on a connection of their own while the report works.
-  view_.countBeside();
   view_.setReadAhead(true);
+  view_.countBeside();
   view_.open();
 }
 

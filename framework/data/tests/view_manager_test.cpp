@@ -288,6 +288,54 @@ TEST_P(ReadAheadTest, AStatementTheDatabaseRefusesFailsAtOpen) {
   EXPECT_THROW(v.open(), DataError);
 }
 
+TEST_P(ReadAheadTest, ACountAskedBeforeTheRowsIsTheirsWhateverTheOrder) {
+  // Sorted whole by a field no index orders (the rows are all made before
+  // the first comes), in an index's order (they come as they are found), and
+  // sorted only under an index's first field (a group at a time); filtered
+  // by the database too.
+  for (const char* order : {"-HSL:SALARIO,HSL:COD_MOTIVO", "", "HSL:EMPLEADO,-HSL:SALARIO"}) {
+    for (bool filtered : {false, true}) {
+      auto view = [&](bool ahead) {
+        ViewManager v(db(), hslTable(), &h);
+        v.join(throughKey(tmtTable(), &t, "TMT:TMTLLAVE", {"HSL:COD_MOTIVO"}));
+        v.setSortKey("HSL:HSLLLAVE");
+        v.setOrder(order);
+        if (filtered) v.setSqlFilter("HSL.SALARIO > ?", {1000.0});
+        v.setReadAhead(ahead);
+        return v;
+      };
+      const std::string what = std::string(order) + (filtered ? " filtered" : "");
+      auto here = view(false);
+      const long long expected = here.count();
+      std::vector<std::string> rowsHere;
+      here.open();
+      while (here.next()) rowsHere.push_back(h.empleado.str() + "|" + std::to_string(h.salario) + "|" + t.motivo.str());
+      ASSERT_EQ(static_cast<long long>(rowsHere.size()), expected) << what;
+
+      auto ahead = view(true);
+      ahead.countBeside();
+      ahead.open();
+      EXPECT_EQ(countWhenReady(ahead), expected) << what;
+      std::vector<std::string> rowsAhead;
+      while (ahead.next()) rowsAhead.push_back(h.empleado.str() + "|" + std::to_string(h.salario) + "|" + t.motivo.str());
+      EXPECT_EQ(rowsAhead, rowsHere) << what;  // the counting leaves the rows as they were
+      EXPECT_EQ(ahead.countIfReady(), expected) << what;
+    }
+  }
+}
+
+TEST_P(ReadAheadTest, SqliteKnowsTheCountOfRowsItSortsWithTheFirstRow) {
+  if (db().dialect() != Dialect::Sqlite) GTEST_SKIP() << "SQLite counts as it sorts";
+  ViewManager v(db(), hslTable(), &h);
+  v.setOrder("-HSL:SALARIO");
+  v.setReadAhead(true);
+  v.countBeside();
+  v.open();
+  EXPECT_EQ(v.countIfReady(), 3005);  // at once: no statement counts beside
+  ASSERT_TRUE(v.next());
+  EXPECT_EQ(h.salario, 3000.1);
+}
+
 QARU_DATABASE_TEST_SUITE(ReadAheadTest);
 
 TEST_P(ViewManagerTest, ManyRowsInSmallBatches) {
