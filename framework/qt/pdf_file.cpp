@@ -62,7 +62,6 @@ void pack(Job& job) {
   zlibDeflateEnd()(&z);
   job.failed = result != Z_STREAM_END;
   job.size = job.packed.size();
-  std::string().swap(job.raw);  // its memory goes back now (assigning an empty one would keep it)
 }
 
 // The processors this process may run on: one alone gets no helpers, as
@@ -117,6 +116,27 @@ struct PdfFile::State {
 
   bool hasHelpers() const { return !helpers.empty(); }
 
+  // The buffers of pages done with, kept for the next pages: a page's
+  // content is about the same size each time, and a buffer that size, made
+  // anew for every page, came from the system and went back to it.
+  std::vector<std::string> spares;  // under the mutex
+  std::string spare() {
+    std::lock_guard lock(mutex);
+    if (spares.empty()) return {};
+    std::string buffer = std::move(spares.back());
+    spares.pop_back();
+    buffer.clear();
+    return buffer;
+  }
+  // Called with the mutex held; empties `buffer` and frees its memory when
+  // enough are kept.
+  void giveBack(std::string& buffer) {
+    if (spares.size() < 4 * helpers.size() + 4) {
+      spares.push_back(std::move(buffer));
+    }
+    std::string().swap(buffer);  // assigning an empty one would keep the memory
+  }
+
   void help() {
     for (;;) {
       std::shared_ptr<Job> job;
@@ -127,9 +147,11 @@ struct PdfFile::State {
         job = std::move(queue.front());
         queue.pop_front();
       }
+      job->packed = spare();
       pack(*job);
       {
         std::lock_guard lock(mutex);
+        giveBack(job->raw);
         job->done = true;
       }
       changed.notify_all();
@@ -156,6 +178,7 @@ struct PdfFile::State {
   void take(z_streamp z) {
     stream = z;
     taking = std::make_shared<Job>();
+    taking->raw = spare();
     closeOpen();
     contents.emplace_back(received, taking);
     segments.push_back({Segment::Kind::Packed, {}, taking});
@@ -225,7 +248,10 @@ struct PdfFile::State {
         case Segment::Kind::Packed:
           if (s.job->failed) failed = true;
           write(s.job->packed.data(), s.job->packed.size());
-          std::string().swap(s.job->packed);
+          {
+            std::lock_guard lock(mutex);
+            giveBack(s.job->packed);
+          }
           --packing;
           break;
         case Segment::Kind::Length: {
