@@ -96,7 +96,7 @@ struct PgSession {
   // The query whose rows come one by one, holding the connection until its
   // last row (a stream that has the connection to itself).
   PgRowCursor* alone = nullptr;
-  // Connections of the same login whose stream read beside this one ended
+  // A connection of the same login whose stream read beside this one ended
   // cleanly, kept for the next such stream.
   std::vector<std::shared_ptr<PgSession>> idle;
   // The queries running beside this connection now: interrupt() stops them
@@ -596,7 +596,9 @@ class PgBesideCursor : public PgReaderCursor {
     }
     ready_.clear();
     current_.clear();
-    constexpr std::size_t kIdleKept = 4;
+    // One kept for the next stream of a run; more would stay open on the
+    // server for as long as this connection lives, doing nothing.
+    constexpr std::size_t kIdleKept = 1;
     if (clean_ && !running && PQtransactionStatus(sibling_->conn) == PQTRANS_IDLE &&
         owner_->idle.size() < kIdleKept) {
       owner_->idle.push_back(std::move(sibling_));
