@@ -83,11 +83,14 @@ class GlyphBatch {
     for (std::size_t face = 0; face < pending_.size(); ++face) {
       Pending& p = pending_[face];
       if (p.glyphs.isEmpty()) continue;
-      QGlyphRun run;
-      run.setRawFont(faces_[int(face)]);
-      run.setGlyphIndexes(p.glyphs);
-      run.setPositions(p.positions);
-      painter_.drawGlyphRun(QPointF(0, 0), run);
+      {
+        QGlyphRun run;
+        run.setRawFont(faces_[int(face)]);
+        run.setGlyphIndexes(p.glyphs);
+        run.setPositions(p.positions);
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+      }
+      // The run shared the lists; gone, they are emptied and keep their room.
       p.glyphs.clear();
       p.positions.clear();
     }
