@@ -60,6 +60,7 @@ void OwnRecordSource::beginPass() {
   statement_ = s.shown.empty() ? s.sql : s.shown;
   rows_ = std::make_unique<OwnSqlLoop>(db_, *decl_.table, decl_.buffer, false, decl_.joined);
   if (!rows_->open(s)) fail(rows_->failure());
+  if (decl_.accepted) decl_.accepted();
 }
 
 bool OwnRecordSource::next() {

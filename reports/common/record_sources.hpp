@@ -42,6 +42,10 @@ struct OwnSourceDef {
   // The tables the statement joins to each row (selectStatement's), read
   // with it into their buffers.
   std::vector<JoinedRow> joined;
+  // Once the database has taken the statement, before its first row: what
+  // the report reads beside it may go now, for the database to make both
+  // at once.
+  std::function<void()> accepted;
   // The message of a statement the database refused or could not read,
   // from the reader's words (the driver's, which name no value of the
   // statement); the default is those words.

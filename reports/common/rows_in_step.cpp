@@ -79,6 +79,10 @@ RowsInStep::RowsInStep(data::Connection& connection, const data::TableDef& side,
 
 RowsInStep::~RowsInStep() = default;
 
+void RowsInStep::send() {
+  if (!sent_) open();
+}
+
 void RowsInStep::open() {
   sent_ = true;
   const SqlStatement& s = sql_;
@@ -91,9 +95,7 @@ void RowsInStep::open() {
     failure_ = statementRefused(side_, e);
     cursor_.reset();
     statement_.reset();
-    return;
   }
-  advance();
 }
 
 void RowsInStep::readPlace(const data::Cursor& row, const std::vector<int>& columns,
@@ -158,6 +160,10 @@ bool RowsInStep::sameKey(const Place& a, const Place& b) const {
 
 bool RowsInStep::seek(const data::Cursor& mainRow) {
   if (!sent_) open();
+  if (!started_) {
+    started_ = true;
+    advance();
+  }
   const bool before = seeking_;
   previous_.swap(sought_);
   readPlace(mainRow, mainColumns_, sought_);

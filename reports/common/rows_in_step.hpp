@@ -28,10 +28,10 @@ SqlStatement sideStatement(const data::TableDef& side, const data::TableDef& mai
 
 class RowsInStep {
  public:
-  // `statement`, a sideStatement() over `mainOrder`, is sent at the first
-  // seek(): once the main statement has given a row, so that a main
-  // statement the database refuses is told as itself and no side statement
-  // goes with it.
+  // `statement`, a sideStatement() over `mainOrder`, is sent by send() or
+  // else at the first seek(): once the database has taken the main
+  // statement, so that a main statement the database refuses is told as
+  // itself and no side statement goes with it.
   RowsInStep(data::Connection& connection, const data::TableDef& side, void* buffer,
              const data::TableDef& main, const std::vector<std::string>& mainOrder,
              SqlStatement statement);
@@ -49,6 +49,9 @@ class RowsInStep {
   // row nor left to hold back the rows after it. False, with failure(),
   // when the database refused the statement or a read failed.
   bool seek(const data::Cursor& mainRow);
+  // Sends the statement without waiting for its rows: on a server that makes
+  // them on a connection of their own, while the main statement's are made.
+  void send();
   // The next side row of the main row sought into the buffer; false after
   // its last one, or when the read failed (failure() then says why).
   bool next();
@@ -87,6 +90,7 @@ class RowsInStep {
   std::size_t keyCells_;
   SqlStatement sql_;
   bool sent_ = false;
+  bool started_ = false;  // the cursor was moved to its first row
   std::unique_ptr<data::Statement> statement_;
   std::unique_ptr<data::Cursor> cursor_;  // on the row not handed out yet, when there is one
   Place pending_;  // that row's main row's place

@@ -82,6 +82,7 @@ reports::ReportDef RptSegSocial::setup() const {
   s.own.table = &dict::empTable();
   s.own.buffer = &dict::emp();
   s.own.joined = {inForceJoin()};
+  s.own.accepted = [this] { affiliations_->send(); };
   // The affiliations read beside the employees follow every employee, refused or not.
   s.recordSteps = {[this] {
                      seekBeside();

@@ -59,12 +59,14 @@ class RowsInStepTest : public liquidation::testing::DictionaryTest {
   // (once the main statement gave its first row).
   std::vector<std::string> walk(const SqlCondition& where, const std::vector<std::string>& wanted,
                                 const std::optional<SqlCondition>& sideWhere = std::nullopt,
-                                const std::function<void()>& between = {}) {
+                                const std::function<void()>& between = {},
+                                bool sendFirst = false) {
     SqlStatement main = selectStatement(dict::empTable(), where, "", {"EMP.APELLIDO"}, dialect());
     OwnSqlLoop employees(db(), dict::empTable(), &dict::emp());
     RowsInStep rows(db(), dict::eseTable(), &dict::ese(), dict::empTable(), {"EMP.APELLIDO"},
                     side(sideWhere.value_or(where)));
     EXPECT_TRUE(employees.open(main)) << employees.failure();
+    if (sendFirst) rows.send();
     std::vector<std::string> out;
     bool first = true;
     while (employees.next()) {
@@ -94,6 +96,9 @@ TEST_P(RowsInStepTest, SideRowsFollowTheMainRows) {
   EXPECT_EQ(walk(areaOne, {"E1", "E3"}), (std::vector<std::string>{"E1:S1R1", "E3:S2"}));
   EXPECT_EQ(walk({}, {"E5", "E1", "E3"}),
             (std::vector<std::string>{"E5:S3", "E1:S1R1", "E3:S2"}));
+  // Sent before the main statement's first row, for both to be made at once.
+  EXPECT_EQ(walk(areaOne, {"E1", "E2", "E3", "E4"}, std::nullopt, {}, true),
+            (std::vector<std::string>{"E2:", "E4:S1R1", "E1:S1R1", "E3:S2"}));
 }
 
 // The two statements go a moment apart. A side row whose main row the main
