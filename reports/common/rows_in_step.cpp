@@ -182,8 +182,10 @@ bool RowsInStep::seek(const data::Cursor& mainRow) {
 }
 
 bool RowsInStep::next() {
-  if (!cursor_ || !seeking_ || !sameKey(pending_, sought_)) return false;
-  if (const Order o = compare(pending_, sought_); o != Order::Same && o != Order::Unknown) return false;
+  if (!cursor_ || !seeking_) return false;
+  // The same place is the same key; where the place cannot be told, the key alone.
+  const Order o = compare(pending_, sought_);
+  if (o != Order::Same && (o != Order::Unknown || !sameKey(pending_, sought_))) return false;
   try {
     const RecordDef& r = *side_.record;
     for (std::size_t i = 0; i < r.fields.size(); ++i)
