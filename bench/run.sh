@@ -52,7 +52,7 @@ while [ $# -gt 0 ]; do
     --no-pg) usePg=0; shift ;;
     --families) families=$2; shift 2 ;;
     --pin) pin="taskset -c 0"; shift ;;
-    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,/^set /{/^#/p}' "$0"; exit 0 ;;
     *) echo "Opción desconocida: $1" >&2; exit 2 ;;
   esac
 done
