@@ -5,6 +5,12 @@
 
 namespace qaru::data {
 
+ReadAheadCursor::Kind ReadAheadCursor::kindOf(const FieldDef& f) {
+  return f.isText() || f.type == FieldType::Date ? Kind::Text
+         : f.type == FieldType::Real            ? Kind::Real
+                                                : Kind::Integer;
+}
+
 ReadAheadCursor::ReadAheadCursor(std::unique_ptr<Connection> connection, std::string sql, Params params,
                                  std::vector<Kind> kinds, int batchRows)
     : connection_(std::move(connection)), kinds_(std::move(kinds)) {

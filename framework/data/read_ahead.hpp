@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/data/connection.hpp"
+#include "framework/runtime/record.hpp"
 
 namespace qaru::data {
 
@@ -22,6 +23,9 @@ class ReadAheadCursor : public Cursor {
  public:
   // How each column is kept: as the reader would ask for it.
   enum class Kind : std::uint8_t { Text, Integer, Real };
+
+  // How a field's column is best kept: dates as their text.
+  static Kind kindOf(const FieldDef& field);
 
   // Runs sql with params on connection, which the cursor owns and which only
   // its thread uses from now on. kinds has one entry per column. Throws the

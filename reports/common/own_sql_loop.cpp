@@ -1,5 +1,6 @@
 #include "reports/common/own_sql_loop.hpp"
 
+#include "framework/data/read_ahead.hpp"
 #include "framework/data/record_io.hpp"
 #include "framework/runtime/text.hpp"
 
@@ -87,6 +88,30 @@ OwnSqlLoop::OwnSqlLoop(data::Connection& connection, const data::TableDef& table
 
 OwnSqlLoop::~OwnSqlLoop() = default;
 
+// SQLite reads a statement's rows on the thread that asks for them: a long
+// statement is read ahead on a connection of its own, as a view's rows are,
+// while the report works with the rows already read. (PostgreSQL reads
+// beside by itself.) None where this connection may hold rows another would
+// not see, or no other connection is to be had.
+std::unique_ptr<data::Cursor> OwnSqlLoop::readAhead(const SqlStatement& s) {
+  if (connection_.dialect() != data::Dialect::Sqlite || connection_.mayHoldUncommitted())
+    return nullptr;
+  std::unique_ptr<data::Connection> sibling;
+  try {
+    sibling = connection_.openSibling();
+  } catch (const data::DataError&) {
+    return nullptr;
+  }
+  if (!sibling) return nullptr;
+  std::vector<data::ReadAheadCursor::Kind> kinds;
+  for (const FieldDef& f : table_.record->fields) kinds.push_back(data::ReadAheadCursor::kindOf(f));
+  for (const JoinedRow& j : joined_)
+    for (const FieldDef& f : j.table->record->fields)
+      kinds.push_back(data::ReadAheadCursor::kindOf(f));
+  return std::make_unique<data::ReadAheadCursor>(std::move(sibling), s.sql, s.params,
+                                                 std::move(kinds), 1000);
+}
+
 bool OwnSqlLoop::open(const SqlStatement& s) {
   failure_.clear();
   cursor_.reset();
@@ -99,6 +124,7 @@ bool OwnSqlLoop::open(const SqlStatement& s) {
     return false;
   }
   try {
+    if (!fewRows_ && (cursor_ = readAhead(s))) return true;
     if (!statement_) {
       statement_ = connection_.prepare(s.sql);
       prepared_ = s.sql;

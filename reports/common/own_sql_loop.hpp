@@ -84,6 +84,8 @@ class OwnSqlLoop {
   const data::Cursor* row() const { return cursor_.get(); }
 
  private:
+  std::unique_ptr<data::Cursor> readAhead(const SqlStatement& statement);
+
   data::Connection& connection_;
   const data::TableDef& table_;
   void* buffer_;
