@@ -318,11 +318,11 @@ ORDER BY EMP.AREA $collate, EMP.EMPLEADO $collate, ESE.EMPLEADO $collate, ESE.SE
 SQL
 }
 
-# The headcount's view, every employee by job title.
+# The headcount's view, every employee by job title as the report sorts it (without regard to case).
 sql_nroemp() {
   dialectOf "$1"
   cat <<SQL
-SELECT $empColumns FROM EMP ORDER BY EMP.OFICIO, EMP.EMPLEADO;
+SELECT $empColumns FROM EMP ORDER BY UPPER(EMP.OFICIO), EMP.EMPLEADO;
 SQL
 }
 
