@@ -44,7 +44,9 @@ PageFileSink::~PageFileSink() {
   }
 }
 
-void PageFileSink::takePage(Page page) {
+void PageFileSink::takePage(Page page) { writePage(page); }
+
+void PageFileSink::writePage(const Page& page) {
   char name[32];
   std::snprintf(name, sizeof name, "page%06zu.qpg", files_.size() + 1);
   const std::filesystem::path file = folder_ / name;

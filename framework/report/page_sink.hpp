@@ -39,6 +39,9 @@ class PageFileSink : public PageSink {
 
   // Throws ReportError when the page file cannot be written.
   void takePage(Page page) override;
+  // The same, for a page that goes on elsewhere afterwards (a PDF being
+  // painted): its file is written from it as it stands, with no copy.
+  void writePage(const Page& page);
   const PreviewPageList& pageFiles() const { return files_; }
   const std::filesystem::path& folder() const { return folder_; }
   // Removes the page files written so far and empties the list.

@@ -45,7 +45,7 @@ class RunOutputs::PdfPages : public report::PageSink {
       files_.takePage(std::move(page));
       return;
     }
-    files_.takePage(page);
+    files_.writePage(page);
     if (!stream_) stream_ = backend->startPdfStream(pdfPath_);
     stream_->addPage(std::move(page));
   }
