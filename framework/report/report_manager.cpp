@@ -1,6 +1,7 @@
 #include "framework/report/report_manager.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -75,6 +76,7 @@ void ReportManager::open() {
   for (Band* band : layout_.allBands()) {
     BandPictures& kept = pictures_.emplace_back();
     kept.band = band;
+    kept.shown.resize(band->controls.size());
     for (const Control& c : band->controls) {
       try {
         kept.pictures.push_back(Picture::parse(c.picture));
@@ -355,14 +357,14 @@ const std::optional<Value>* ReportManager::snapshotFor(const Control& c) const {
   return nullptr;
 }
 
-const std::vector<Picture>* ReportManager::picturesOf(const Band& band) const {
-  for (const BandPictures& p : pictures_) {
-    if (p.band == &band) return &p.pictures;
+ReportManager::BandPictures* ReportManager::picturesOf(const Band& band) {
+  for (BandPictures& p : pictures_) {
+    if (p.band == &band) return &p;
   }
   return nullptr;
 }
 
-std::string ReportManager::controlText(const Control& c, const Picture& picture) const {
+std::string ReportManager::controlText(const Control& c, const Picture& picture, ShownNumber* shown) const {
   switch (c.kind) {
     case ControlKind::Text:
       return c.text;
@@ -372,8 +374,16 @@ std::string ReportManager::controlText(const Control& c, const Picture& picture)
       // A footer shows what its line showed at the last detail: the kept
       // value, read in place.
       const std::optional<Value>* kept = snapshotFor(c);
-      if (kept && *kept) return variableText(c, picture, **kept);
-      return variableText(c, picture, c.value ? c.value() : Value());
+      const Value now = kept && *kept ? Value() : c.value ? c.value() : Value();
+      const Value& v = kept && *kept ? **kept : now;
+      if (!shown || !v.isNumber()) return variableText(c, picture, v);
+      const auto bits = std::bit_cast<std::uint64_t>(v.toNumber());
+      if (!shown->known || shown->bits != bits) {
+        shown->text = variableText(c, picture, v);
+        shown->bits = bits;
+        shown->known = true;
+      }
+      return shown->text;
     }
     case ControlKind::Total: {
       const TotalState* t = totalFor(c);
@@ -400,7 +410,8 @@ std::string ReportManager::controlText(const Control& c, const Picture& picture)
 }
 
 void ReportManager::render(const Band& band, int originX, int originY) {
-  const std::vector<Picture>* pictures = picturesOf(band);
+  BandPictures* kept = picturesOf(band);
+  const std::vector<Picture>* pictures = kept ? &kept->pictures : nullptr;
   for (std::size_t i = 0; i < band.controls.size(); ++i) {
     const Control& c = band.controls[i];
     if (c.hidden || (c.shownWhen && !c.shownWhen())) continue;
@@ -411,7 +422,7 @@ void ReportManager::render(const Band& band, int originX, int originY) {
       // own formatting may reuse the thread's kept pictures meanwhile.
       std::optional<Picture> own;
       if (!pictures) own = Picture::cached(c.picture);
-      std::string text = controlText(c, pictures ? (*pictures)[i] : *own);
+      std::string text = controlText(c, pictures ? (*pictures)[i] : *own, kept ? &kept->shown[i] : nullptr);
       if (text.empty()) continue;
       // Made in its place on the page: every line of a report adds a few.
       auto& t = std::get<TextItem>(page_->items.emplace_back(std::in_place_type<TextItem>));

@@ -13,6 +13,7 @@
 // headers of the new groups print, kept on one page with the detail.
 // Page headers and footers print around every page by themselves.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,11 +77,19 @@ class ReportManager {
     std::vector<std::optional<Value>> values;  // per control; variables only
     std::vector<std::size_t> variables;         // the controls that keep a value
   };
+  // A number a control showed and its text: the next line mostly shows the
+  // same one (a mark, a count, an average), and its text is made once.
+  struct ShownNumber {
+    bool known = false;
+    std::uint64_t bits = 0;  // the number's bits: -0 and 0 may read apart
+    std::string text;
+  };
   // The pictures of a band's controls, read once when the report opens:
   // every line of a report formats them again.
   struct BandPictures {
     const Band* band = nullptr;
     std::vector<Picture> pictures;  // per control
+    std::vector<ShownNumber> shown;  // per control
   };
 
   void requireOpen(const char* what) const;
@@ -96,8 +105,8 @@ class ReportManager {
   void endPage();
   int flowBottom() const;
   void render(const Band& band, int originX, int originY);
-  std::string controlText(const Control& c, const Picture& picture) const;
-  const std::vector<Picture>* picturesOf(const Band& band) const;
+  std::string controlText(const Control& c, const Picture& picture, ShownNumber* shown) const;
+  BandPictures* picturesOf(const Band& band);
   const TotalState* totalFor(const Control& c) const;
   const std::optional<Value>* snapshotFor(const Control& c) const;
   void takeSnapshots();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/report/error.hpp"
+#include "framework/runtime/picture.hpp"
 #include "framework/report/tests/test_report.hpp"
 
 namespace qaru::report {
@@ -113,6 +114,24 @@ TEST(ReportManager, FooterShowsTheGroupsLastLineNotTheBreakingRecord) {
       "1.00",          "1",   "Departamento:", "OPS",  "Beto",       "2.00",
       "Total",         "OPS", "2.00",          "1",    "Empleados:", "2"};
   EXPECT_EQ(t, want);
+}
+
+// Each line shows its own number, whatever the lines before it showed (the
+// same one, or one that only its sign tells apart).
+TEST(ReportManager, EachLineShowsItsOwnNumberWhateverTheLineBeforeShowed) {
+  StaffRun r;
+  ReportManager rm(fixture::employeesLayout(r.buf), r.sink);
+  const std::vector<double> salaries = {1000, 1000, 0, -0.0, 0, 1000.5, 1000, -1000, -1000};
+  std::vector<Employee> rows;
+  for (double s : salaries) rows.push_back({"ADM", "Ana", s});
+  runStaff(r, rm, rows);
+  const Picture picture = Picture::parse("n12.2");
+  std::vector<std::string> expected, shown;
+  for (double s : salaries) expected.push_back(picture.formatUnpadded(Value(s)));
+  const std::vector<std::string> t = allTexts(r.sink.pages);
+  for (std::size_t i = 0; i + 1 < t.size(); ++i)
+    if (t[i] == "Ana") shown.push_back(t[i + 1]);
+  EXPECT_EQ(shown, expected);
 }
 
 TEST(ReportManager, PageBreakAfterGroupFooterWhenAsked) {
