@@ -484,10 +484,12 @@ TEST_P(HostRunTest, TheColumnarReportLeavesOutWhomTheUserMayNotSee) {
 // A run ended from outside (SIGTERM) once its first lines are written leaves no
 // .kwt or PDF that passes for a finished run's.
 TEST_P(HostRunTest, ARunStoppedFromOutsideLeavesNoFileThatPassesForFinished) {
-  createDemo(db(), 1000, 1);
+  // Enough employees that the run is still printing when the stop comes: a
+  // thousand are printed, PDF and all, before a busy machine's shell looks.
+  createDemo(db(), 4000, 1);
   const fs::path script = dir() / "largo.script";
   std::ofstream(script) << "window Zebo:WinInfCol\nset ?GLO:INFORME COL03\nset ?GLO:TIP_DAT Edades\n"
-                           "set ?GLO:E_D 100001\nset ?GLO:E_H 101000\npress ?OkButton\n"
+                           "set ?GLO:E_D 100001\nset ?GLO:E_H 104000\npress ?OkButton\n"
                            "window Zebo:wincla\nselect ?LIST1 2\npress ?Button2\nwindow Zebo:FrmQCL\n"
                            "set ?QCL:CNS 1\nset ?QCL:DESDE ADM\nset ?QCL:HASTA TEC\npress ?Button2\n"
                            "window Zebo:wincla\npress ?Button3\ndevice Archivo out/INFCOL\n"
