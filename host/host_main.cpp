@@ -1,11 +1,13 @@
 #include "host/host_main.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/runtime/procedure_table.hpp"
 #include "framework/data/connection.hpp"
@@ -97,14 +99,19 @@ int runHeadlessDemo(const std::string& db, const std::string& user) {
   std::filesystem::create_directories("out", madeOut);
   const std::filesystem::path dir = dataFolder("demo", QARU_DEMO_DIR);
   if (std::filesystem::is_directory(dir)) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-      if (entry.path().extension() != ".script") continue;
+    // In the order of their names, whatever order the folder lists them in:
+    // the demos share one session, so every machine runs them alike.
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.path().extension() == ".script") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const std::filesystem::path& script : scripts) {
       // ZEBO_WININFCOL.script runs ZEBO:WININFCOL.
-      std::string procedure = entry.path().stem().string();
+      std::string procedure = script.stem().string();
       if (auto at = procedure.find('_'); at != std::string::npos) procedure[at] = ':';
       if (!exportedProcedures().find(procedure)) continue;
-      std::printf("Ejecutando %s con %s\n", procedure.c_str(), entry.path().c_str());
-      RunOutcome r = runScripted(procedure, entry.path());
+      std::printf("Ejecutando %s con %s\n", procedure.c_str(), script.c_str());
+      RunOutcome r = runScripted(procedure, script);
       ++ran;
       if (!r.ok) {
         ++failed;

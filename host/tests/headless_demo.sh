@@ -15,6 +15,10 @@ done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$data/config" \
   "$qaru" >"$data.out" 2>&1 || { cat "$data.out" >&2; fail "the demo failed"; }
 grep -q 'Ejecutando RB5:SLCEMP' "$data.out" || fail "the employee lookup did not run"
+# The scripts run in the order of their names on every machine.
+ran=$(awk '$1 == "Ejecutando" { print $4 }' "$data.out")
+[ "$ran" = "$(printf '%s\n' "$ran" | LC_ALL=C sort)" ] || fail "the scripts did not run in the order of their names"
+[ "$(printf '%s\n' "$ran" | wc -l)" = "$(ls "$demo"/*.script | wc -l)" ] || fail "not every script ran"
 test -s "$data/qaru/demo.sqlite" || fail "no demo database"
 reports=0
 for script in "$demo"/*.script; do
