@@ -273,14 +273,8 @@ void ViewManager::open() {
         if (!counted) startCount();
       }
       std::vector<ReadAheadCursor::Kind> kinds;
-      for (const Member& m : tables_) {
-        for (const FieldDef& f : m.def->record->fields) {
-          using Kind = ReadAheadCursor::Kind;
-          kinds.push_back(f.isText() || f.type == FieldType::Date ? Kind::Text
-                          : f.type == FieldType::Real            ? Kind::Real
-                                                                  : Kind::Integer);
-        }
-      }
+      for (const Member& m : tables_)
+        for (const FieldDef& f : m.def->record->fields) kinds.push_back(ReadAheadCursor::kindOf(f));
       // The reader keeps the view's columns only (kinds), not the counter's.
       auto ahead = std::make_unique<ReadAheadCursor>(std::move(sibling), std::move(sql), sqlParams_,
                                                      std::move(kinds), batchRows_);
