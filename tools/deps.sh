@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 # zlib1g-dev: libxlsxwriter's pkg-config file links -lz, which its -dev
-# package does not bring on a fresh machine.
+# package does not bring on a fresh machine. locales: the locale sources a
+# test compiles es_CO from, to read and bind numbers under a decimal comma.
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev
@@ -13,7 +14,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   libwmf-bin fonts-urw-base35 poppler-utils
   python3 python3-aiosmtpd python3-openpyxl
-  time
+  time locales
 )
 if [ "${QARU_FUZZ:-0}" = 1 ] || [ "${QARU_CLANG:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
