@@ -121,4 +121,13 @@ std::unique_ptr<Connection> openConnection(const std::string& url) {
   return openSqlite(target.target);
 }
 
+std::unique_ptr<Connection> siblingFor(Connection& connection) {
+  if (connection.mayHoldUncommitted()) return nullptr;
+  try {
+    return connection.openSibling();
+  } catch (const DataError&) {
+    return nullptr;
+  }
+}
+
 }  // namespace qaru::data

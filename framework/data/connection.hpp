@@ -187,4 +187,10 @@ class Transaction {
 // other text is refused (database_url.hpp).
 std::unique_ptr<Connection> openConnection(const std::string& url);
 
+// A second connection for work beside `connection` (rows read ahead, a count)
+// that sees the same rows: null where `connection` may hold rows not yet
+// committed, where there is none to be had, or where the database would
+// rather not give one; the work is then done on `connection` itself.
+std::unique_ptr<Connection> siblingFor(Connection& connection);
+
 }  // namespace qaru::data

@@ -11,6 +11,10 @@ ReadAheadCursor::Kind ReadAheadCursor::kindOf(const FieldDef& f) {
                                                 : Kind::Integer;
 }
 
+void ReadAheadCursor::addKinds(std::vector<Kind>& kinds, const RecordDef& record) {
+  for (const FieldDef& f : record.fields) kinds.push_back(kindOf(f));
+}
+
 ReadAheadCursor::ReadAheadCursor(std::unique_ptr<Connection> connection, std::string sql, Params params,
                                  std::vector<Kind> kinds, int batchRows)
     : connection_(std::move(connection)), kinds_(std::move(kinds)) {

@@ -26,6 +26,8 @@ class ReadAheadCursor : public Cursor {
 
   // How a field's column is best kept: dates as their text.
   static Kind kindOf(const FieldDef& field);
+  // The kinds of a record's fields, after those in `kinds`.
+  static void addKinds(std::vector<Kind>& kinds, const RecordDef& record);
 
   // Runs sql with params on connection, which the cursor owns and which only
   // its thread uses from now on. kinds has one entry per column. Throws the

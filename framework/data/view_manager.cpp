@@ -241,16 +241,6 @@ std::string ViewManager::selectSql(std::string_view extraItem) const {
   return s + fromClause() + orderClause();
 }
 
-// A second connection for work beside this one, when it sees the same rows.
-static std::unique_ptr<Connection> siblingOf(Connection& connection) {
-  if (connection.mayHoldUncommitted()) return nullptr;
-  try {
-    return connection.openSibling();
-  } catch (const DataError&) {
-    return nullptr;  // the database would rather not: the work is done here
-  }
-}
-
 void ViewManager::open() {
   close();
   beginUnreadableDateRun();
@@ -260,7 +250,7 @@ void ViewManager::open() {
   // rows where their database counts them as it sorts, else beside them.
   const bool countNow = std::exchange(countAtOpen_, false);
   if (readAhead_) {
-    if (auto sibling = siblingOf(*connection_)) {
+    if (auto sibling = siblingFor(*connection_)) {
       std::string sql = selectSql();
       std::shared_ptr<std::atomic<long long>> counted;
       if (countNow) {
@@ -273,8 +263,7 @@ void ViewManager::open() {
         if (!counted) startCount();
       }
       std::vector<ReadAheadCursor::Kind> kinds;
-      for (const Member& m : tables_)
-        for (const FieldDef& f : m.def->record->fields) kinds.push_back(ReadAheadCursor::kindOf(f));
+      for (const Member& m : tables_) ReadAheadCursor::addKinds(kinds, *m.def->record);
       // The reader keeps the view's columns only (kinds), not the counter's.
       auto ahead = std::make_unique<ReadAheadCursor>(std::move(sibling), std::move(sql), sqlParams_,
                                                      std::move(kinds), batchRows_);
@@ -371,7 +360,7 @@ void ViewManager::countBeside() {
 }
 
 void ViewManager::startCount() {
-  std::unique_ptr<Connection> sibling = siblingOf(*connection_);
+  std::unique_ptr<Connection> sibling = siblingFor(*connection_);
   if (!sibling) {
     counted_ = count();
     return;

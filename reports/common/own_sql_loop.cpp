@@ -94,20 +94,12 @@ OwnSqlLoop::~OwnSqlLoop() = default;
 // beside by itself.) None where this connection may hold rows another would
 // not see, or no other connection is to be had.
 std::unique_ptr<data::Cursor> OwnSqlLoop::readAhead(const SqlStatement& s) {
-  if (connection_.dialect() != data::Dialect::Sqlite || connection_.mayHoldUncommitted())
-    return nullptr;
-  std::unique_ptr<data::Connection> sibling;
-  try {
-    sibling = connection_.openSibling();
-  } catch (const data::DataError&) {
-    return nullptr;
-  }
+  if (connection_.dialect() != data::Dialect::Sqlite) return nullptr;
+  std::unique_ptr<data::Connection> sibling = data::siblingFor(connection_);
   if (!sibling) return nullptr;
   std::vector<data::ReadAheadCursor::Kind> kinds;
-  for (const FieldDef& f : table_.record->fields) kinds.push_back(data::ReadAheadCursor::kindOf(f));
-  for (const JoinedRow& j : joined_)
-    for (const FieldDef& f : j.table->record->fields)
-      kinds.push_back(data::ReadAheadCursor::kindOf(f));
+  data::ReadAheadCursor::addKinds(kinds, *table_.record);
+  for (const JoinedRow& j : joined_) data::ReadAheadCursor::addKinds(kinds, *j.table->record);
   return std::make_unique<data::ReadAheadCursor>(std::move(sibling), s.sql, s.params,
                                                  std::move(kinds), 1000);
 }
