@@ -264,7 +264,7 @@ TEST_P(HostRunTest, ALoginThatMayOnlyReadRunsItsReport) {
 // A report of the test host that reads with its own statement over the
 // logo row: the active employees in code order, then the total after them.
 TEST_P(HostRunTest, AReportDrivesItsOwnRecordSource) {
-  createDemo(db(), 6, 11);
+  createDemo(db(), 6, 13);
   const std::string base = (outDir() / "P").string();
   HostResult r = runReport("TEST:RPTPROPIA", "device Archivo " + base + "\nwindow Test:RptPropia\npreview close\n");
   ASSERT_EQ(r.status, 0) << r.output;
@@ -330,7 +330,8 @@ TEST_P(HostRunTest, ThePreviewExportWritesEachFormatFromThePrintedLines) {
   // The active employees, in code order, as the lines print them.
   std::vector<std::string> names;
   auto c = db().query("SELECT APELLIDO, NOMBRE FROM EMP WHERE ESTADO IS NULL OR ESTADO = '' ORDER BY EMPLEADO");
-  while (c->next()) names.push_back(leftChars(clip(c->text(0)) + " " + clip(c->text(1)), 20));
+  // A name cut after a blank prints without it.
+  while (c->next()) names.push_back(clip(leftChars(clip(c->text(0)) + " " + clip(c->text(1)), 20)));
   ASSERT_EQ(names.size(), 11u);
   const std::string head = "CAMRPMTO\tRPMTO\tapenmb\tDESCRIPCION\tSALARIO\tsalario\tF_AUMENTO\tnro";
   const std::vector<std::string> xml = linesOf(readExport("XML", out / "a.xml"));

@@ -15,6 +15,10 @@ const std::vector<std::vector<CodeRow>>& groupingData();
 
 namespace {
 
+// The longest service among the staff, in whole years at the closing date:
+// the reports by ranges of years find staff from the newest hires up to it.
+constexpr int kLongestService = 60;
+
 Date addYears(Date d, int years) {
   Ymd y = ymdFromDate(d);
   int day = std::min(y.day, daysInMonth(y.year + years, y.month));
@@ -78,24 +82,49 @@ class EmployeeMaker {
     return jobs[static_cast<std::size_t>(4 + rnd_.weighted(weights))];
   }
 
+  // Completed years of service at the closing date, in bands of five years
+  // that thin out with the years, up to the longest service of the staff.
+  int serviceYears() {
+    static const std::vector<int> bands = {13, 12, 11, 10, 10, 9, 8, 7, 6, 5, 5, 4};
+    const int band = rnd_.weighted(bands);
+    const int last = static_cast<int>(bands.size()) - 1;
+    return rnd_.between(5 * band, band == last ? kLongestService : 5 * band + 4);
+  }
+
   Career career(int index) {
     Career c{};
     c.job = &chooseJob(index);
     const Date closing = demoClosingDate();
     const bool apprentice = c.job->code == "APR01";
-    const int age =
-        apprentice ? rnd_.between(18, 22) : rnd_.between(c.job->level == "N1" ? 38 : 19, 62);
-    c.born = addYears(closing, -age) - rnd_.between(0, 364);
-    Date earliest = std::max(addYears(c.born, 18), dateFromYmd(1988, 1, 1));
     // Enough time for the salary rows asked for, about five weeks apart.
     const int rows = std::max(1, options_.salaryRows);
-    Date latest = closing - 35 * rows;
-    if (earliest > latest) earliest = latest - 30;
-    if (apprentice) earliest = std::max(earliest, closing - 700);
-    c.hired = earliest + rnd_.below(std::max(1, latest - earliest + 1));
-    c.seniority = c.hired;
-    if (!apprentice && rnd_.percent(10))
-      c.seniority = std::max(earliest, c.hired - rnd_.between(365, 5 * 365));
+    const Date latest = closing - 35 * rows;
+    // No start date lies so far back that the day after the closing date
+    // would count more than the longest service in whole years of 365 days.
+    const Date oldest = closing + 2 - (kLongestService + 1) * 365;
+    if (apprentice) {
+      const int age = rnd_.between(18, 22);
+      c.born = addYears(closing, -age) - rnd_.between(0, 364);
+      Date earliest = std::max(addYears(c.born, 18), closing - 700);
+      if (earliest > latest) earliest = latest - 30;
+      c.hired = earliest + rnd_.below(std::max(1, latest - earliest + 1));
+      c.seniority = c.hired;
+    } else {
+      const int years = serviceYears();
+      c.hired = std::max(oldest, std::min(latest, closing - 365 * years - rnd_.below(364)));
+      // Hired between 18 and 40, the veterans young; the heads are 38 or more.
+      const int hiredYears = wholeYearsBetween(c.hired, closing);
+      int ageAtHire = rnd_.between(18, std::max(20, std::min(40, 62 - hiredYears)));
+      if (c.job->level == "N1") ageAtHire = std::max(ageAtHire, 38 - hiredYears);
+      c.born = addYears(c.hired, -ageAtHire) - rnd_.between(0, 364);
+      c.seniority = c.hired;
+      // Now and then seniority counts from an earlier employer of the group.
+      if (rnd_.percent(10)) {
+        const Date earliest = std::max(oldest, addYears(c.born, 18));
+        c.seniority = std::max(earliest, c.hired - rnd_.between(365, 5 * 365));
+      }
+    }
+    const int age = wholeYearsBetween(c.born, closing);
     if (rnd_.percent(9)) {
       const Date firstPossible = c.hired + 35 * rows + 30;
       if (firstPossible < closing) {

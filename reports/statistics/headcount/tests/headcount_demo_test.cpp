@@ -6,18 +6,12 @@
 
 #include <map>
 
-#include "frame/globals.hpp"
-#include "frame/testing/module_testing.hpp"
-#include "framework/data/testing/test_databases.hpp"
 #include "framework/report/page_file.hpp"
 #include "framework/window/script_driver.hpp"
-#include "platform/dictionary/demo_database.hpp"
-#include "platform/dictionary/dictionary_globals.hpp"
-#include "platform/dictionary/table_files.hpp"
-#include "platform/services/rights_store.hpp"
 #include "reports/statistics/headcount/headcount_fields.hpp"
 #include "reports/statistics/headcount/rpt_nro_emp.hpp"
 #include "reports/statistics/headcount/win_nro_empleados.hpp"
+#include "reports/statistics/tests/demo_staff_fixture.hpp"
 
 namespace qaru::statistics {
 namespace {
@@ -43,31 +37,13 @@ const std::map<std::string, std::string> kColumns = {
     {"Tipo de Contrato", "TP_CONTR"},
 };
 
-class HeadcountDemoTest : public data::testing::DatabaseTest {
+class HeadcountDemoTest : public testing::DemoStaffTest {
  protected:
-  void SetUp() override {
-    DatabaseTest::SetUp();
-    if (IsSkipped()) return;
+  dict::DemoOptions demoOptions() const override {
     dict::DemoOptions options;
     options.employees = 120;
     options.accumulationMonths = 1;
-    dict::createDemoDatabase(db(), options);
-    services::seedDemoRights(db(), "QARU");
-    dict::useDatabase(&db());
-    scratch_.emplace("qd");
-    kwd() = ServiceGlobals{};
-    kwd().aplicacion = "QARU";
-    kwd().usuario = "ADMIN";
-    kwd().grupo = "ADM";
-    requests() = RequestVariables{};
-    glo() = ModuleGlobals{};
-  }
-  void TearDown() override {
-    if (!IsSkipped()) {
-      scratch_.reset();
-      dict::useDatabase(nullptr);
-    }
-    DatabaseTest::TearDown();
+    return options;
   }
 
   // The GROUP BY, within the areas ADM to TEC when classified.
@@ -137,8 +113,6 @@ class HeadcountDemoTest : public data::testing::DatabaseTest {
     ScriptDriver driver = ScriptDriver::fromText("device Pantalla\nwindow " + name + "\npreview close\n");
     testkit::runScripted(driver, [&r] { r.run(); });
   }
-
-  std::optional<testkit::ModuleScratch> scratch_;
 };
 
 long sum(const Counts& c) {
