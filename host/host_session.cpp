@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "frame/globals.hpp"
@@ -66,7 +67,17 @@ std::vector<std::string> suiteTables() {
   return names;
 }
 
-bool demoIsStale(data::Connection& db) { return !data::missingTables(db, suiteTables()).empty(); }
+// The demo file keeps the generation of its rows as its own version number
+// (0 in a file made before the number was kept).
+int demoRowsGeneration(data::Connection& db) {
+  auto c = db.query("PRAGMA user_version");
+  return c->next() ? static_cast<int>(c->integer(0)) : 0;
+}
+
+bool demoIsStale(data::Connection& db) {
+  return !data::missingTables(db, suiteTables()).empty() ||
+         demoRowsGeneration(db) < dict::kDemoRowsGeneration;
+}
 
 std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
   if (!url.empty()) {
@@ -84,7 +95,8 @@ std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
     auto db = data::openConnection("sqlite:" + file.string());
     if (!demoIsStale(*db)) return db;
     // The demo is the module's own: one made by an earlier version, before
-    // the tables a newer report reads, is made again rather than refused.
+    // the tables a newer report reads or the rows it prints, is made again
+    // rather than refused.
     db.reset();
     std::filesystem::remove(file);
     std::fprintf(stderr, "La base de datos de demostración es de una versión anterior del módulo.\n");
@@ -94,6 +106,7 @@ std::unique_ptr<data::Connection> openDatabase(const std::string& url) {
   auto db = data::openConnection("sqlite:" + file.string());
   try {
     createDemo(*db, 300, 1);
+    db->execute("PRAGMA user_version = " + std::to_string(dict::kDemoRowsGeneration));
   } catch (...) {
     db.reset();
     std::filesystem::remove(file);  // a half-made demo would be taken as made next time

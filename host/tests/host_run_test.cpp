@@ -20,6 +20,7 @@
 #include "framework/runtime/cp1252.hpp"
 #include "framework/runtime/text.hpp"
 #include "host/host_session.hpp"
+#include "platform/dictionary/demo_database.hpp"
 #include "platform/output/page_count.hpp"
 #include "platform/services/rights_store.hpp"
 
@@ -158,6 +159,35 @@ TEST_P(HostRunTest, AnOutdatedDemoDatabaseIsMadeAgain) {
   auto made = data::openConnection("sqlite:" + demo.string());
   EXPECT_TRUE(data::tableExists(*made, "KWDUSR"));
   EXPECT_TRUE(data::tableExists(*made, "HSL"));
+}
+
+// A demo file with every table but the rows of an earlier generation of the
+// demo (its version number below the generator's) is made again too; the
+// file made keeps the generation, so the next run uses it as it is.
+TEST_P(HostRunTest, ADemoOfEarlierRowsIsMadeAgainOnce) {
+  if (GetParam() != std::string("Sqlite")) GTEST_SKIP() << "the demo database is a SQLite file";
+  fs::create_directories(dir() / "data" / "qaru");
+  const fs::path demo = dir() / "data" / "qaru" / "demo.sqlite";
+  {
+    auto old = data::openConnection("sqlite:" + demo.string());
+    createDemo(*old, 3, 5);
+    old->execute("PRAGMA user_version = " + std::to_string(dict::kDemoRowsGeneration - 1));
+  }
+  const std::string env = "XDG_DATA_HOME=" + quoted((dir() / "data").string());
+  const std::string run = "run TEST:WINPRUEBA --script " + script("win_prueba.script");
+  HostResult r = runHost(run, env);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("versión anterior"), std::string::npos) << r.output;
+  {
+    auto made = data::openConnection("sqlite:" + demo.string());
+    auto c = made->query("SELECT COUNT(*) FROM EMP");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->integer(0), 300);
+  }
+  r = runHost(run, env);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("versión anterior"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("Creando la base de datos"), std::string::npos) << r.output;
 }
 
 // Four reports at once on one database, as four people would run them: each

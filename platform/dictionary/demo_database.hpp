@@ -27,6 +27,11 @@ struct DemoOptions {
 // The last day the demo data covers: 31 December 2024.
 Date demoClosingDate();
 
+// The generation of the demo's rows: raised whenever the rows that the same
+// options give change, so that a demo database made by an earlier version
+// is known as such.
+constexpr int kDemoRowsGeneration = 2;
+
 // Creates every table of the dictionary (which must not exist yet) and fills
 // them, in one transaction. Throws data::DataError when the database refuses.
 void createDemoDatabase(data::Connection& db, const DemoOptions& options);
