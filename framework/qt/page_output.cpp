@@ -5,14 +5,13 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "framework/qt/page_painter.hpp"
-#include "framework/qt/pdf_file.hpp"
+#include "framework/qt/pdf_document.hpp"
 #include "framework/qt/qt_app.hpp"
 #include "framework/qt/qt_error.hpp"
 
@@ -41,22 +40,14 @@ QPageLayout pageLayoutOf(const report::Page& page) {
                      QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
-// The file is painted under a name of its own and takes its name when it is
-// complete: a run stopped half-way (killed, a full disk) leaves no PDF that
-// passes for whole.
+// The file is written under a name of its own and takes its name when it
+// is complete: a run stopped half-way (killed, a full disk) leaves no PDF
+// that passes for whole.
 struct PdfPageWriter::State {
-  explicit State(const std::string& p) : path(p), part(p + ".tmp"), file(part), writer(&file) {
-    writer.setResolution(1200);
-    writer.setCreator("QARU");
-  }
+  explicit State(const std::string& p) : path(p), part(p + ".tmp") {}
   std::string path, part;
-  PdfFile file;
-  QPdfWriter writer;
-  QPainter painter;
+  PdfDocument document;
   bool begun = false, ended = false;
-  ShapeCache shapes;  // one device for the whole file
-  int width = 0, height = 0;
-  QRectF paper;
 };
 
 PdfPageWriter::PdfPageWriter(const std::string& path) : state_(std::make_unique<State>(path)) {}
@@ -65,37 +56,22 @@ PdfPageWriter::~PdfPageWriter() { abandon(); }
 
 void PdfPageWriter::add(const report::Page& page) {
   State& s = *state_;
-  const PdfFile::FastDeflate fast;
-  // A file's pages are nearly always of one size: its layout is made once.
-  if (!s.begun || page.width != s.width || page.height != s.height) {
-    s.writer.setPageLayout(pageLayoutOf(page));
-    s.width = page.width;
-    s.height = page.height;
-    s.paper = fullPage(s.writer, s.writer.resolution());
-  }
   if (!s.begun) {
-    if (!s.file.open(QIODevice::WriteOnly) || !s.painter.begin(&s.writer))
-      throw QtError("No se pudo crear el archivo PDF " + s.path);
+    if (!s.document.open(s.part)) throw QtError("No se pudo crear el archivo PDF " + s.path);
     s.begun = true;
-  } else {
-    // A new page deflates the one before.
-    const PdfFile::PageEnd pageEnd(s.file);
-    s.writer.newPage();
   }
-  paintPage(page, s.painter, s.paper, s.shapes);
+  s.document.addPage(page);
 }
 
 void PdfPageWriter::finish() {
   State& s = *state_;
-  const PdfFile::FastDeflate fast;  // the last page and the fonts
-  if (!s.begun && (!s.file.open(QIODevice::WriteOnly) || !s.painter.begin(&s.writer)))
-    throw QtError("No se pudo crear el archivo PDF " + s.path);
+  if (!s.begun && !s.document.open(s.part)) throw QtError("No se pudo crear el archivo PDF " + s.path);
   s.begun = true;
-  const bool painted = s.painter.end() && s.file.finishFile();
+  const bool written = s.document.finish();
   s.ended = true;
   std::error_code ec;
-  if (painted && QFileInfo(qs(s.part)).isFile()) std::filesystem::rename(s.part, s.path, ec);
-  if (!painted || ec || !QFileInfo(qs(s.path)).isFile()) {
+  if (written && QFileInfo(qs(s.part)).isFile()) std::filesystem::rename(s.part, s.path, ec);
+  if (!written || ec || !QFileInfo(qs(s.path)).isFile()) {
     std::filesystem::remove(s.part, ec);
     throw QtError("No se pudo crear el archivo PDF " + s.path);
   }
@@ -104,8 +80,7 @@ void PdfPageWriter::finish() {
 void PdfPageWriter::abandon() {
   State& s = *state_;
   if (s.ended) return;
-  if (s.begun) s.painter.end();
-  s.file.abandonFile();
+  s.document.abandon();
   s.ended = true;
   std::error_code ec;
   if (std::filesystem::is_regular_file(s.part, ec)) std::filesystem::remove(s.part, ec);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include <sched.h>
 #include <sstream>
 #include <string>
-#include <zlib.h>
 
 #include "framework/qt/backend.hpp"
 #include "framework/qt/page_output.hpp"
@@ -170,6 +170,92 @@ TEST_F(PageOutputTest, TextsSitInTheirBoxesAsTheBoxLayoutPutsThem) {
   EXPECT_EQ(inkPastBoxes, 0);
 }
 
+// A page of every kind of text the writer meets: joined letters, accents,
+// a sign only a fallback face has, an underline, lines in a box, a text cut
+// at its box, and a face whose outlines are not TrueType.
+report::Page textsPage() {
+  report::Page page;
+  page.width = 6000;
+  page.height = 2000;
+  auto add = [&](int x, int y, int width, int height, const std::string& text, auto&& set) {
+    report::TextItem t = test::text(x, y, width, height, text, report::Align::Left);
+    set(t);
+    page.items.emplace_back(t);
+  };
+  const auto plain = [](report::TextItem&) {};
+  add(100, 100, 2500, 200, "Oficina flotante", plain);
+  add(100, 400, 2500, 200, "Año Ñandú Pequeño", plain);
+  add(100, 700, 2500, 200, "Estrella ★ aquí", plain);
+  add(100, 1000, 2500, 200, "Subrayado", [](report::TextItem& t) { t.font.underline = true; });
+  add(3000, 100, 2500, 400, "Primera\nSegunda", plain);
+  add(3000, 700, 600, 150, "Recortado por su caja derecha", plain);
+  add(3000, 1000, 2500, 200, "Nimbus propio", [](report::TextItem& t) { t.font.face = "Nimbus Sans"; });
+  add(100, 1300, 2500, 200, "Oficina fluye", [](report::TextItem& t) { t.font.face = "DejaVu Sans"; });
+  add(3000, 1300, 0, 0, "Sin caja", [](report::TextItem& t) { t.font.points = 12; t.font.bold = true; });
+  return page;
+}
+
+TEST_F(PageOutputTest, PdfTextsReadBackAsTheyWereWritten) {
+  const std::string pdf = test::outDir() + "/texts.pdf";
+  writePdf(std::vector<report::Page>{textsPage()}, pdf);
+  const std::string text = test::capture("pdftotext '" + pdf + "' -");
+  for (const char* expected : {"Oficina flotante", "Año Ñandú Pequeño", "Estrella ★ aquí", "Subrayado",
+                               "Primera", "Segunda", "Sin caja", "Oficina fluye"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  // The TrueType faces are embedded with only their used glyphs; the other
+  // face's glyphs are drawn (see below), not named.
+  const std::string fonts = test::capture("pdffonts '" + pdf + "'");
+  EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;  // every font embedded
+}
+
+TEST_F(PageOutputTest, PdfLooksLikeThePaintedPage) {
+  // Poppler's rendering of the file against the page painter's own image:
+  // the same ink in the same places, antialiasing apart.
+  const report::Page page = textsPage();
+  const std::string dir = test::outDir();
+  const std::string pdf = dir + "/looks.pdf", png = dir + "/looks.png";
+  writePdf(std::vector<report::Page>{page}, pdf);
+  renderPng(page, png, 100);
+  std::filesystem::remove(dir + "/looks_pdf-1.png");
+  test::capture("pdftoppm -r 100 -png '" + pdf + "' '" + dir + "/looks_pdf'");
+  const QImage painted(QString::fromStdString(png));
+  const QImage read(QString::fromStdString(dir + "/looks_pdf-1.png"));
+  ASSERT_EQ(painted.size(), QSize(600, 200));
+  ASSERT_EQ(read.size(), painted.size());
+  int inkPainted = 0, inkRead = 0, apart = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 600; ++x) {
+      const bool a = qGray(painted.pixel(x, y)) < 128, b = qGray(read.pixel(x, y)) < 128;
+      inkPainted += a;
+      inkRead += b;
+      // Ink with no ink near it in the other image.
+      if (a != b) {
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy)
+          for (int dx = -1; dx <= 1 && !near; ++dx) {
+            const int u = std::clamp(x + dx, 0, 599), v = std::clamp(y + dy, 0, 199);
+            near = (qGray((a ? read : painted).pixel(u, v)) < 128);
+          }
+        if (!near) ++apart;
+      }
+    }
+  }
+  EXPECT_GT(inkPainted, 1500);
+  EXPECT_NEAR(inkRead, inkPainted, inkPainted / 10);
+  EXPECT_LT(apart, inkPainted / 100) << inkPainted << " " << inkRead;
+  // The cut text leaves no ink past its box (x 300 to 360 at 100 dpi).
+  int past = 0;
+  for (int y = 70; y < 85; ++y)
+    for (int x = 362; x < 420; ++x) past += qGray(read.pixel(x, y)) < 160;
+  EXPECT_EQ(past, 0);
+  // The Nimbus face's text is there, drawn.
+  int nimbus = 0;
+  for (int y = 100; y < 118; ++y)
+    for (int x = 300; x < 420; ++x) nimbus += qGray(read.pixel(x, y)) < 128;
+  EXPECT_GT(nimbus, 60);
+}
+
 TEST_F(PageOutputTest, PngPaintsColoursLinesAndImages) {
   const std::string dir = test::outDir();
   const std::string logo = dir + "/logo.png";
@@ -285,33 +371,6 @@ TEST_F(PageOutputTest, StreamedPdfHasEveryPageInOrder) {
             test::capture("pdftotext -layout '" + whole + "' -"));
 }
 
-// Bytes deflated by deflateInit at LEVEL, as everything else in the program
-// calls zlib.
-std::string deflated(const std::string& text, int level) {
-  z_stream z{};
-  if (deflateInit(&z, level) != Z_OK) return "init failed";
-  std::string out(deflateBound(&z, uLong(text.size())), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  z.avail_in = uInt(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = uInt(out.size());
-  const int done = deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return done == Z_STREAM_END ? out : "deflate failed";
-}
-
-TEST_F(PageOutputTest, OnlyThePdfPaintingDeflatesFast) {
-  std::string text;
-  for (int i = 0; i < 4000; ++i) text += std::to_string(i * 7919 % 1000) + " 0 Td <00" + std::to_string(i % 90) + "> Tj\n";
-  const std::string standard = deflated(text, Z_DEFAULT_COMPRESSION);
-  ASSERT_NE(standard, deflated(text, 1));  // the levels tell apart on this text
-  EXPECT_EQ(standard, deflated(text, 6));
-  // Painting a PDF on this thread leaves zlib's default as it found it.
-  writePdf(test::samplePages(), test::outDir() + "/deflate.pdf");
-  EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), standard);
-}
-
 // Whether every object of the cross-reference table starts where the table
 // says, the table where the file's end says, and every stream's length
 // object gives the stream's own length; the first fault found, or "".
@@ -339,11 +398,12 @@ std::string referencesFault(const std::string& path) {
     const std::size_t end = pdf.find("endobj", at[i]);
     const std::string object = pdf.substr(at[i], end - at[i]);
     std::smatch length;
-    if (!std::regex_search(object, length, std::regex("/Length (\\d+) 0 R")) ||
+    if (!std::regex_search(object, length, std::regex("/Length (\\d+)( 0 R)?")) ||
         object.find("stream\n") == std::string::npos)
       continue;
-    const std::size_t lengthAt = at[std::stoul(length[1])];
-    const std::size_t value = std::stoul(pdf.substr(pdf.find('\n', lengthAt) + 1));
+    // The length in the stream's dictionary, or in an object of its own.
+    std::size_t value = std::stoul(length[1]);
+    if (length[2].matched) value = std::stoul(pdf.substr(pdf.find('\n', at[value]) + 1));
     const std::size_t start = pdf.find("stream\n", at[i]) + 7;
     if (pdf.compare(start + value, 10, "\nendstream") != 0)
       return "stream " + std::to_string(i) + " is not as long as its length says";
