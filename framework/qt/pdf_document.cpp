@@ -42,7 +42,7 @@ namespace {
 constexpr double kPoints = 0.072;
 // Text and page contents are compressed fast: most of a run's file is its
 // pages, and they are many.
-constexpr int kContentLevel = 3;
+constexpr int kContentLevel = 1;
 
 // A number as the file writes it: at most two decimals, no trailing zeros.
 void number(std::string& out, double value) {
@@ -431,8 +431,12 @@ struct PdfDocument::State {
         lineY -= dy;
       }
       double pen = lineX;
-      std::string shown = "<";
+      // The glyphs go straight into the content; a line that needs moves
+      // between its glyphs becomes an array.
+      const std::size_t start = content.size();
+      content += '<';
       bool adjusted = false;
+      const double perUnit = size / 1000.0;
       qsizetype k = i;
       for (; k < count; ++k) {
         const double wantX = origin.x() + position[k].x();
@@ -440,25 +444,23 @@ struct PdfDocument::State {
         if (k > i && wantY != y) break;
         // A thousandth of the size either way is left as it is (the
         // positions of the layout are rounded finer than the widths).
-        const long long adjust = std::llround((pen - wantX) * 1000.0 / size);
-        if ((adjust > 1 || adjust < -1) && k > i) {
-          shown += '>';
-          integer(shown, adjust);
-          shown += '<';
+        const double off = (pen - wantX) / perUnit;
+        if ((off >= 1.5 || off <= -1.5) && k > i) {
+          const long long adjust = std::llround(off);
+          content += '>';
+          integer(content, adjust);
+          content += '<';
           adjusted = true;
-          pen -= double(adjust) * size / 1000.0;
+          pen -= double(adjust) * perUnit;
         }
-        hex4(shown, glyph[k]);
-        pen += font.program->width(glyph[k]) * size / 1000.0;
+        hex4(content, glyph[k]);
+        pen += font.program->width(glyph[k]) * perUnit;
       }
-      shown += '>';
       if (adjusted) {
-        content += '[';
-        content += shown;
-        content += "]TJ\n";
+        content.insert(start, 1, '[');
+        content += ">]TJ\n";
       } else {
-        content += shown;
-        content += "Tj\n";
+        content += ">Tj\n";
       }
       i = k;
     }

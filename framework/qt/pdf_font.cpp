@@ -68,11 +68,13 @@ PdfFontProgram::PdfFontProgram(const QRawFont& face) : face_(face) {
   }
   // Advances: the last long metric stands for every glyph after it.
   const int longMetrics = int(u16(hhea, 34));
-  advances_.assign(std::size_t(std::max(glyphCount_, 0)), 0);
-  std::uint16_t last = 0;
+  // Two decimals, as the file writes them: what a reader adds up is what
+  // the writer counted on.
+  widths_.assign(std::size_t(std::max(glyphCount_, 0)), 0.0);
+  std::uint32_t last = 0;
   for (int g = 0; g < glyphCount_; ++g) {
-    if (g < longMetrics) last = std::uint16_t(u16(hmtx, qsizetype(g) * 4));
-    advances_[std::size_t(g)] = last;
+    if (g < longMetrics) last = u16(hmtx, qsizetype(g) * 4);
+    widths_[std::size_t(g)] = std::round(last * 100000.0 / unitsPerEm_) / 100.0;
   }
   embeddable_ = glyphCount_ > 0 && head.size() >= 54 && hhea.size() >= 36 &&
                 !face.fontTable("glyf").isEmpty() && !face.fontTable("loca").isEmpty();
@@ -83,13 +85,6 @@ PdfFontProgram::PdfFontProgram(const QRawFont& face) : face_(face) {
       if (c.unicode() > ' ' && c.unicode() < 0x7F && c != '(' && c != ')' && c != '/') name_ += char(c.unicode());
   }
   if (name_.empty()) name_ = "Font";
-}
-
-double PdfFontProgram::width(quint32 glyph) const {
-  if (glyph >= advances_.size()) return 0;
-  // Two decimals, as the file writes them: what a reader adds up is what
-  // the writer counted on.
-  return std::round(advances_[glyph] * 100000.0 / unitsPerEm_) / 100.0;
 }
 
 // The Unicode subtable (full repertoire first, then the basic plane) read

@@ -18,7 +18,7 @@ class PdfFontProgram {
   int glyphCount() const { return glyphCount_; }
   int unitsPerEm() const { return unitsPerEm_; }
   // The glyph's advance in thousandths of the font size.
-  double width(quint32 glyph) const;
+  double width(quint32 glyph) const { return glyph < widths_.size() ? widths_[glyph] : 0.0; }
   // The character the font's own character map gives the glyph, 0 when none.
   char32_t character(quint32 glyph) const {
     return glyph < characters_.size() ? characters_[glyph] : 0;
@@ -46,7 +46,7 @@ class PdfFontProgram {
   int glyphCount_ = 0;
   int unitsPerEm_ = 1000;
   bool longOffsets_ = false;
-  std::vector<std::uint16_t> advances_;  // font units, by glyph
+  std::vector<double> widths_;           // thousandths of the size, two decimals, by glyph
   std::vector<char32_t> characters_;     // by glyph
   std::string name_;
 };
