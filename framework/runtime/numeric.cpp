@@ -1,8 +1,8 @@
 #include "framework/runtime/numeric.hpp"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
-#include <cstring>
 
 namespace qaru {
 
@@ -26,22 +26,26 @@ DecimalDigits decimalDigits(double v, int decimals) {
     out.negative = negative && whole != 0;
     return out;
   }
-  // 15 significant digits as the value reads to a person: "d.dddddddddddddde+XX".
+  // 15 significant digits as the value reads to a person: "d.dddddddddddddde+XX",
+  // as printf's "%.14e" writes them in the C locale, whatever locale the
+  // process runs in (a decimal comma would end up among the digits), and
+  // without the cost of a printf on every amount a report prints.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
-  std::string mantissa;
-  for (const char* p = buf; *p && *p != 'e'; ++p) {
-    if (*p != '.') mantissa.push_back(*p);
-  }
-  int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14).ptr;
+  const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+  int exponent = 0;
+  std::from_chars(e + 1 + (e + 1 < end && e[1] == '+' ? 1 : 0), end, exponent);
   // Digits of the value with the point after position `point` of `digits`.
-  std::string digits = mantissa;
   int point = exponent + 1;
-  if (point <= 0) {
-    digits.insert(0, static_cast<std::size_t>(1 - point), '0');
-    point = 1;
-  }
+  const std::size_t lead = point <= 0 ? static_cast<std::size_t>(1 - point) : 0;
+  if (point <= 0) point = 1;
   int needed = point + decimals;
+  std::string digits;
+  digits.reserve(std::max<std::size_t>(lead + 15, static_cast<std::size_t>(needed) + 1) + 1);
+  digits.append(lead, '0');
+  for (const char* p = buf; p != e; ++p) {
+    if (*p != '.') digits.push_back(*p);
+  }
   if (static_cast<int>(digits.size()) < needed + 1) {
     digits.append(static_cast<std::size_t>(needed + 1 - static_cast<int>(digits.size())), '0');
   }
@@ -62,10 +66,12 @@ DecimalDigits decimalDigits(double v, int decimals) {
       ++point;
     }
   }
-  out.intDigits = digits.substr(0, static_cast<std::size_t>(point));
-  out.fracDigits = digits.substr(static_cast<std::size_t>(point));
-  auto first = out.intDigits.find_first_not_of('0');
-  out.intDigits = first == std::string::npos ? "0" : out.intDigits.substr(first);
+  const auto whole = static_cast<std::size_t>(point);
+  std::size_t first = 0;
+  while (first < whole && digits[first] == '0') ++first;
+  if (first == whole) out.intDigits = "0";
+  else out.intDigits.assign(digits, first, whole - first);
+  out.fracDigits.assign(digits, whole);
   out.negative = negative && !out.isZero();
   return out;
 }
@@ -75,7 +81,11 @@ double roundDecimals(double v, int decimals) {
   DecimalDigits d = decimalDigits(v, decimals);
   std::string text = (d.negative ? "-" : "") + d.intDigits;
   if (!d.fracDigits.empty()) text += "." + d.fracDigits;
-  return std::strtod(text.c_str(), nullptr);
+  // Read back with a point whatever the process locale says, as written.
+  double rounded = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), rounded).ec == std::errc::result_out_of_range)
+    return d.negative ? -HUGE_VAL : HUGE_VAL;  // beyond the largest double, as strtod says
+  return rounded;
 }
 
 double roundTo(double v, double step) {

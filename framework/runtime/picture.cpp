@@ -157,7 +157,8 @@ std::string Picture::format(const Value& v) const {
     case Kind::None:
       return v.toText();
     case Kind::Text:
-      return padRight(v.toText(), static_cast<std::size_t>(width_));
+      return v.isText() ? padRight(v.textView(), static_cast<std::size_t>(width_))
+                        : padRight(v.toText(), static_cast<std::size_t>(width_));
     case Kind::Number:
       return formatNumber(v.toNumber(), true);
     case Kind::Date:
@@ -172,6 +173,18 @@ std::string Picture::format(const Value& v) const {
 
 std::string Picture::formatUnpadded(const Value& v) const {
   if (kind_ == Kind::Number) return formatNumber(v.toNumber(), false);
+  if (kind_ == Kind::Text) {
+    // The text cut to the picture's width and its blanks on either side
+    // dropped: what padding it first and then trimming it gives, without
+    // making the padded text for every field of every line.
+    std::string number;
+    std::string_view t = v.isText() ? v.textView() : std::string_view(number = v.toText());
+    t = t.substr(0, leftCharsLength(t, static_cast<std::size_t>(width_)));
+    const std::size_t last = t.find_last_not_of(' ');
+    if (last == std::string_view::npos) return {};
+    const std::size_t first = t.find_first_not_of(' ');
+    return std::string(t.substr(first, last + 1 - first));
+  }
   std::string s = format(v);
   const std::size_t last = s.find_last_not_of(' ');
   if (last == std::string::npos) return {};
@@ -236,30 +249,54 @@ std::string Picture::layOutNumber(std::string_view intDigits, std::string_view f
   return out;
 }
 
+namespace {
+
+// value in at least `width` digits, zeros in front, as printf's "%0*d" writes
+// a value that is not negative: dates and times on every line of a report.
+void putDigits(std::string& out, int value, int width) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto n = static_cast<int>(end - digits);
+  if (n < width) out.append(static_cast<std::size_t>(width - n), '0');
+  out.append(digits, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
 std::string Picture::formatDate(double v) const {
   if (v == 0) return {};
   if (!(v >= 1 && v <= static_cast<double>(lastDay()))) {
     throw RuntimeError("Fecha fuera de rango: dia " + textFromNumber(v));
   }
   Ymd ymd = ymdFromDate(truncateToLong(v));
-  char buf[32];
+  std::string out;
+  out.reserve(12);
   if (dateForm_ == DateForm::YearMonthDayDigits) {
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", ymd.year, ymd.month, ymd.day);
+    putDigits(out, ymd.year, 4);
+    putDigits(out, ymd.month, 2);
+    putDigits(out, ymd.day, 2);
   } else {
-    std::snprintf(buf, sizeof buf, "%02d%c%02d%c%04d", ymd.day, separator_, ymd.month, separator_,
-                  ymd.year);
+    putDigits(out, ymd.day, 2);
+    out.push_back(separator_);
+    putDigits(out, ymd.month, 2);
+    out.push_back(separator_);
+    putDigits(out, ymd.year, 4);
   }
-  return buf;
+  return out;
 }
 
 std::string Picture::formatTime(double v) const {
   if (v == 0) return {};
   if (!(v >= 1 && v <= kLastTime)) throw RuntimeError("Hora fuera de rango: " + textFromNumber(v));
   Hms t = hmsFromTime(truncateToLong(v));
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d%c%02d%c%02d", t.hours, separator_, t.minutes, separator_,
-                t.seconds);
-  return buf;
+  std::string out;
+  out.reserve(10);
+  putDigits(out, t.hours, 2);
+  out.push_back(separator_);
+  putDigits(out, t.minutes, 2);
+  out.push_back(separator_);
+  putDigits(out, t.seconds, 2);
+  return out;
 }
 
 std::string Picture::formatPattern(double v) const {

@@ -64,8 +64,13 @@ std::string midChars(std::string_view s, std::size_t from, std::size_t n) {
 }
 
 std::string padRight(std::string_view s, std::size_t n) {
-  std::string out = leftChars(s, n);
-  std::size_t have = charCount(out);
+  // Made once at its full length: every text field of every printed line
+  // comes through here.
+  const std::size_t bytes = leftCharsLength(s, n);
+  const std::size_t have = charCount(s.substr(0, bytes));
+  std::string out;
+  out.reserve(bytes + (have < n ? n - have : 0));
+  out.append(s.data(), bytes);
   if (have < n) out.append(n - have, ' ');
   return out;
 }

@@ -1,7 +1,7 @@
 #include "framework/runtime/value.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "framework/runtime/text.hpp"
@@ -27,7 +27,15 @@ double numberFromText(std::string_view s) {
     }
   }
   if (!any) return 0;
-  return std::strtod(digits.c_str(), nullptr);
+  // Read with a point whatever locale the process runs in.
+  const bool negative = digits[0] == '-';
+  const std::size_t from = digits[0] == '-' || digits[0] == '+' ? 1 : 0;
+  double n = 0;
+  if (std::from_chars(digits.data() + from, digits.data() + digits.size(), n).ec == std::errc::result_out_of_range) {
+    // Beyond what a double holds, or too small for one: as strtod reads it.
+    return std::strtod(digits.c_str(), nullptr);
+  }
+  return negative ? -n : n;
 }
 
 std::string textFromNumber(double n) {
@@ -38,9 +46,10 @@ std::string textFromNumber(double n) {
     const auto whole = static_cast<long long>(n);
     return std::to_string(whole);
   }
+  // As printf's "%.15g" writes it in the C locale: a number's text reads
+  // back as the same number whatever locale the process runs in.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", n);
-  return buf;
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, n, std::chars_format::general, 15).ptr);
 }
 
 double Value::toNumber() const { return isNumber() ? number_ : numberFromText(text_); }

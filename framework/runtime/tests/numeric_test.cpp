@@ -1,5 +1,6 @@
 #include "framework/runtime/numeric.hpp"
 #include "framework/runtime/value.hpp"
+#include "framework/runtime/testing/decimal_comma_locale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +101,20 @@ TEST(Numeric, ByteArithmeticWraps) {
   EXPECT_EQ(wrapByte(-1), 255);
   EXPECT_EQ(truncateTo<std::uint8_t>(257.9), 1);
   EXPECT_EQ(truncateTo<std::uint8_t>(-1.5), 255);
+}
+
+// The toolkit takes the locale from the desktop, whose numbers may be written
+// with a decimal comma: amounts still round, read and print with a point.
+TEST(Numeric, NumbersReadAndWriteWithAPointUnderADecimalCommaLocale) {
+  DecimalCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma at hand";
+  EXPECT_DOUBLE_EQ(round2(2.675), 2.68);
+  EXPECT_DOUBLE_EQ(round2(-1234.5678), -1234.57);
+  EXPECT_EQ(decimalDigits(1234.5678, 2).intDigits, "1234");
+  EXPECT_EQ(decimalDigits(1234.5678, 2).fracDigits, "57");
+  EXPECT_EQ(textFromNumber(1234.5), "1234.5");
+  EXPECT_EQ(textFromNumber(-0.125), "-0.125");
+  EXPECT_DOUBLE_EQ(numberFromText("1234.5"), 1234.5);
+  EXPECT_DOUBLE_EQ(numberFromText(" -0.25xyz"), -0.25);
+  EXPECT_DOUBLE_EQ(Value("3.5").toNumber(), 3.5);
 }
