@@ -1,7 +1,9 @@
 #include "framework/data/read_ahead.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace qaru::data {
 
@@ -81,24 +83,40 @@ void ReadAheadCursor::run(std::string sql, Params params, int batchRows) {
   changed_.notify_all();
 }
 
+char* ReadAheadCursor::roomFor(Chunk& chunk, std::size_t bytes) {
+  if (chunk.bytesRoom - chunk.bytesUsed < bytes) {
+    // Grown rarely: a chunk keeps its room for the chunks after it.
+    const std::size_t room = std::max(2 * chunk.bytesRoom, chunk.bytesUsed + bytes + 4096);
+    auto grown = std::make_unique_for_overwrite<char[]>(room);
+    if (chunk.bytesUsed > 0) std::memcpy(grown.get(), chunk.bytes.get(), chunk.bytesUsed);
+    chunk.bytes = std::move(grown);
+    chunk.bytesRoom = room;
+  }
+  return chunk.bytes.get() + chunk.bytesUsed;
+}
+
 void ReadAheadCursor::add(const Cursor& row, Chunk& chunk) const {
   // Every column of every row passes here: the chunk's cells get their room
   // once, and a text asks the driver once for its bytes and NULL together.
   const std::size_t columns = kinds_.size();
-  if (chunk.cells.capacity() < kRowsPerChunk * columns) chunk.cells.reserve(kRowsPerChunk * columns);
-  const std::size_t first = chunk.cells.size();
-  chunk.cells.resize(first + columns);
-  Cell* cells = chunk.cells.data() + first;
+  if (!chunk.cells) chunk.cells = std::make_unique_for_overwrite<Cell[]>(kRowsPerChunk * columns);
+  Cell* cells = chunk.cells.get() + chunk.rows * columns;
   for (std::size_t i = 0; i < columns; ++i) {
     const int col = static_cast<int>(i);
     Cell& c = cells[i];
+    c.offset = 0;
+    c.length = 0;
+    c.integer = 0;
     switch (kinds_[i]) {
       case Kind::Text: {
         std::string_view t;
         c.null = !row.textUnlessNull(col, t);
-        c.offset = static_cast<std::uint32_t>(chunk.bytes.size());
+        c.offset = static_cast<std::uint32_t>(chunk.bytesUsed);
         c.length = static_cast<std::uint32_t>(t.size());
-        chunk.bytes.append(t);
+        if (!t.empty()) {
+          std::memcpy(roomFor(chunk, t.size()), t.data(), t.size());
+          chunk.bytesUsed += t.size();
+        }
         break;
       }
       case Kind::Integer:
@@ -124,8 +142,7 @@ bool ReadAheadCursor::hand(Chunk& chunk) {
     chunk = std::move(spare_.back());
     spare_.pop_back();
   }
-  chunk.cells.clear();
-  chunk.bytes.clear();
+  chunk.bytesUsed = 0;
   chunk.rows = 0;
   lock.unlock();
   changed_.notify_all();
@@ -134,6 +151,7 @@ bool ReadAheadCursor::hand(Chunk& chunk) {
 
 bool ReadAheadCursor::next() {
   if (row_ < current_.rows) {
+    rowCells_ = current_.cells.get() + row_ * kinds_.size();
     ++row_;
     return true;
   }
@@ -143,17 +161,21 @@ bool ReadAheadCursor::next() {
   if (ready_.empty()) {
     current_ = Chunk{};
     row_ = 0;
+    rowCells_ = nullptr;
     if (error_) throw DataError(*error_);
     return false;
   }
   // Chunks are big: the one read goes back to be filled again rather than
-  // to the allocator.
-  if (current_.cells.capacity() > 0 && spare_.size() < 2) spare_.push_back(std::move(current_));
+  // to the allocator, whose memory, given back and taken again, the system
+  // would have to clear again page by page. No more chunks than the reader
+  // may have ahead (and the two in hand) are ever made.
+  if (current_.cells) spare_.push_back(std::move(current_));
   current_ = std::move(ready_.front());
   ready_.pop_front();
   lock.unlock();
   changed_.notify_all();
   row_ = 1;
+  rowCells_ = current_.cells.get();
   return true;
 }
 
@@ -165,7 +187,7 @@ std::string_view ReadAheadCursor::textView(int i) const {
   const Cell& c = cell(i);
   switch (kinds_[static_cast<std::size_t>(i)]) {
     case Kind::Text:
-      return std::string_view(current_.bytes).substr(c.offset, c.length);
+      return {current_.bytes.get() + c.offset, c.length};
     case Kind::Integer:
       scratch_ = c.null ? std::string() : std::to_string(c.integer);
       return scratch_;

@@ -55,21 +55,25 @@ class ReadAheadCursor : public Cursor {
   bool nullAt(int i) const { return cell(i).null; }
   std::string_view textAt(int i) const {
     const Cell& c = cell(i);
-    return {current_.bytes.data() + c.offset, c.length};
+    return {current_.bytes.get() + c.offset, c.length};
   }
 
  private:
+  // Written whole by add() before it is read: no cell is set up twice.
   struct Cell {
-    std::uint32_t offset = 0, length = 0;  // a text's bytes in the chunk
+    std::uint32_t offset, length;  // a text's bytes in the chunk
     union {
-      std::int64_t integer = 0;
+      std::int64_t integer;
       double real;
     };
-    bool null = false;
+    bool null;
   };
+  // A chunk's memory is taken once and filled again for every chunk after:
+  // every column of every row is copied in here.
   struct Chunk {
-    std::vector<Cell> cells;  // rows * columns
-    std::string bytes;
+    std::unique_ptr<Cell[]> cells;  // kRowsPerChunk rows of columns
+    std::unique_ptr<char[]> bytes;  // the texts of the rows, one after another
+    std::size_t bytesUsed = 0, bytesRoom = 0;
     std::size_t rows = 0;
   };
   static constexpr std::size_t kRowsPerChunk = 256;
@@ -78,9 +82,8 @@ class ReadAheadCursor : public Cursor {
   void run(std::string sql, Params params, int batchRows);
   void add(const Cursor& row, Chunk& chunk) const;
   bool hand(Chunk& chunk);  // false when the reader is told to stop; chunk becomes a spare one
-  const Cell& cell(int i) const {
-    return current_.cells[(row_ - 1) * kinds_.size() + static_cast<std::size_t>(i)];
-  }
+  const Cell& cell(int i) const { return rowCells_[static_cast<std::size_t>(i)]; }
+  static char* roomFor(Chunk& chunk, std::size_t bytes);
 
   std::unique_ptr<Connection> connection_;
   const std::vector<Kind> kinds_;
@@ -92,6 +95,7 @@ class ReadAheadCursor : public Cursor {
   std::optional<DataError> error_;
   Chunk current_;
   std::size_t row_ = 0;  // rows of current_ moved to; the row read is row_ - 1
+  const Cell* rowCells_ = nullptr;  // the cells of the row read
   mutable std::string scratch_;  // a number asked for as text
   std::thread reader_;
 };

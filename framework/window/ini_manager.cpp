@@ -142,6 +142,9 @@ bool IniManager::Update(std::string_view section, std::string_view key, std::str
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), entry);
     }
   }
+  // Nothing to save when the file already says so: every window saves its
+  // place as it closes, most often where it was, and a run opens many.
+  if (cache_.loaded && lines == cache_.lines) return true;
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   // Each writer its own temporary file: two programs (or two threads) saving

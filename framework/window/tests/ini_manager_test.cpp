@@ -140,5 +140,23 @@ TEST_F(IniTest, TheFileIsReadOnceWhileItStaysTheSame) {
   EXPECT_EQ(IniManager(file).Fetch("Correo", "Puerto"), "25");
 }
 
+// A value the file already holds is not written again: the file stays the
+// very one it was (a window saving the place it opened at, run after run).
+TEST_F(IniTest, AValueTheFileAlreadyHoldsIsNotWrittenAgain) {
+  const auto file = dir_ / "QARU.INI";
+  IniManager ini(file);
+  EXPECT_TRUE(ini.Update("Zebo:X", "XPos", "30"));
+  const auto time = std::filesystem::last_write_time(file) - std::chrono::seconds(10);
+  std::filesystem::last_write_time(file, time);
+  EXPECT_TRUE(ini.Update("ZEBO:X", "XPos", "30"));
+  EXPECT_TRUE(IniManager(file).Update("Zebo:X", "XPos", "30"));
+  EXPECT_EQ(std::filesystem::last_write_time(file), time);
+  EXPECT_EQ(read(), "[Zebo:X]\r\nXPos=30\r\n");
+  // A new value is written as before.
+  EXPECT_TRUE(ini.Update("Zebo:X", "XPos", "31"));
+  EXPECT_NE(std::filesystem::last_write_time(file), time);
+  EXPECT_EQ(IniManager(file).Fetch("Zebo:X", "XPos"), "31");
+}
+
 }  // namespace
 }  // namespace qaru
