@@ -68,6 +68,13 @@ void number(std::string& out, double value) {
   }
 }
 
+// Numbers one after the other, a blank between them.
+template <typename... Values>
+void numbers(std::string& out, double first, Values... rest) {
+  number(out, first);
+  ((out.push_back(' '), number(out, double(rest))), ...);
+}
+
 double rounded(double value) { return double(std::llround(value * 100.0)) / 100.0; }
 
 void integer(std::string& out, long long value) { out += std::to_string(value); }
@@ -414,18 +421,14 @@ struct PdfDocument::State {
       // Where the reader puts the line, from the numbers as written.
       if (!lineSet) {
         content += "1 0 0 -1 ";
-        number(content, x);
-        content += ' ';
-        number(content, y);
+        numbers(content, x, y);
         content += " Tm";
         lineX = rounded(x);
         lineY = rounded(y);
         lineSet = true;
       } else {
         const double dx = rounded(x - lineX), dy = rounded(lineY - y);
-        number(content, dx);
-        content += ' ';
-        number(content, dy);
+        numbers(content, dx, dy);
         content += " Td";
         lineX += dx;
         lineY -= dy;
@@ -481,21 +484,15 @@ struct PdfDocument::State {
           const QPainterPath::Element el = path.elementAt(e);
           if (el.isMoveTo()) {
             if (e > 0) ops += "h\n";
-            number(ops, el.x);
-            ops += ' ';
-            number(ops, el.y);
+            numbers(ops, el.x, el.y);
             ops += " m\n";
           } else if (el.isLineTo()) {
-            number(ops, el.x);
-            ops += ' ';
-            number(ops, el.y);
+            numbers(ops, el.x, el.y);
             ops += " l\n";
           } else if (el.isCurveTo() && e + 2 < path.elementCount()) {
             for (int p = 0; p < 3; ++p) {
               const QPainterPath::Element c = path.elementAt(e + p);
-              number(ops, c.x);
-              ops += ' ';
-              number(ops, c.y);
+              numbers(ops, c.x, c.y);
               ops += ' ';
             }
             ops += "c\n";
@@ -507,9 +504,7 @@ struct PdfDocument::State {
       }
       if (it->second.empty()) continue;
       content += "q 1 0 0 1 ";
-      number(content, origin.x() + position[i].x());
-      content += ' ';
-      number(content, origin.y() + position[i].y());
+      numbers(content, origin.x() + position[i].x(), origin.y() + position[i].y());
       content += " cm\n";
       content += it->second;
       content += "Q\n";
@@ -522,13 +517,9 @@ struct PdfDocument::State {
     if (width <= 0) return;
     endText();
     setStroke(rgb, std::max(metrics->lineWidth(), 1.0));
-    number(content, x);
-    content += ' ';
-    number(content, baseline + metrics->underlinePos());
+    numbers(content, x, baseline + metrics->underlinePos());
     content += " m ";
-    number(content, x + width);
-    content += ' ';
-    number(content, baseline + metrics->underlinePos());
+    numbers(content, x + width, baseline + metrics->underlinePos());
     content += " l S\n";
   }
 
@@ -621,13 +612,7 @@ struct PdfDocument::State {
     layout.endLayout();
     endText();
     content += "q ";
-    number(content, item.x);
-    content += ' ';
-    number(content, item.y);
-    content += ' ';
-    number(content, item.width);
-    content += ' ';
-    number(content, height);
+    numbers(content, item.x, item.y, item.width, height);
     content += " re W n\n";
     for (int i = 0; i < layout.lineCount(); ++i) {
       const QTextLine line = layout.lineAt(i);
@@ -645,13 +630,9 @@ struct PdfDocument::State {
   void line(const report::LineItem& item) {
     endText();
     setStroke(item.color, item.penWidth > 0 ? item.penWidth : 1);
-    number(content, item.x1);
-    content += ' ';
-    number(content, item.y1);
+    numbers(content, item.x1, item.y1);
     content += " m ";
-    number(content, item.x2);
-    content += ' ';
-    number(content, item.y2);
+    numbers(content, item.x2, item.y2);
     content += " l S\n";
   }
 
@@ -661,13 +642,7 @@ struct PdfDocument::State {
     endText();
     if (pen) setStroke(item.color, item.penWidth);
     if (item.filled) setFill(item.fill);
-    number(content, item.x);
-    content += ' ';
-    number(content, item.y);
-    content += ' ';
-    number(content, item.width);
-    content += ' ';
-    number(content, item.height);
+    numbers(content, item.x, item.y, item.width, item.height);
     content += pen && item.filled ? " re B\n" : pen ? " re S\n" : " re f\n";
   }
 
@@ -689,11 +664,7 @@ struct PdfDocument::State {
     content += "q ";
     number(content, item.width);
     content += " 0 0 ";
-    number(content, -item.height);
-    content += ' ';
-    number(content, item.x);
-    content += ' ';
-    number(content, item.y + item.height);
+    numbers(content, -item.height, item.x, item.y + item.height);
     content += " cm /";
     content += it->second.resource;
     content += " Do Q\n";
@@ -738,9 +709,7 @@ struct PdfDocument::State {
       const std::string data = p.data.get();
       if (data.empty()) failed = true;
       std::string page = "<</Type/Page/Parent 2 0 R/MediaBox[0 0 ";
-      number(page, p.width);
-      page += ' ';
-      number(page, p.height);
+      numbers(page, p.width, p.height);
       page += "]/Resources 4 0 R/Contents " + std::to_string(p.content) + " 0 R>>";
       object(p.page, page);
       stream(p.content, "/Filter/FlateDecode", data);
