@@ -67,6 +67,9 @@ ExportTable& ExportTable::operator=(ExportTable&& o) noexcept {
     failed_ = std::exchange(o.failed_, 0);
     lastRead_ = std::exchange(o.lastRead_, 0);
     nextStart_ = std::exchange(o.nextStart_, 0);
+    window_ = std::move(o.window_);
+    o.window_.clear();
+    windowStart_ = std::exchange(o.windowStart_, 0);
   }
   return *this;
 }
@@ -175,12 +178,32 @@ void ExportTable::spill() {
 
 void ExportTable::readAt(std::uint64_t offset, char* into, std::size_t n) const {
   while (n > 0) {
-    const ssize_t r = ::pread(fd_, into, n, static_cast<off_t>(offset));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) throw RuntimeError("No se pudo leer la tabla de exportación de su archivo temporal");
-    into += r;
-    n -= static_cast<std::size_t>(r);
-    offset += static_cast<std::uint64_t>(r);
+    // Rows are read back in order, a few dozen bytes at a time: the file is
+    // read a window at a time, not with a call for every row's length and
+    // another for its bytes.
+    if (offset < windowStart_ || offset >= windowStart_ + window_.size()) {
+      const std::uint64_t left = flushed_ > offset ? flushed_ - offset : 0;
+      window_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kReadWindow, left)));
+      windowStart_ = offset;
+      std::size_t got = 0;
+      while (got < window_.size()) {
+        const ssize_t r = ::pread(fd_, window_.data() + got, window_.size() - got,
+                                  static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+      }
+      if (got == 0 || got < window_.size()) {
+        window_.clear();
+        throw RuntimeError("No se pudo leer la tabla de exportación de su archivo temporal");
+      }
+    }
+    const auto from = static_cast<std::size_t>(offset - windowStart_);
+    const std::size_t take = std::min(n, window_.size() - from);
+    std::copy_n(window_.data() + from, take, into);
+    into += take;
+    n -= take;
+    offset += take;
   }
 }
 
@@ -253,6 +276,9 @@ void ExportTable::free() {
   row_.shrink_to_fit();
   lastRead_ = 0;
   nextStart_ = 0;
+  window_.clear();
+  window_.shrink_to_fit();
+  windowStart_ = 0;
   flushed_ = 0;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

@@ -70,7 +70,8 @@ class ExportTable {
   std::size_t failedAppends() const { return failed_; }
   // Bytes of rows held in memory, and whether some went to the file.
   std::size_t memoryBytes() const {
-    return buffer_.capacity() + row_.capacity() + index_.capacity() * sizeof(std::uint64_t);
+    return buffer_.capacity() + row_.capacity() + index_.capacity() * sizeof(std::uint64_t) +
+           window_.capacity();
   }
   bool spilled() const { return fd_ >= 0; }
 
@@ -78,6 +79,8 @@ class ExportTable {
   static constexpr std::size_t kMemoryLimit = 1u << 20;
   // One row's position kept for this many rows.
   static constexpr std::size_t kIndexStep = 64;
+  // Bytes of the file read at once when rows are read back.
+  static constexpr std::size_t kReadWindow = 64u << 10;
 
  private:
   void addEncoded(const std::string_view* values, std::size_t n);
@@ -100,6 +103,9 @@ class ExportTable {
   // The last row read and where the one after it starts.
   mutable std::size_t lastRead_ = 0;
   mutable std::uint64_t nextStart_ = 0;
+  // The part of the file read last, from windowStart_.
+  mutable std::string window_;
+  mutable std::uint64_t windowStart_ = 0;
 };
 
 }  // namespace qaru::services

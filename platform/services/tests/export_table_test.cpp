@@ -59,6 +59,23 @@ TEST(ExportTableTest, RowsPastTheMemoryLimitGoToTheFileAndReadBackTheSame) {
   EXPECT_EQ(t.row(1), std::vector<std::string>{"otra"});
 }
 
+// Rows read back between additions: what was read of the file before it
+// grew never stands for what came after.
+TEST(ExportTableTest, RowsReadWhileMoreAreAddedReadBackTheSame) {
+  ExportTable t;
+  auto rowOf = [](std::size_t i) {
+    return std::vector<std::string>{std::to_string(i), std::string(i % 97, char('a' + i % 26))};
+  };
+  std::size_t added = 0;
+  for (int round = 0; round < 6; ++round) {
+    for (std::size_t k = 0; k < 9000; ++k) t.add(rowOf(++added));
+    // The last rows in the file and the first still in memory, then all.
+    for (std::size_t i = added > 300 ? added - 300 : 1; i <= added; ++i) ASSERT_EQ(t.row(i), rowOf(i)) << i;
+  }
+  ASSERT_TRUE(t.spilled());
+  for (std::size_t i = 1; i <= added; ++i) ASSERT_EQ(t.row(i), rowOf(i)) << i;
+}
+
 // A table that never reaches the limit stays in memory, every row readable
 // wherever the last read left off.
 TEST(ExportTableTest, ASmallTableStaysInMemory) {
