@@ -201,6 +201,12 @@ class PgResultReader {
   std::string_view textView(int i) const {
     return {PQgetvalue(result_.get(), row_, i), static_cast<std::size_t>(PQgetlength(result_.get(), row_, i))};
   }
+  // A NULL reads as an empty text: only an empty one needs asking whether
+  // it is NULL (every column of every row read ahead comes this way).
+  bool textUnlessNull(int i, std::string_view& text) const {
+    text = textView(i);
+    return !text.empty() || PQgetisnull(result_.get(), row_, i) == 0;
+  }
   // The server writes numbers the same way whatever the locale this process
   // runs in (a decimal comma): read them so too.
   std::int64_t integer(int i) const {
@@ -236,6 +242,7 @@ class PgReaderCursor : public Cursor {
   bool isNull(int i) const override { return reader_.isNull(i); }
   std::string text(int i) const override { return reader_.text(i); }
   std::string_view textView(int i) const override { return reader_.textView(i); }
+  bool textUnlessNull(int i, std::string_view& text) const override { return reader_.textUnlessNull(i, text); }
   std::int64_t integer(int i) const override { return reader_.integer(i); }
   double real(int i) const override { return reader_.real(i); }
 

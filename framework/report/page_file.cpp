@@ -1,6 +1,10 @@
 #include "framework/report/page_file.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -20,7 +24,11 @@ constexpr const char* kMagic = "QPAGE1";
 // into the page's buffer.
 class Writer {
  public:
-  explicit Writer(std::size_t expected) { bytes_.resize(expected); }
+  // Written into `room`, which keeps its size from page to page: a page's
+  // bytes are not cleared first.
+  Writer(std::string& room, std::size_t expected) : bytes_(room) {
+    if (bytes_.size() < expected) bytes_.resize(expected);
+  }
 
   template <class T>
   Writer& num(T v) {
@@ -57,11 +65,8 @@ class Writer {
     }
     return raw(lastFontBytes_);
   }
-  // The bytes written, the buffer cut to them.
-  const std::string& bytes() {
-    bytes_.resize(used_);
-    return bytes_;
-  }
+  // The bytes written.
+  std::string_view bytes() const { return {bytes_.data(), used_}; }
 
  private:
   static constexpr std::size_t kNumberRoom = 48;  // a blank and any double's shortest text
@@ -76,7 +81,7 @@ class Writer {
   }
   [[gnu::noinline]] void grow(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), used_ + n)); }
 
-  std::string bytes_;  // written up to used_, room beyond
+  std::string& bytes_;  // written up to used_, room beyond
   std::size_t used_ = 0;
   std::optional<Font> lastFont_;
   std::string lastFontBytes_;
@@ -193,7 +198,8 @@ PageItem readItem(char tag, Reader& in) {
 }  // namespace
 
 void writePageFile(const Page& page, const std::filesystem::path& file) {
-  Writer out(64 * page.items.size() + 64);
+  thread_local std::string room;
+  Writer out(room, 64 * page.items.size() + 64);
   out.raw(kMagic);
   out.num(page.number).num(page.width).num(page.height).flag(page.landscape).num(page.items.size());
   out.tag('\n');
@@ -201,11 +207,19 @@ void writePageFile(const Page& page, const std::filesystem::path& file) {
     std::visit(ItemWriter{out}, item);
     out.tag('\n');
   }
-  const std::string& bytes = out.bytes();
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !f.flush()) {
-    throw ReportError("No se pudo escribir el archivo de página " + file.string());
+  // One file a page: written with the system's own calls, without a
+  // stream and its buffer for bytes that are already all in one piece.
+  const std::string_view bytes = out.bytes();
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool written = fd >= 0;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
   }
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written) throw ReportError("No se pudo escribir el archivo de página " + file.string());
 }
 
 Page readPageFile(const std::filesystem::path& file) {

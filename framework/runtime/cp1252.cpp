@@ -36,16 +36,21 @@ std::string toWindows1252(std::string_view s) {
   if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     return std::string(s);
   }
-  std::string out;
-  out.reserve(s.size());
+  // Each character, or each byte that is none, becomes one byte: the text is
+  // made in place at most as long as the UTF-8 one (every line of a report
+  // file with a name in it comes this way).
+  std::string out(s.size(), '\0');
+  char* o = out.data();
   for (std::size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      *o++ = static_cast<char>(c);
+      ++i;
+      continue;
+    }
     char32_t cp;
     std::size_t len;
-    if (c < 0x80) {
-      cp = c;
-      len = 1;
-    } else if ((c & 0xE0) == 0xC0) {
+    if ((c & 0xE0) == 0xC0) {
       cp = c & 0x1F;
       len = 2;
     } else if ((c & 0xF0) == 0xE0) {
@@ -55,12 +60,12 @@ std::string toWindows1252(std::string_view s) {
       cp = c & 0x07;
       len = 4;
     } else {
-      out.push_back('?');
+      *o++ = '?';
       ++i;
       continue;
     }
     if (i + len > s.size()) {
-      out.push_back('?');
+      *o++ = '?';
       break;
     }
     bool ok = true;
@@ -71,19 +76,20 @@ std::string toWindows1252(std::string_view s) {
     }
     i += ok ? len : 1;
     if (!ok) {
-      out.push_back('?');
+      *o++ = '?';
       continue;
     }
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-      out.push_back(static_cast<char>(cp));
+      *o++ = static_cast<char>(cp);
       continue;
     }
     char mapped = '?';
     for (int k = 0; k < 32; ++k) {
       if (kHigh[k] == cp && cp != 0) mapped = static_cast<char>(0x80 + k);
     }
-    out.push_back(mapped);
+    *o++ = mapped;
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 

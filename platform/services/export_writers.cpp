@@ -138,9 +138,11 @@ std::string shownValue(const ExportColumn& c, std::string_view stored) {
       case Picture::Kind::None:
         return clip(stored);
       case Picture::Kind::Text:
-        return clip(c.picture.format(Value(stored)));
+        // The picture's padding is clipped off again: the text cut to its
+        // width and clipped, without the padded copy (every cell of the table).
+        return clip(stored.substr(0, leftCharsLength(stored, static_cast<std::size_t>(c.picture.width()))));
       default:
-        if (clip(stored).empty()) return {};
+        if (stored.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return {};
         return c.picture.formatUnpadded(Value(numberFromText(stored)));
     }
   } catch (const RuntimeError&) {
