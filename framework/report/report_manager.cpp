@@ -7,6 +7,7 @@
 
 #include "framework/report/error.hpp"
 #include "framework/runtime/picture.hpp"
+#include "framework/runtime/text.hpp"
 
 namespace qaru::report {
 
@@ -25,6 +26,13 @@ bool numericPicture(const std::string& picture) {
 // (and any value shown as a number), the trailing blanks after a text.
 std::string variableText(const Control& c, const Picture& picture, const Value& v) {
   if (numericPicture(c.picture) || v.isNumber()) return picture.formatUnpadded(v);
+  if (picture.kind() == Picture::Kind::Text && v.isText()) {
+    // The text cut to the picture's width, less its trailing blanks: what
+    // padding it and clipping the padding off gives, without the padded copy.
+    std::string_view t = v.textView();
+    t = t.substr(0, leftCharsLength(t, static_cast<std::size_t>(picture.width())));
+    return std::string(t.substr(0, t.find_last_not_of(' ') + 1));
+  }
   std::string s = picture.format(v);
   s.resize(s.find_last_not_of(' ') + 1);  // npos + 1 == 0: all blank
   return s;
