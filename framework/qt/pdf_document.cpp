@@ -192,8 +192,9 @@ struct PdfFontUse {
 };
 
 struct PdfDocument::State {
-  // The device texts are measured on: what the page painter measured on
-  // when it painted the file through Qt's PDF writer.
+  // The device texts are measured on: a PDF device of 1200 dots an inch,
+  // as the page painter measures on paper, so that a text stands in the
+  // file where the printer puts it.
   QBuffer sink;
   QPdfWriter device{&sink};
 
