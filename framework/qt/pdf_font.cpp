@@ -78,6 +78,12 @@ PdfFontProgram::PdfFontProgram(const QRawFont& face) : face_(face) {
   }
   embeddable_ = glyphCount_ > 0 && head.size() >= 54 && hhea.size() >= 36 &&
                 !face.fontTable("glyf").isEmpty() && !face.fontTable("loca").isEmpty();
+  // A font whose licence forbids embedding it (or allows only its bitmaps)
+  // is drawn as outlines instead.
+  if (os2.size() >= 10) {
+    const std::uint32_t fsType = u16(os2, 8);
+    if ((fsType & 0x000F) == 0x0002 || (fsType & 0x0200) != 0) embeddable_ = false;
+  }
   readCharacterMap(face.fontTable("cmap"));
   readName(face.fontTable("name"));
   if (name_.empty()) {

@@ -12,8 +12,9 @@ class PdfFontProgram {
  public:
   explicit PdfFontProgram(const QRawFont& face);
 
-  // Whether the face is a TrueType program (outlines in 'glyf') this file
-  // can embed; the glyphs of any other face are drawn as outlines.
+  // Whether the face is a TrueType program (outlines in 'glyf') whose
+  // licence lets a file embed it; the glyphs of any other face are drawn
+  // as outlines.
   bool embeddable() const { return embeddable_; }
   int glyphCount() const { return glyphCount_; }
   int unitsPerEm() const { return unitsPerEm_; }
