@@ -83,16 +83,13 @@ void ReadAheadCursor::run(std::string sql, Params params, int batchRows) {
   changed_.notify_all();
 }
 
-char* ReadAheadCursor::roomFor(Chunk& chunk, std::size_t bytes) {
-  if (chunk.bytesRoom - chunk.bytesUsed < bytes) {
-    // Grown rarely: a chunk keeps its room for the chunks after it.
-    const std::size_t room = std::max(2 * chunk.bytesRoom, chunk.bytesUsed + bytes + 4096);
-    auto grown = std::make_unique_for_overwrite<char[]>(room);
-    if (chunk.bytesUsed > 0) std::memcpy(grown.get(), chunk.bytes.get(), chunk.bytesUsed);
-    chunk.bytes = std::move(grown);
-    chunk.bytesRoom = room;
-  }
-  return chunk.bytes.get() + chunk.bytesUsed;
+void ReadAheadCursor::grow(Chunk& chunk, std::size_t bytes) {
+  // Rarely: a chunk keeps its room for the chunks after it.
+  const std::size_t room = std::max(2 * chunk.bytesRoom, chunk.bytesUsed + bytes + 4096);
+  auto grown = std::make_unique_for_overwrite<char[]>(room);
+  if (chunk.bytesUsed > 0) std::memcpy(grown.get(), chunk.bytes.get(), chunk.bytesUsed);
+  chunk.bytes = std::move(grown);
+  chunk.bytesRoom = room;
 }
 
 void ReadAheadCursor::add(const Cursor& row, Chunk& chunk) const {
@@ -114,7 +111,8 @@ void ReadAheadCursor::add(const Cursor& row, Chunk& chunk) const {
         c.offset = static_cast<std::uint32_t>(chunk.bytesUsed);
         c.length = static_cast<std::uint32_t>(t.size());
         if (!t.empty()) {
-          std::memcpy(roomFor(chunk, t.size()), t.data(), t.size());
+          if (chunk.bytesRoom - chunk.bytesUsed < t.size()) grow(chunk, t.size());
+          std::memcpy(chunk.bytes.get() + chunk.bytesUsed, t.data(), t.size());
           chunk.bytesUsed += t.size();
         }
         break;

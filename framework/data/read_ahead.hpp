@@ -83,7 +83,7 @@ class ReadAheadCursor : public Cursor {
   void add(const Cursor& row, Chunk& chunk) const;
   bool hand(Chunk& chunk);  // false when the reader is told to stop; chunk becomes a spare one
   const Cell& cell(int i) const { return rowCells_[static_cast<std::size_t>(i)]; }
-  static char* roomFor(Chunk& chunk, std::size_t bytes);
+  [[gnu::noinline]] static void grow(Chunk& chunk, std::size_t bytes);
 
   std::unique_ptr<Connection> connection_;
   const std::vector<Kind> kinds_;
