@@ -53,6 +53,13 @@ class ReadAheadCursor : public Cursor {
   // table: a view's own loop reads every column of every row this way.
   // textAt is for a column kept as Kind::Text.
   bool nullAt(int i) const { return cell(i).null; }
+  // A column kept as Kind::Integer or Kind::Real, as a number (0 for NULL).
+  double numberAt(int i) const {
+    const Cell& c = cell(i);
+    if (c.null) return 0;
+    return kinds_[static_cast<std::size_t>(i)] == Kind::Real ? c.real : static_cast<double>(c.integer);
+  }
+  bool keptAsText(int i) const { return kinds_[static_cast<std::size_t>(i)] == Kind::Text; }
   std::string_view textAt(int i) const {
     const Cell& c = cell(i);
     return {current_.bytes.get() + c.offset, c.length};

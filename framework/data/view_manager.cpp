@@ -7,6 +7,7 @@
 #include "framework/data/key_read_memory.hpp"
 #include "framework/data/read_ahead.hpp"
 #include "framework/data/record_io.hpp"
+#include "framework/runtime/date.hpp"
 #include "framework/runtime/text.hpp"
 
 namespace qaru::data {
@@ -309,6 +310,24 @@ void ViewManager::readRow() {
         if (memory && allNull && !ahead_->nullAt(col)) allNull = false;
         if (f.setText) {
           f.setText(m.buffer, ahead_->textAt(col));
+          ++col;
+          continue;
+        }
+        // Dates as their text, numbers as numbers, stored without a Value
+        // in between: as fieldFromColumn stores them.
+        if (f.setNumber && f.type == FieldType::Date && ahead_->keptAsText(col)) {
+          const std::string_view t = ahead_->textAt(col);
+          const std::optional<Date> d = dateFromIso(t);
+          f.setNumber(m.buffer, static_cast<double>(d.value_or(0)));
+          if (!d && unreadable < 0) {
+            unreadable = col - first;
+            text = std::string(t);
+          }
+          ++col;
+          continue;
+        }
+        if (f.setNumber && f.type != FieldType::Date && !ahead_->keptAsText(col)) {
+          f.setNumber(m.buffer, ahead_->numberAt(col));
           ++col;
           continue;
         }

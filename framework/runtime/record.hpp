@@ -31,6 +31,10 @@ struct FieldDef {
   // Text fields: the text in place, without making a Value of it (key values
   // taken from the buffer for every key read); nullptr for numbers.
   std::string_view (*getText)(const void* record) = nullptr;
+  // Number fields (dates and times too): stores a number as set() stores
+  // Value(number), without making the Value (rows read from the database);
+  // nullptr for texts.
+  void (*setNumber)(void* record, double v) = nullptr;
   bool isText() const { return type == FieldType::CString || type == FieldType::String; }
   // Characters the field can hold: n-1 for CSTRING(n), n for STRING(n).
   int width() const { return type == FieldType::CString ? size - 1 : size; }
@@ -114,6 +118,7 @@ FieldDef field(std::string name, FieldType numericType = FieldType::Long) {
     f.type = FieldType::Real;
     f.get = [](const void* r) -> Value { return Value(static_cast<double>(static_cast<const C*>(r)->*Member)); };
     f.set = [](void* r, const Value& v) { (static_cast<C*>(r)->*Member) = static_cast<M>(v.toNumber()); };
+    f.setNumber = [](void* r, double v) { (static_cast<C*>(r)->*Member) = static_cast<M>(v); };
   } else {
     static_assert(std::is_integral_v<M>, "unsupported field type");
     if constexpr (std::is_same_v<M, std::uint8_t>) {
@@ -125,6 +130,7 @@ FieldDef field(std::string name, FieldType numericType = FieldType::Long) {
     }
     f.get = [](const void* r) -> Value { return Value(static_cast<double>(static_cast<const C*>(r)->*Member)); };
     f.set = [](void* r, const Value& v) { (static_cast<C*>(r)->*Member) = detail::toInteger<M>(v.toNumber()); };
+    f.setNumber = [](void* r, double v) { (static_cast<C*>(r)->*Member) = detail::toInteger<M>(v); };
   }
   return f;
 }
