@@ -261,6 +261,23 @@ void putDigits(std::string& out, int value, int width) {
   out.append(digits, static_cast<std::size_t>(n));
 }
 
+struct Part {
+  int value, width;
+};
+
+// Three parts of a date or a time, each in its width, with the separator
+// between them (none when separated is false).
+std::string threeParts(Part a, Part b, Part c, bool separated, char separator) {
+  std::string out;
+  out.reserve(12);
+  putDigits(out, a.value, a.width);
+  for (const Part& p : {b, c}) {
+    if (separated) out.push_back(separator);
+    putDigits(out, p.value, p.width);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string Picture::formatDate(double v) const {
@@ -269,34 +286,16 @@ std::string Picture::formatDate(double v) const {
     throw RuntimeError("Fecha fuera de rango: dia " + textFromNumber(v));
   }
   Ymd ymd = ymdFromDate(truncateToLong(v));
-  std::string out;
-  out.reserve(12);
-  if (dateForm_ == DateForm::YearMonthDayDigits) {
-    putDigits(out, ymd.year, 4);
-    putDigits(out, ymd.month, 2);
-    putDigits(out, ymd.day, 2);
-  } else {
-    putDigits(out, ymd.day, 2);
-    out.push_back(separator_);
-    putDigits(out, ymd.month, 2);
-    out.push_back(separator_);
-    putDigits(out, ymd.year, 4);
-  }
-  return out;
+  if (dateForm_ == DateForm::YearMonthDayDigits)
+    return threeParts({ymd.year, 4}, {ymd.month, 2}, {ymd.day, 2}, false, separator_);
+  return threeParts({ymd.day, 2}, {ymd.month, 2}, {ymd.year, 4}, true, separator_);
 }
 
 std::string Picture::formatTime(double v) const {
   if (v == 0) return {};
   if (!(v >= 1 && v <= kLastTime)) throw RuntimeError("Hora fuera de rango: " + textFromNumber(v));
   Hms t = hmsFromTime(truncateToLong(v));
-  std::string out;
-  out.reserve(10);
-  putDigits(out, t.hours, 2);
-  out.push_back(separator_);
-  putDigits(out, t.minutes, 2);
-  out.push_back(separator_);
-  putDigits(out, t.seconds, 2);
-  return out;
+  return threeParts({t.hours, 2}, {t.minutes, 2}, {t.seconds, 2}, true, separator_);
 }
 
 std::string Picture::formatPattern(double v) const {
