@@ -179,32 +179,24 @@ void paintText(const report::TextItem& item, QPainter& painter, TextState& state
   if (item.text.empty()) return;
   const QFontMetricsF& metrics = state.use(item.font);
   const std::string& text = item.text;
-  if (item.width <= 0) {
-    // No box: the text starts at its position and is never cut.
-    state.flush();
-    painter.drawText(QPointF(item.x, item.y + metrics.ascent()), QString::fromStdString(text));
-    return;
-  }
-  // A single line that fits its box is drawn at its baseline: no text layout
-  // and no clip, which a PDF would otherwise carry for every text of a page.
-  // (Aligned right or centred, the layout leaves trailing blanks out of the
-  // line's width; such texts keep the layout.)
-  const bool trailingBlank = item.align != report::Align::Left && text.back() == ' ';
-  if (!trailingBlank && text.find('\n') == std::string::npos) {
-    const Shaped& s = state.shaped(text);
-    if (s.advance <= item.width) {
-      double x = item.x;
-      if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
-      if (item.align == report::Align::Center) x = item.x + (item.width - s.advance) / 2;
-      // An underline is the painter's to draw along the text.
+  const TextPlace place = placeText(item, [&]() -> const Shaped& { return state.shaped(text); });
+  switch (place.kind) {
+    case TextPlace::Kind::Free:
+      state.flush();
+      painter.drawText(QPointF(item.x, item.y + metrics.ascent()), QString::fromStdString(text));
+      return;
+    case TextPlace::Kind::Fitted:
+      // A single line that fits its box is drawn at its baseline: no text
+      // layout and no clip. An underline is the painter's to draw along it.
       if (item.font.underline) {
         state.flush();
-        painter.drawText(QPointF(x, item.y + metrics.ascent()), QString::fromStdString(text));
+        painter.drawText(QPointF(place.x, item.y + metrics.ascent()), QString::fromStdString(text));
       } else {
-        state.paintGlyphs(QPointF(x, item.y), s);
+        state.paintGlyphs(QPointF(place.x, item.y), *place.shaped);
       }
       return;
-    }
+    case TextPlace::Kind::Boxed:
+      break;
   }
   double height = item.height;
   if (height <= 0) height = metrics.height();

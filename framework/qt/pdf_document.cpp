@@ -564,27 +564,19 @@ struct PdfDocument::State {
     if (item.text.empty()) return;
     useFont(item.font);
     const std::string& text = item.text;
-    const std::uint32_t rgb = item.font.color;
-    if (item.width <= 0) {
-      // No box: the text starts at its position and is never cut.
-      shapedText(shaped->shaped(text, qfont, &device, faces), QPointF(item.x, item.y), rgb, text);
-      return;
-    }
-    // A single line that fits its box stands at its place; aligned right or
-    // centred, a text ending in blanks keeps the layout's measure, which
-    // leaves them out.
-    const bool trailingBlank = item.align != report::Align::Left && text.back() == ' ';
-    if (!trailingBlank && text.find('\n') == std::string::npos) {
-      const Shaped& s = shaped->shaped(text, qfont, &device, faces);
-      if (s.advance <= item.width) {
-        double x = item.x;
-        if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
-        if (item.align == report::Align::Center) x = item.x + (item.width - s.advance) / 2;
-        shapedText(s, QPointF(x, item.y), rgb, text);
+    const TextPlace place =
+        placeText(item, [&]() -> const Shaped& { return shaped->shaped(text, qfont, &device, faces); });
+    switch (place.kind) {
+      case TextPlace::Kind::Free:
+        shapedText(shaped->shaped(text, qfont, &device, faces), QPointF(item.x, item.y), item.font.color, text);
         return;
-      }
+      case TextPlace::Kind::Fitted:
+        shapedText(*place.shaped, QPointF(place.x, item.y), item.font.color, text);
+        return;
+      case TextPlace::Kind::Boxed:
+        boxText(item);
+        return;
     }
-    boxText(item);
   }
 
   // A text in its box, line by line, cut at the box's edges: as Qt lays out

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/report/page.hpp"
+
 namespace qaru::qt {
 
 // The faces shaped texts use, numbered so that the glyphs of many texts can
@@ -93,5 +95,36 @@ class FontShapes {
   // side. Made when the font puts its first text together.
   std::vector<double> steps_;
 };
+
+// How a text item stands on the page: the one rule the page painter and the
+// PDF writer both follow.
+struct TextPlace {
+  enum class Kind {
+    Free,    // no box: the text starts at its position and is never cut
+    Fitted,  // one line that fits its box: its glyphs from x, at the item's top
+    Boxed,   // laid out in its box line by line, cut at the box's edges
+  } kind = Kind::Boxed;
+  double x = 0;
+  const Shaped* shaped = nullptr;  // Fitted: the text shaped
+};
+// `shape` shapes the item's text in its font (called at most once).
+template <typename Shape>
+TextPlace placeText(const report::TextItem& item, Shape&& shape) {
+  if (item.width <= 0) return {TextPlace::Kind::Free, double(item.x), nullptr};
+  // Aligned right or centred, a text ending in blanks keeps the box
+  // layout, whose measure leaves them out.
+  const std::string& text = item.text;
+  const bool trailingBlank = item.align != report::Align::Left && !text.empty() && text.back() == ' ';
+  if (!trailingBlank && text.find('\n') == std::string::npos) {
+    const Shaped& s = shape();
+    if (s.advance <= item.width) {
+      double x = item.x;
+      if (item.align == report::Align::Right) x = item.x + item.width - s.advance;
+      if (item.align == report::Align::Center) x = item.x + (item.width - s.advance) / 2;
+      return {TextPlace::Kind::Fitted, x, &s};
+    }
+  }
+  return {TextPlace::Kind::Boxed, double(item.x), nullptr};
+}
 
 }  // namespace qaru::qt
