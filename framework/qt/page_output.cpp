@@ -136,6 +136,7 @@ void printPages(const PageSource& pages, QPrinter& printer, int from, int to) {
     throw QtError("No se pudo iniciar la impresión en " + printer.printerName().toStdString());
   }
   bool firstPage = true;
+  ShapeCache shapes;  // one device for the whole job
   for (int copy = 0; copy < copies; ++copy) {
     for (int n = first; n <= last; ++n) {
       const report::Page page = pages.page(n - 1);
@@ -144,7 +145,7 @@ void printPages(const PageSource& pages, QPrinter& printer, int from, int to) {
         printer.newPage();
       }
       firstPage = false;
-      paintPage(page, painter, fullPage(printer, printer.resolution()));
+      paintPage(page, painter, fullPage(printer, printer.resolution()), shapes);
     }
   }
   painter.end();

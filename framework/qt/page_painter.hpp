@@ -1,6 +1,8 @@
 #pragma once
-// The one paint routine of the page model. The preview, the printer, PDF files
-// and page images all call it, so what a person sees is what is printed.
+// The one paint routine of the page model. The preview, the printer and page
+// images call it, so what a person sees is what is printed; the PDF writer
+// shapes its texts the same way and places them by the same rule
+// (placeText).
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
@@ -20,8 +22,8 @@ QFont reportFont(const report::Font& font, double deviceDpi);
 void paintPage(const report::Page& page, QPainter& painter, const QRectF& target);
 
 // Texts shaped on one device, kept from page to page by a caller that paints
-// many pages on it (the PDF of a run): headings, labels and names come again
-// on every page, and shaping a text is most of what painting it costs.
+// many pages on it (the printer): headings, labels and names come again on
+// every page, and shaping a text is most of what painting it costs.
 class ShapeCache {
  public:
   ShapeCache();
