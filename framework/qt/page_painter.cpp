@@ -45,7 +45,7 @@ Qt::Alignment horizontal(report::Align align) {
 
 }  // namespace
 
-// The shaped texts of each font ("face|points|bold|italic|underline").
+// The shaped texts of each font, by shapingKey.
 struct ShapeCache::Texts {
   std::unordered_map<std::string, FontShapes> byFont;
   FaceList faces;
@@ -115,16 +115,14 @@ class TextState {
       : painter_(painter), dpi_(dpi), cache_(*cache.texts_), batch_(painter, cache_.faces) {}
 
   const QFontMetricsF& use(const report::Font& f) {
-    if (!metrics_ || f.face != font_.face || f.points != font_.points || f.bold != font_.bold ||
-        f.italic != font_.italic || f.underline != font_.underline) {
+    if (!metrics_ || !sameShaping(f, font_)) {
       font_ = f;
       qfont_ = reportFont(f, dpi_);
       painter_.setFont(qfont_);
       metrics_.emplace(qfont_, painter_.device());
       // Texts of every font stay shaped: a page that goes from its heading
       // font to its detail font and back keeps both.
-      shaped_ = &cache_.byFont[f.face + '|' + std::to_string(f.points) + '|' + char('0' + f.bold) +
-                               char('0' + f.italic) + char('0' + f.underline)];
+      shaped_ = &cache_.byFont[shapingKey(f)];
     }
     if (!penSet_ || color_ != f.color) {
       // The glyphs kept so far are painted in the colour they were given.

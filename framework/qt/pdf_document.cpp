@@ -184,7 +184,6 @@ class Compressor {
 // One embedded font: a font program at whatever sizes the texts use it.
 struct PdfFontUse {
   std::unique_ptr<PdfFontProgram> program;
-  QRawFont face;
   int object = 0;  // the Type0 font; its parts are numbered at the end
   std::string resource;
   std::vector<bool> used;
@@ -327,7 +326,6 @@ struct PdfDocument::State {
       PdfFontUse font;
       font.program = std::make_unique<PdfFontProgram>(raw);
       if (font.program->embeddable()) {
-        font.face = raw;
         font.object = newObject();
         font.resource = "F" + std::to_string(fonts.size());
         font.used.assign(std::size_t(font.program->glyphCount()), false);
@@ -353,7 +351,7 @@ struct PdfDocument::State {
   // character map does not say (ligatures): the glyphs are walked beside
   // the glyphs each character has on its own.
   void learnTexts(PdfFontUse& font, const quint32* glyphs, qsizetype count, const QString& text) {
-    const QList<quint32> nominal = font.face.glyphIndexesForString(text);
+    const QList<quint32> nominal = font.program->face().glyphIndexesForString(text);
     qsizetype i = 0, j = 0;
     const qsizetype length = std::min<qsizetype>(nominal.size(), text.size());
     while (i < count && j < length) {
@@ -549,15 +547,12 @@ struct PdfDocument::State {
   }
 
   void useFont(const report::Font& f) {
-    if (fontSet && f.face == font.face && f.points == font.points && f.bold == font.bold &&
-        f.italic == font.italic && f.underline == font.underline)
-      return;
+    if (fontSet && sameShaping(f, font)) return;
     font = f;
     fontSet = true;
     qfont = reportFont(f, device.logicalDpiY());
     metrics = std::make_unique<QFontMetricsF>(qfont, &device);
-    shaped = &shapes[f.face + '|' + std::to_string(f.points) + '|' + char('0' + f.bold) + char('0' + f.italic) +
-                     char('0' + f.underline)];
+    shaped = &shapes[shapingKey(f)];
   }
 
   void text(const report::TextItem& item) {

@@ -16,6 +16,7 @@ class PdfFontProgram {
   // licence lets a file embed it; the glyphs of any other face are drawn
   // as outlines.
   bool embeddable() const { return embeddable_; }
+  const QRawFont& face() const { return face_; }
   int glyphCount() const { return glyphCount_; }
   int unitsPerEm() const { return unitsPerEm_; }
   // The glyph's advance in thousandths of the font size.

@@ -96,6 +96,17 @@ class FontShapes {
   std::vector<double> steps_;
 };
 
+// Whether two report fonts shape texts alike (the colour aside), and the
+// name a font's shaped texts are kept under.
+inline bool sameShaping(const report::Font& a, const report::Font& b) {
+  return a.face == b.face && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
+         a.underline == b.underline;
+}
+inline std::string shapingKey(const report::Font& f) {
+  return f.face + '|' + std::to_string(f.points) + '|' + char('0' + f.bold) + char('0' + f.italic) +
+         char('0' + f.underline);
+}
+
 // How a text item stands on the page: the one rule the page painter and the
 // PDF writer both follow.
 struct TextPlace {

@@ -28,6 +28,13 @@ class ConnectionTest : public DatabaseTest {
     db().execute("CREATE TABLE T (ID INTEGER, NAME VARCHAR(40), AMOUNT DOUBLE PRECISION)");
     db().execute("CREATE TABLE X (A INTEGER)");
   }
+  // Rows 1 to n of T: NAME "N<i>" but every fifth NULL, AMOUNT i / 2.
+  void fillT(int n) {
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
+    for (int i = 1; i <= n; ++i)
+      db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)",
+                   {std::int64_t{i}, i % 5 ? Param{std::string("N").append(std::to_string(i))} : Param{}, i * 0.5});
+  }
   std::int64_t count(const std::string& table) {
     auto c = db().query("SELECT COUNT(*) FROM " + table);
     EXPECT_TRUE(c->next());
@@ -321,10 +328,7 @@ TEST_P(ConnectionTest, AFailedStreamLeavesNoTransactionBehind) {
 
 TEST_P(ConnectionTest, AStreamAloneReadsEveryRowAndNamesItsColumns) {
   makeTable();
-  // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "text" + std::string.
-  for (int i = 1; i <= 2500; ++i)
-    db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)",
-                 {std::int64_t{i}, i % 5 ? Param{std::string("N").append(std::to_string(i))} : Param{}, i * 0.5});
+  fillT(2500);
   auto s = db().prepare("SELECT ID, NAME, AMOUNT FROM T WHERE ID > ? ORDER BY ID");
   s->bind(1, std::int64_t{500});
   auto c = s->streamAlone(100);
@@ -348,9 +352,7 @@ TEST_P(ConnectionTest, AStreamAloneReadsEveryRowAndNamesItsColumns) {
 // as no transaction of the streams holds it.
 TEST_P(ConnectionTest, StreamsBesideReadInTurnsWhileTheConnectionWrites) {
   makeTable();
-  for (int i = 1; i <= 2500; ++i)
-    db().execute("INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)",
-                 {std::int64_t{i}, i % 5 ? Param{std::string("N").append(std::to_string(i))} : Param{}, i * 0.5});
+  fillT(2500);
   auto up = db().prepare("SELECT ID, NAME, AMOUNT FROM T WHERE ID > ? ORDER BY ID");
   up->bind(1, std::int64_t{500});
   auto down = db().prepare("SELECT ID FROM T ORDER BY ID DESC");
